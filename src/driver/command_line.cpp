@@ -1,0 +1,94 @@
+// Command-line parsing and the usage text.
+#include "driver/command_line.h"
+
+#include "host/paths.h"
+#include "host/text_case.h"
+
+#include <string_view>
+
+#ifndef QUILLON_VERSION
+#define QUILLON_VERSION "unknown"
+#endif
+
+namespace quillon {
+
+namespace {
+
+constexpr std::string_view kMapOption = "/MAP:";
+constexpr std::string_view kOutOption = "/OUT:";
+
+constexpr const char* kUsageLines[] = {
+    "quillon - converts a web of local HTML pages into one OS/2 IPF source file\n",
+    "See README.md in the quillon source tree for documentation and contact.\n",
+    "\n",
+    "HTML to IPF compiler for OS/2, Version 1.3.\n",
+    "Translates HTML sources into one IPF file \n",
+    "USAGE: quillon {<infile> | /MAP:<mapfile> } { /OUT:<outfile> }\n",
+    "Example:\n",
+    "\tquillon hello.htm\n",
+    "Reads hello.htm and creates hello.ipf \n",
+    "Example:\n",
+    "\tquillon hello.htm /OUT:c:\\test.ipf\n",
+    "Reads hello.htm and creates test.ipf in the root of drive c:\n\n",
+};
+
+bool isOption(std::string_view argument) {
+    return startsWithIgnoringCase(argument, kMapOption) || startsWithIgnoringCase(argument, kOutOption);
+}
+
+ParseOutcome refuse(Console& console) {
+    printUsage(console);
+    return ParseOutcome::Refused;
+}
+
+} // namespace
+
+void printUsage(Console& console) {
+    for (const char* line : kUsageLines) console.print(line);
+}
+
+ParseOutcome parseCommandLine(std::span<const std::string> arguments, CommandLine& names, Console& console,
+                              const std::string& currentDirectory) {
+    names = CommandLine{};
+    if (arguments.empty()) return refuse(console);
+    for (const std::string& argument : arguments) {
+        if (argument == "-h" || argument == "--help") {
+            printUsage(console);
+            return ParseOutcome::HelpShown;
+        }
+        if (argument == "--version") {
+            console.print("quillon " QUILLON_VERSION "\n");
+            return ParseOutcome::VersionShown;
+        }
+    }
+    for (const std::string& argument : arguments) {
+        if (isOption(argument)) {
+            std::string value = withHostSeparators(argument.substr(argument.find(':') + 1));
+            if (startsWithIgnoringCase(argument, kMapOption)) {
+                names.mapName = std::move(value);
+            } else {
+                if (!names.outputName.empty()) return refuse(console);
+                if (!fileNamePartHasDot(value)) value += ".ipf";
+                names.outputName = std::move(value);
+            }
+        } else {
+            if (!names.inputName.empty()) return refuse(console);
+            std::string value = withHostSeparators(argument);
+            if (!fileNamePartHasDot(value)) value += ".htm";
+            names.inputName = std::move(value);
+            names.startDirectory = currentDirectory;
+        }
+    }
+    const bool haveInput = !names.inputName.empty();
+    const bool haveMap = !names.mapName.empty();
+    if (haveInput == haveMap) return refuse(console);
+    if (haveMap && names.outputName.empty()) return refuse(console);
+    if (names.outputName.empty())
+        names.outputName = names.inputName.substr(0, lastDotInFileNamePart(names.inputName)) + ".ipf";
+    for (const std::string* name : {&names.inputName, &names.outputName, &names.mapName})
+        if (name->size() > kMaxCommandLineName) return refuse(console);
+    if (names.startDirectory.size() > kMaxFullPath) return refuse(console);
+    return ParseOutcome::Accepted;
+}
+
+} // namespace quillon

@@ -1,0 +1,30 @@
+// The command line: an input page or a topic map, and the output file.
+#pragma once
+
+#include "host/console.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace quillon {
+
+constexpr std::size_t kMaxCommandLineName = 255;
+
+struct CommandLine {
+    std::string inputName;
+    std::string outputName;
+    std::string mapName;
+    std::string startDirectory;
+};
+
+enum class ParseOutcome { Accepted, Refused, HelpShown, VersionShown };
+
+// Fills `names` from the arguments (without the program name). Refusing prints the
+// usage text. `currentDirectory` becomes the start directory of an input page.
+ParseOutcome parseCommandLine(std::span<const std::string> arguments, CommandLine& names, Console& console,
+                              const std::string& currentDirectory);
+
+void printUsage(Console& console);
+
+} // namespace quillon

@@ -1,0 +1,91 @@
+// The main run.
+#include "driver/main_run.h"
+
+#include "driver/command_line.h"
+#include "driver/separator_comment.h"
+#include "reader/conversion_state.h"
+#include "reader/end_of_document.h"
+#include "reader/ipf_writer.h"
+#include "reader/scanner.h"
+#include "host/text_case.h"
+
+namespace quillon {
+
+namespace {
+
+// True when the output would overwrite an input of the run.
+bool namesAnInput(FileSystem& files, const std::string& output, const std::string& input) {
+    if (input.empty()) return false;
+    const auto outputPath = files.fullPath(output);
+    const auto inputPath = files.fullPath(input);
+    if (outputPath && inputPath && equalsIgnoringCase(*outputPath, *inputPath)) return true;
+    return files.sameFile(output, input);
+}
+
+int finishRun(ConversionState& state) {
+    if (!state.outputFailed) {
+        runEndOfDocumentChecks(state);
+        writeIpf(state, ":euserdoc.\n", false);
+    }
+    state.topicMap.reset();
+    if (!state.output->close()) reportOutputFailure(state);
+    return state.outputFailed ? kRunFailed : 0;
+}
+
+} // namespace
+
+int runConversion(std::span<const std::string> arguments, FileSystem& files, Console& console) {
+    CommandLine names;
+    switch (parseCommandLine(arguments, names, console, files.startDirectory())) {
+    case ParseOutcome::Refused: return kRunFailed;
+    case ParseOutcome::HelpShown:
+    case ParseOutcome::VersionShown: return 0;
+    case ParseOutcome::Accepted: break;
+    }
+
+    ConversionState state(files, console);
+    state.startDirectory = names.startDirectory;
+
+    if (!names.mapName.empty()) {
+        if (!files.exists(names.mapName)) {
+            console.printf("ERROR:Cannot load topic map file %s\n", names.mapName.c_str());
+            return kRunFailed;
+        }
+        console.print("ERROR: Cannot load any file from the map\n");
+        return kRunFailed;
+    }
+
+    state.currentFileName = names.inputName;
+    state.currentInput = files.openText(state.currentFileName);
+    if (!state.currentInput) {
+        console.printf("ERROR: Cannot open input file %s\n", names.inputName.c_str());
+        return kRunFailed;
+    }
+    state.processedFiles.add(state.currentFileName);
+
+    if (namesAnInput(files, names.outputName, names.inputName)) {
+        console.printf("ERROR: Output file %s is an input file\n", names.outputName.c_str());
+        return kRunFailed;
+    }
+    std::unique_ptr<FileSink> output = files.createFile(names.outputName);
+    if (!output) {
+        console.printf("ERROR: Cannot create output file %s\n", names.outputName.c_str());
+        return kRunFailed;
+    }
+    state.output = output.get();
+    state.outputName = names.outputName;
+
+    state.lineNumber = 0;
+    writeSeparatorComment(state);
+    writeIpf(state, ":userdoc.\n", false);
+    if (!state.topicMap) writeIpf(state, ":h1 name=doc.doc\n", false);
+
+    while (!state.outputFailed) {
+        scanDocument(state);
+        state.currentInput.reset();
+        break;
+    }
+    return finishRun(state);
+}
+
+} // namespace quillon

@@ -1,0 +1,15 @@
+// The separator comment.
+#include "driver/separator_comment.h"
+
+#include "reader/ipf_writer.h"
+
+namespace quillon {
+
+void writeSeparatorComment(ConversionState& state) {
+    std::string text = "\n.*---------------------------------[ ";
+    text += state.currentFileName;
+    text += " ]-----------------------------------\n";
+    writeIpf(state, text, false);
+}
+
+} // namespace quillon

@@ -1,0 +1,179 @@
+// Case-insensitive file access on a POSIX host.
+#include "host/file_system.h"
+
+#include "host/paths.h"
+#include "host/text_case.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillon {
+
+namespace {
+
+std::string join(const std::string& directory, std::string_view name) {
+    if (directory.empty()) return std::string(name);
+    if (directory.back() == kSeparator) return directory + std::string(name);
+    return directory + kSeparator + std::string(name);
+}
+
+void splitLast(const std::string& path, std::string& directory, std::string& name) {
+    const std::size_t start = fileNamePartStart(path);
+    directory = path.substr(0, start);
+    if (directory.size() > 1) directory.pop_back();
+    name = path.substr(start);
+}
+
+} // namespace
+
+std::string currentDirectory() {
+    std::string buffer(4096, '\0');
+    if (::getcwd(buffer.data(), buffer.size()) == nullptr) return ".";
+    buffer.resize(std::char_traits<char>::length(buffer.c_str()));
+    return buffer;
+}
+
+FileSystem::FileSystem() : startDirectory_(currentDirectory()) {}
+
+FileSystem::FileSystem(std::string startDirectory) : startDirectory_(std::move(startDirectory)) {}
+
+std::optional<std::string> FileSystem::fullPath(std::string_view name) const {
+    return lexicalFullPath(name, startDirectory_);
+}
+
+const std::vector<std::string>& FileSystem::listing(const std::string& directory) {
+    auto found = listings_.find(directory);
+    if (found != listings_.end()) return found->second;
+    std::vector<std::string> entries;
+    if (DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name(entry->d_name);
+            if (name != "." && name != "..") entries.emplace_back(name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(entries.begin(), entries.end());
+    return listings_.emplace(directory, std::move(entries)).first->second;
+}
+
+std::string FileSystem::resolve(std::string_view name) {
+    if (name.empty()) return std::string();
+    std::string result = name.front() == kSeparator ? "/" : "";
+    bool stillOnDisk = true;
+    std::size_t pos = 0;
+    while (pos <= name.size()) {
+        std::size_t end = name.find(kSeparator, pos);
+        if (end == std::string_view::npos) end = name.size();
+        const std::string_view component = name.substr(pos, end - pos);
+        pos = end + 1;
+        if (component.empty()) continue;
+        if (!stillOnDisk || component == "." || component == "..") {
+            result = join(result, component);
+            continue;
+        }
+        const std::vector<std::string>& entries = listing(result);
+        const std::string exact(component);
+        if (std::binary_search(entries.begin(), entries.end(), exact)) {
+            result = join(result, component);
+            continue;
+        }
+        auto match = std::find_if(entries.begin(), entries.end(),
+                                  [&](const std::string& e) { return equalsIgnoringCase(e, component); });
+        if (match != entries.end()) {
+            result = join(result, *match);
+        } else {
+            result = join(result, component);
+            stillOnDisk = false;
+        }
+    }
+    if (name.back() == kSeparator && result.back() != kSeparator) result += kSeparator;
+    return result;
+}
+
+bool FileSystem::exists(std::string_view name) {
+    struct stat info {};
+    return ::lstat(resolve(name).c_str(), &info) == 0;
+}
+
+bool FileSystem::remove(std::string_view name) {
+    const std::string path = resolve(name);
+    if (::unlink(path.c_str()) != 0) return false;
+    forget(path);
+    return true;
+}
+
+bool FileSystem::sameFile(std::string_view a, std::string_view b) {
+    struct stat first {}, second {};
+    if (::stat(resolve(a).c_str(), &first) != 0 || ::stat(resolve(b).c_str(), &second) != 0) return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::unique_ptr<TextReader> FileSystem::openText(std::string_view name) {
+    if (name.empty()) return nullptr;
+    return TextReader::open(resolve(name));
+}
+
+std::string FileSystem::resolveDirectoryOf(std::string_view name, std::string& fileName) {
+    std::string directory;
+    splitLast(std::string(name), directory, fileName);
+    return directory.empty() ? directory : resolve(directory);
+}
+
+std::unique_ptr<FileSink> FileSystem::createFile(std::string_view name) {
+    std::string fileName;
+    const std::string directory = resolveDirectoryOf(name, fileName);
+    const std::string path = join(directory, fileName);
+    auto sink = FileSink::create(path);
+    if (sink) remember(path);
+    return sink;
+}
+
+std::optional<std::string> FileSystem::readBinary(std::string_view name) {
+    const int fd = ::open(resolve(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char block[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got > 0) {
+            bytes.append(block, static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            break;
+        } else {
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void FileSystem::remember(const std::string& path) {
+    std::string directory, fileName;
+    splitLast(path, directory, fileName);
+    auto found = listings_.find(directory);
+    if (found == listings_.end()) return;
+    auto& entries = found->second;
+    auto at = std::lower_bound(entries.begin(), entries.end(), fileName);
+    if (at == entries.end() || *at != fileName) entries.insert(at, fileName);
+}
+
+void FileSystem::forget(const std::string& path) {
+    std::string directory, fileName;
+    splitLast(path, directory, fileName);
+    auto found = listings_.find(directory);
+    if (found == listings_.end()) return;
+    auto& entries = found->second;
+    auto at = std::lower_bound(entries.begin(), entries.end(), fileName);
+    if (at != entries.end() && *at == fileName) entries.erase(at);
+}
+
+} // namespace quillon

@@ -1,0 +1,58 @@
+// The host's files: every open, test and delete of the program goes through here.
+// Names are found whatever the letter case of each component (an exact match wins,
+// otherwise the first case-insensitive match in byte order). The process's current
+// directory is never changed; relative names are taken against it.
+#pragma once
+
+#include "host/output_sink.h"
+#include "host/text_reader.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quillon {
+
+class FileSystem {
+public:
+    // The start directory is the current directory when the run starts.
+    FileSystem();
+    explicit FileSystem(std::string startDirectory);
+
+    const std::string& startDirectory() const { return startDirectory_; }
+
+    // The lexical full path of `name` against the start directory (at most 260 characters).
+    std::optional<std::string> fullPath(std::string_view name) const;
+
+    // `name` with each component that exists spelled as it is on disk.
+    std::string resolve(std::string_view name);
+
+    bool exists(std::string_view name);
+    bool remove(std::string_view name);
+    // True when both names lead to one existing file (links and hard links included).
+    bool sameFile(std::string_view a, std::string_view b);
+
+    std::unique_ptr<TextReader> openText(std::string_view name);
+    // Creates (or empties) a file in binary mode. The directories are found ignoring
+    // case; the file itself is the one of exactly that name.
+    std::unique_ptr<FileSink> createFile(std::string_view name);
+    // Reads a whole file in binary mode; none when it cannot be read.
+    std::optional<std::string> readBinary(std::string_view name);
+
+private:
+    const std::vector<std::string>& listing(const std::string& directory);
+    std::string resolveDirectoryOf(std::string_view name, std::string& fileName);
+    void remember(const std::string& path);
+    void forget(const std::string& path);
+
+    std::string startDirectory_;
+    // Directory entries in byte order, read once per directory.
+    std::unordered_map<std::string, std::vector<std::string>> listings_;
+};
+
+std::string currentDirectory();
+
+} // namespace quillon

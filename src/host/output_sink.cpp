@@ -1,0 +1,64 @@
+// The checked, buffered output file.
+#include "host/output_sink.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace quillon {
+
+std::unique_ptr<FileSink> FileSink::create(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    return std::unique_ptr<FileSink>(new FileSink(fd));
+}
+
+FileSink::FileSink(int fd) : fd_(fd), buffer_(kBufferSize) {}
+
+FileSink::~FileSink() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileSink::writeAll(const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (!failed_ && done < size) {
+        const ssize_t wrote = ::write(fd_, data + done, size - done);
+        if (wrote > 0) {
+            done += static_cast<std::size_t>(wrote);
+        } else if (wrote < 0 && errno == EINTR) {
+            continue;
+        } else {
+            failed_ = true;
+        }
+    }
+    return !failed_;
+}
+
+bool FileSink::flush() {
+    const bool ok = writeAll(buffer_.data(), used_);
+    used_ = 0;
+    return ok;
+}
+
+bool FileSink::write(std::string_view bytes) {
+    if (failed_ || fd_ < 0) return false;
+    if (bytes.size() > buffer_.size() - used_) {
+        if (!flush()) return false;
+        // A text larger than the buffer goes out directly.
+        if (bytes.size() >= buffer_.size()) return writeAll(bytes.data(), bytes.size());
+    }
+    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+    return true;
+}
+
+bool FileSink::close() {
+    if (fd_ < 0) return !failed_;
+    flush();
+    if (::close(fd_) != 0) failed_ = true;
+    fd_ = -1;
+    return !failed_;
+}
+
+} // namespace quillon

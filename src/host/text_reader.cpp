@@ -1,0 +1,70 @@
+// Buffered text-mode reading of input files.
+#include "host/text_reader.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillon {
+
+std::unique_ptr<TextReader> TextReader::open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<TextReader>(new TextReader(fd));
+}
+
+std::unique_ptr<TextReader> TextReader::fromBytes(std::string bytes) {
+    std::unique_ptr<TextReader> reader(new TextReader(-1));
+    reader->buffer_.assign(bytes.begin(), bytes.end());
+    reader->len_ = reader->buffer_.size();
+    reader->atEnd_ = true;
+    return reader;
+}
+
+TextReader::TextReader(int fd) : fd_(fd) {
+    if (fd_ >= 0) buffer_.resize(kBlockSize);
+}
+
+TextReader::~TextReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool TextReader::refill() {
+    if (atEnd_) return false;
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+        if (got > 0) {
+            pos_ = 0;
+            len_ = static_cast<std::size_t>(got);
+            return true;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        // End of file, or a read error, which counts as the end of the input.
+        atEnd_ = true;
+        pos_ = len_ = 0;
+        return false;
+    }
+}
+
+int TextReader::getSlow() {
+    if (pending_ != kNoPending) {
+        const int byte = pending_;
+        pending_ = kNoPending;
+        return byte;
+    }
+    for (;;) {
+        if (pos_ == len_ && !refill()) return kEnd;
+        const std::uint8_t byte = buffer_[pos_++];
+        if (byte == kCarriageReturn) continue;
+        if (byte == kCtrlZ && pos_ == len_ && !refill()) return kEnd;
+        return byte;
+    }
+}
+
+} // namespace quillon

@@ -1,0 +1,63 @@
+// Reads one input file in text mode, buffered: carriage returns are dropped and a
+// Ctrl-Z that is the file's last byte is not delivered. The scanner and every
+// reader that skips ahead share one TextReader, so they always see one position.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+class TextReader {
+public:
+    static constexpr int kEnd = -1;
+    static constexpr std::size_t kBlockSize = 1 << 16;
+
+    // Opens a regular file; none for a missing file, a directory or any other failure.
+    static std::unique_ptr<TextReader> open(const std::string& path);
+    // A reader over bytes held in memory (tests and fuzz targets).
+    static std::unique_ptr<TextReader> fromBytes(std::string bytes);
+
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    // The next byte (0..255), or kEnd at the end of the input or after a read error.
+    int get() {
+        if (pending_ == kNoPending && pos_ < len_) {
+            const std::uint8_t byte = buffer_[pos_];
+            if (byte != kCarriageReturn && byte != kCtrlZ) {
+                ++pos_;
+                return byte;
+            }
+        }
+        return getSlow();
+    }
+
+    // The byte get() would return next, without consuming it.
+    int peek() {
+        if (pending_ == kNoPending) pending_ = getSlow();
+        return pending_;
+    }
+
+private:
+    static constexpr int kNoPending = -2;
+    static constexpr std::uint8_t kCarriageReturn = 0x0D;
+    static constexpr std::uint8_t kCtrlZ = 0x1A;
+
+    explicit TextReader(int fd);
+    int getSlow();
+    bool refill();
+
+    int fd_;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t len_ = 0;
+    bool atEnd_ = false;
+    int pending_ = kNoPending;
+};
+
+} // namespace quillon

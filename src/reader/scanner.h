@@ -1,0 +1,30 @@
+// The character scanner: copies a page's text to IPF one character at a time,
+// hands tags to the dispatcher, translates entities and reserved characters, and
+// wraps long lines.
+#pragma once
+
+#include "reader/conversion_state.h"
+
+#include <cstddef>
+
+namespace quillon {
+
+constexpr int kEndOfInput = TextReader::kEnd;
+constexpr std::uint32_t kWrapColumn = 80;
+constexpr std::size_t kEntityNameLimit = 10;
+constexpr std::size_t kMaxEntityDigits = 7;
+
+// The next byte of the current input (0..255), or kEndOfInput. Counts line ends and
+// reads the byte 0xA0 as a space.
+int readChar(ConversionState& state);
+
+// Scans the current input from where it stands to its end into the output.
+void scanDocument(ConversionState& state);
+
+// Writes the IPF symbol of a reserved character; false when `c` has none.
+bool translateReserved(ConversionState& state, int c);
+
+// Reads and translates an entity; the "&" has been read.
+void translateEntity(ConversionState& state);
+
+} // namespace quillon

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs one golden case: copies its site into a fresh directory, runs quillon there
+# with the case's arguments, and compares the console output, the exit status and
+# the IPF file with what the case expects.
+#
+# A case folder holds:
+#   args             one argument per line (no file: no arguments)
+#   site/            the input files, copied into the run directory
+#   setup.sh         optional; run in the run directory before quillon
+#   expected.out     the console output; @RUN@ stands for the run directory
+#   expected.status  the exit status (no file: 0)
+#   output           the output file's name, relative to the run directory
+#   expected.ipf     the expected output file (with `output`)
+#   absent           optional; names, one a line, that must not exist afterwards
+set -u
+quillon=$1
+case_dir=$2
+run_dir=$(mktemp -d "${TMPDIR:-/tmp}/quillon-golden-XXXXXX")
+trap 'chmod -R u+w "$run_dir" 2>/dev/null; rm -rf "$run_dir"' EXIT
+
+[ -d "$case_dir/site" ] && cp -a "$case_dir/site/." "$run_dir/"
+cd "$run_dir" || exit 1
+if [ -f "$case_dir/setup.sh" ]; then
+    bash "$case_dir/setup.sh" || { echo "setup.sh failed"; exit 1; }
+fi
+
+args=()
+if [ -f "$case_dir/args" ]; then
+    while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$case_dir/args"
+fi
+
+"$quillon" "${args[@]}" > "$run_dir.stdout" < /dev/null
+status=$?
+failed=0
+
+expected_status=0
+[ -f "$case_dir/expected.status" ] && expected_status=$(cat "$case_dir/expected.status")
+if [ "$status" != "$expected_status" ]; then
+    echo "exit status $status, expected $expected_status"
+    failed=1
+fi
+
+# The run directory's absolute path appears in messages; compare it as @RUN@.
+real_run_dir=$(pwd -P)
+sed -e "s|$real_run_dir|@RUN@|g" -e "s|$run_dir|@RUN@|g" "$run_dir.stdout" > "$run_dir.console"
+rm -f "$run_dir.stdout"
+if [ -f "$case_dir/expected.out" ]; then
+    if ! cmp -s "$case_dir/expected.out" "$run_dir.console"; then
+        echo "console output differs:"
+        diff -u --label expected.out --label actual "$case_dir/expected.out" "$run_dir.console" | cat -A | head -100
+        failed=1
+    fi
+fi
+rm -f "$run_dir.console"
+
+if [ -f "$case_dir/expected.ipf" ]; then
+    output=$(cat "$case_dir/output")
+    if [ ! -f "$output" ]; then
+        echo "no output file $output"
+        failed=1
+    elif ! cmp -s "$case_dir/expected.ipf" "$output"; then
+        echo "IPF file differs:"
+        diff -u --label expected.ipf --label actual "$case_dir/expected.ipf" "$output" | cat -A | head -200
+        failed=1
+    fi
+fi
+
+if [ -f "$case_dir/absent" ]; then
+    while IFS= read -r name || [ -n "$name" ]; do
+        if [ -n "$name" ] && [ -e "$name" ]; then
+            echo "$name exists but should not"
+            failed=1
+        fi
+    done < "$case_dir/absent"
+fi
+
+exit $failed

@@ -1,0 +1,69 @@
+#include "host/text_reader.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace quillon {
+namespace {
+
+std::string readAll(TextReader& reader) {
+    std::string text;
+    for (int c = reader.get(); c != TextReader::kEnd; c = reader.get()) text += static_cast<char>(c);
+    return text;
+}
+
+TEST(TextReader, DropsCarriageReturnsAndOnlyAFinalCtrlZ) {
+    testing::TempDir dir;
+    struct Case {
+        std::string bytes;
+        std::string delivered;
+    } cases[] = {
+        {"a\r\nb\r\n", "a\nb\n"},
+        {"a\rb", "ab"},
+        {"ab\x1a", "ab"},
+        {"a\x1a" "b", "a\x1a" "b"},
+        {"ab\x1a\r", "ab\x1a"},
+        {std::string("\xff\x00z", 3), std::string("\xff\x00z", 3)},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        auto reader = TextReader::open(dir.write("page.htm", c.bytes));
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(readAll(*reader), c.delivered) << "input: " << c.bytes;
+        EXPECT_EQ(reader->get(), TextReader::kEnd) << "the end stays the end";
+    }
+}
+
+TEST(TextReader, CtrlZAtABlockBoundaryIsFinalOnlyAtTheEnd) {
+    testing::TempDir dir;
+    std::string bytes(TextReader::kBlockSize - 1, 'x');
+    bytes += '\x1a';
+    bytes += "tail";
+    auto reader = TextReader::open(dir.write("big.htm", bytes));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(readAll(*reader), bytes);
+
+    bytes.resize(TextReader::kBlockSize);
+    reader = TextReader::open(dir.write("big.htm", bytes));
+    EXPECT_EQ(readAll(*reader), bytes.substr(0, bytes.size() - 1));
+}
+
+TEST(TextReader, PeekDoesNotConsume) {
+    auto reader = TextReader::fromBytes("a\r;b");
+    EXPECT_EQ(reader->get(), 'a');
+    EXPECT_EQ(reader->peek(), ';');
+    EXPECT_EQ(reader->peek(), ';');
+    EXPECT_EQ(reader->get(), ';');
+    EXPECT_EQ(reader->get(), 'b');
+    EXPECT_EQ(reader->peek(), TextReader::kEnd);
+    EXPECT_EQ(reader->get(), TextReader::kEnd);
+}
+
+TEST(TextReader, MissingFilesAndDirectoriesDoNotOpen) {
+    testing::TempDir dir;
+    EXPECT_FALSE(TextReader::open(dir.file("missing.htm")));
+    EXPECT_FALSE(TextReader::open(dir.path()));
+}
+
+} // namespace
+} // namespace quillon
