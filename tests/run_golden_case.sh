@@ -7,7 +7,8 @@
 #   args             one argument per line (no file: no arguments)
 #   site/            the input files, copied into the run directory
 #   setup.sh         optional; run in the run directory before quillon
-#   expected.out     the console output; @RUN@ stands for the run directory
+#   expected.out     the console output; @RUN@ stands for the run directory and
+#                    @RUNUPPER@ for it in upper case (in expected.ipf too)
 #   expected.status  the exit status (no file: 0)
 #   output           the output file's name, relative to the run directory
 #   expected.ipf     the expected output file (with `output`)
@@ -42,7 +43,9 @@ fi
 
 # The run directory's absolute path appears in messages; compare it as @RUN@.
 real_run_dir=$(pwd -P)
-sed -e "s|$real_run_dir|@RUN@|g" -e "s|$run_dir|@RUN@|g" "$run_dir.stdout" > "$run_dir.console"
+upper_run_dir=$(printf '%s' "$real_run_dir" | tr '[:lower:]' '[:upper:]')
+placeholders=(-e "s|$upper_run_dir|@RUNUPPER@|g" -e "s|$real_run_dir|@RUN@|g" -e "s|$run_dir|@RUN@|g")
+LC_ALL=C sed "${placeholders[@]}" "$run_dir.stdout" > "$run_dir.console"
 rm -f "$run_dir.stdout"
 if [ -f "$case_dir/expected.out" ]; then
     if ! cmp -s "$case_dir/expected.out" "$run_dir.console"; then
@@ -58,10 +61,14 @@ if [ -f "$case_dir/expected.ipf" ]; then
     if [ ! -f "$output" ]; then
         echo "no output file $output"
         failed=1
-    elif ! cmp -s "$case_dir/expected.ipf" "$output"; then
-        echo "IPF file differs:"
-        diff -u --label expected.ipf --label actual "$case_dir/expected.ipf" "$output" | cat -A | head -200
-        failed=1
+    else
+        LC_ALL=C sed "${placeholders[@]}" "$output" > "$run_dir.ipf"
+        if ! cmp -s "$case_dir/expected.ipf" "$run_dir.ipf"; then
+            echo "IPF file differs:"
+            diff -u --label expected.ipf --label actual "$case_dir/expected.ipf" "$run_dir.ipf" | cat -A | head -200
+            failed=1
+        fi
+        rm -f "$run_dir.ipf"
     fi
 fi
 

@@ -2,6 +2,7 @@
 #include "driver/main_run.h"
 
 #include "driver/command_line.h"
+#include "driver/file_queue.h"
 #include "driver/separator_comment.h"
 #include "reader/conversion_state.h"
 #include "reader/end_of_document.h"
@@ -51,19 +52,26 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
             console.printf("ERROR:Cannot load topic map file %s\n", names.mapName.c_str());
             return kRunFailed;
         }
-        console.print("ERROR: Cannot load any file from the map\n");
-        return kRunFailed;
+        state.topicMap = std::make_unique<TopicMap>(files);
+        state.topicMap->readTopicMap(files, &names.mapName, console);
+        MappedFile first = takeNextMappedFile(state);
+        while (first == MappedFile::Skipped) first = takeNextMappedFile(state);
+        if (first == MappedFile::Exhausted) {
+            console.print("ERROR: Cannot load any file from the map\n");
+            return kRunFailed;
+        }
+    } else {
+        state.currentFileName = names.inputName;
+        state.currentInput = files.openText(state.currentFileName);
+        if (!state.currentInput) {
+            console.printf("ERROR: Cannot open input file %s\n", names.inputName.c_str());
+            return kRunFailed;
+        }
+        state.processedFiles.add(state.currentFileName);
     }
 
-    state.currentFileName = names.inputName;
-    state.currentInput = files.openText(state.currentFileName);
-    if (!state.currentInput) {
-        console.printf("ERROR: Cannot open input file %s\n", names.inputName.c_str());
-        return kRunFailed;
-    }
-    state.processedFiles.add(state.currentFileName);
-
-    if (namesAnInput(files, names.outputName, names.inputName)) {
+    const std::string& input = names.mapName.empty() ? names.inputName : state.currentFileName;
+    if (namesAnInput(files, names.outputName, input) || namesAnInput(files, names.outputName, names.mapName)) {
         console.printf("ERROR: Output file %s is an input file\n", names.outputName.c_str());
         return kRunFailed;
     }
@@ -83,7 +91,10 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
     while (!state.outputFailed) {
         scanDocument(state);
         state.currentInput.reset();
-        break;
+        convertLinkedFiles(state);
+        MappedFile next = takeNextMappedFile(state);
+        while (next == MappedFile::Skipped) next = takeNextMappedFile(state);
+        if (next == MappedFile::Exhausted) break;
     }
     return finishRun(state);
 }

@@ -2,18 +2,19 @@
 #include "driver/processed_file_list.h"
 
 #include "host/text_case.h"
+#include "hypertext/page_identity.h"
 
 namespace quillon {
 
 void ProcessedFileList::add(std::string& name) {
     makeUpper(name);
     records_.push_back(FileRecord{name, false});
-    index_.emplace(name, &records_.back());
+    index_.emplace(pageKey(files_, name), &records_.back());
 }
 
 FileRecord* ProcessedFileList::find(std::string_view name) const {
     if (name.empty()) return nullptr;
-    auto found = index_.find(upperCopy(name));
+    auto found = index_.find(pageKey(files_, name));
     return found == index_.end() ? nullptr : found->second;
 }
 

@@ -1,5 +1,5 @@
 // The pages already taken up, by upper-case name, each with a flag for its written
-// panel heading.
+// panel heading. Two names are the same page when their full paths are.
 #pragma once
 
 #include <cstddef>
@@ -8,9 +8,9 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace quillon {
+#include "host/file_system.h"
 
-constexpr std::size_t kMaxProcessedName = 255;
+namespace quillon {
 
 struct FileRecord {
     std::string name;
@@ -19,7 +19,10 @@ struct FileRecord {
 
 class ProcessedFileList {
 public:
+    explicit ProcessedFileList(const FileSystem& files) : files_(files) {}
     virtual ~ProcessedFileList() = default;
+    ProcessedFileList(const ProcessedFileList&) = delete;
+    ProcessedFileList& operator=(const ProcessedFileList&) = delete;
 
     // Records a page; turns the caller's name to upper case, as the record keeps it.
     void add(std::string& name);
@@ -31,8 +34,9 @@ public:
 private:
     FileRecord* find(std::string_view name) const;
 
+    const FileSystem& files_;
     std::deque<FileRecord> records_;
-    // Upper-case name -> first record of that name.
+    // Page identity (upper-case full path) -> first record of that page.
     std::unordered_map<std::string, FileRecord*> index_;
 };
 

@@ -7,6 +7,9 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+#include "host/file_system.h"
 
 namespace quillon {
 
@@ -48,6 +51,9 @@ public:
     bool isUnhandledFileReference() const { return anchorName_.empty() && !fileName_.empty() && !handled_; }
 
 private:
+    friend class ReferenceList;
+    std::size_t position_ = 0; // index in the list, set when appended
+
     std::string anchorName_;
     std::string fileName_;
     std::string referencingFile_;
@@ -60,22 +66,37 @@ private:
 
 class ReferenceList {
 public:
+    explicit ReferenceList(const FileSystem& files) : files_(files) {}
     virtual ~ReferenceList() = default;
+    ReferenceList(const ReferenceList&) = delete;
+    ReferenceList& operator=(const ReferenceList&) = delete;
 
     // Appends an entry (the list owns it from now on) and gives it the next number.
-    ReferenceEntry& append(ReferenceEntry entry) {
-        entries_.push_back(std::move(entry));
-        ReferenceEntry& added = entries_.back();
-        added.setNumber(nextNumber_++);
-        return added;
-    }
+    ReferenceEntry& append(ReferenceEntry entry);
     int nextNumber() const { return nextNumber_; }
     std::size_t size() const { return entries_.size(); }
 
+    // The first whole-page entry for the page `fileName` names.
+    ReferenceEntry* findFile(std::string_view fileName) const;
+    // The first entry for the anchor (ignoring case) in the page `fileName` names.
+    ReferenceEntry* findAnchorInFile(std::string_view anchorName, std::string_view fileName) const;
+    // The first entry whose anchor name is exactly `anchorName`, whatever its page.
+    ReferenceEntry* findAnchor(std::string_view anchorName) const;
+    // The first entry after `entry` (or the first of the list for none) that names a
+    // page, or names an anchor whose heading is not yet written.
+    ReferenceEntry* nextCandidate(const ReferenceEntry* entry);
+
 private:
+    std::string anchorInFileKey(std::string_view anchorName, std::string_view fileName) const;
+
+    const FileSystem& files_;
     // A deque keeps every entry at its address while the list grows.
     std::deque<ReferenceEntry> entries_;
     int nextNumber_ = kFirstPanelNumber;
+    // Lookup key -> first entry with that key, so each lookup still finds the first match.
+    std::unordered_map<std::string, ReferenceEntry*> fileIndex_;
+    std::unordered_map<std::string, ReferenceEntry*> anchorsInFiles_;
+    std::unordered_map<std::string, ReferenceEntry*> anchors_;
 };
 
 } // namespace quillon

@@ -31,7 +31,8 @@ enum class DefinitionListState : std::int32_t {
 };
 
 struct ConversionState {
-    ConversionState(FileSystem& hostFiles, Console& messages) : host(hostFiles), console(messages) {}
+    ConversionState(FileSystem& hostFiles, Console& messages)
+        : host(hostFiles), console(messages), referenceList(hostFiles), processedFiles(hostFiles) {}
     ~ConversionState();
     ConversionState(const ConversionState&) = delete;
     ConversionState& operator=(const ConversionState&) = delete;

@@ -2,6 +2,8 @@
 #include "reader/tag_table.h"
 
 #include "host/text_case.h"
+#include "hypertext/anchors.h"
+#include "hypertext/panel_headings.h"
 
 #include <array>
 
@@ -9,7 +11,16 @@ namespace quillon {
 
 namespace {
 
-constexpr std::array<TagRow, 0> kTagTable{{}};
+// Rows in lookup order; each tag family's handlers live in their own file.
+constexpr auto kTagTable = std::to_array<TagRow>({
+    {"HTML", handleHtml},
+    {"/HTML", handleHtml},
+    {"TITLE", headingFromTitle},
+    {"/TITLE", handleTitleEnd},
+    {"A", handleAnchorTag},
+    {"/A", handleAnchorEnd},
+    {"BODY", handleBody},
+});
 
 } // namespace
 

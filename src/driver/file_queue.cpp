@@ -1,0 +1,88 @@
+// The file queue.
+#include "driver/file_queue.h"
+
+#include "driver/separator_comment.h"
+#include "host/paths.h"
+#include "reader/end_of_document.h"
+#include "reader/scanner.h"
+
+namespace quillon {
+
+namespace {
+
+// A name whose file name part has a dot, and whose last dot is followed by anything
+// but h or H. A dot in a directory name does not count.
+bool isNotHtml(const std::string& name) {
+    const std::size_t dot = lastDotInFileNamePart(name);
+    if (dot == std::string::npos) return false;
+    const char after = dot + 1 < name.size() ? name[dot + 1] : '\0';
+    return after != 'h' && after != 'H';
+}
+
+// Opens the page of `entry`, retrying next to the referring page.
+void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
+    state.currentInput = state.host.openText(entry.fileName());
+    if (state.currentInput) return;
+    state.console.printf("ERROR: Cannot open  referenced file [%s] referenced from [%s]\n",
+                         state.currentFileName.c_str(), entry.referencingFile().c_str());
+    const std::size_t slash = entry.referencingFile().rfind(kSeparator);
+    if (slash == std::string::npos) return;
+    state.currentFileName = entry.referencingFile().substr(0, slash + 1) + state.currentFileName;
+    state.console.printf("Warning: Open retry with [%s]\n", state.currentFileName.c_str());
+    state.currentInput = state.host.openText(state.currentFileName);
+    if (!state.currentInput) {
+        state.console.print("Retry failure....\n");
+        return;
+    }
+    state.processedFiles.add(state.currentFileName);
+    state.console.print("Retry successfull!\n");
+}
+
+} // namespace
+
+void convertLinkedFiles(ConversionState& state) {
+    state.currentInput.reset();
+    for (ReferenceEntry* entry = state.referenceList.nextCandidate(nullptr); entry != nullptr && !state.outputFailed;
+         entry = state.referenceList.nextCandidate(entry)) {
+        if (!entry->isUnhandledFileReference()) continue;
+        if (state.processedFiles.contains(entry->fileName())) continue;
+        state.processedFiles.add(entry->fileNameForUpdate());
+        runEndOfDocumentChecks(state);
+        state.console.printf("%s\n", entry->fileName().c_str());
+        state.lineNumber = 0;
+        state.currentFileName = entry->fileName();
+        state.currentInput.reset();
+        if (isNotHtml(state.currentFileName)) {
+            state.console.printf("ERROR:Referenced file [%s] is not an HTML file\n", state.currentFileName.c_str());
+            continue;
+        }
+        openLinkedPage(state, *entry);
+        writeSeparatorComment(state);
+        scanDocument(state);
+    }
+    state.currentInput.reset();
+}
+
+MappedFile takeNextMappedFile(ConversionState& state) {
+    if (!state.topicMap) return MappedFile::Exhausted;
+    for (;;) {
+        std::string* name = state.topicMap->nextMappedFile();
+        if (name == nullptr) return MappedFile::Exhausted;
+        if (state.processedFiles.contains(*name)) continue;
+        state.processedFiles.add(*name);
+        state.currentInput = state.host.openText(*name);
+        if (!state.currentInput) {
+            state.console.printf("Cannot open input file from mapping [%s]\n", name->c_str());
+            return MappedFile::Skipped;
+        }
+        runEndOfDocumentChecks(state);
+        state.console.printf("%s\n", name->c_str());
+        state.lineNumber = 0;
+        state.currentFileName = *name;
+        state.console.printf("----------------------------FILE FROM MAP-------[%s]\n", state.currentFileName.c_str());
+        if (state.output != nullptr) writeSeparatorComment(state);
+        return MappedFile::Opened;
+    }
+}
+
+} // namespace quillon

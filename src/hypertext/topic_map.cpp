@@ -1,0 +1,110 @@
+// Reading and parsing the topic map file.
+#include "hypertext/topic_map.h"
+
+#include "host/paths.h"
+#include "host/text_case.h"
+#include "hypertext/page_identity.h"
+
+
+namespace quillon {
+
+namespace {
+
+bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// A topic number of one to four characters is widened to uniNNNNN.htm.
+std::string fileNameFromSpec(std::string_view spec) {
+    static constexpr const char* kTopicPatterns[] = {"uni0000", "uni000", "uni00", "uni0"};
+    if (spec.size() >= 1 && spec.size() <= 4)
+        return std::string(kTopicPatterns[spec.size() - 1]) + std::string(spec) + ".htm";
+    std::string name(spec);
+    if (name.find('.') == std::string::npos) name += ".HTM";
+    return name;
+}
+
+// The level from the text after the file spec: the first 'h' (else the first 'H')
+// followed by a digit from 1 to 9.
+int levelFrom(std::string_view rest) {
+    std::size_t at = rest.find('h');
+    if (at == std::string_view::npos) at = rest.find('H');
+    if (at == std::string_view::npos || at + 1 >= rest.size()) return 1;
+    const char digit = rest[at + 1];
+    return (digit >= '1' && digit <= '9') ? digit - '0' : 1;
+}
+
+} // namespace
+
+void TopicMap::readTopicMap(FileSystem& files, const std::string* mapName, Console& console) {
+    if (mapName == nullptr) return;
+    auto input = files.openText(*mapName);
+    if (!input) {
+        console.printf("ERROR : Cannot open mappings file %s\n", mapName->c_str());
+        return;
+    }
+    std::string line;
+    for (int c = input->get();; c = input->get()) {
+        if (c == TextReader::kEnd) {
+            if (!line.empty()) parseTopicLine(line, console);
+            break;
+        }
+        line += static_cast<char>(c);
+        if (c == '\n' || line.size() == kTopicLineReadLimit) {
+            parseTopicLine(line, console);
+            line.clear();
+        }
+    }
+}
+
+void TopicMap::parseTopicLine(std::string_view line, Console& console) {
+    if (line.empty() || line.front() != '#') return;
+    std::size_t pos = 1;
+    while (pos < line.size() && isBlankOrTab(line[pos])) ++pos;
+    const std::size_t nameStart = pos;
+    while (pos < line.size() && !isBlankOrTab(line[pos])) ++pos;
+    if (pos == line.size()) {
+        console.print("ERROR MAP FILE:Line break found before file spec\n");
+        return;
+    }
+    std::string panelName(line.substr(nameStart, pos - nameStart));
+    while (pos < line.size() && isWhiteSpace(line[pos])) ++pos;
+
+    const std::string_view rest = line.substr(pos);
+    const std::size_t blank = rest.find(' ');
+    std::string_view spec;
+    int level = 1;
+    if (blank != std::string_view::npos) {
+        spec = rest.substr(0, blank);
+        level = levelFrom(rest.substr(blank + 1));
+    } else {
+        const std::size_t lineEnd = rest.find('\n');
+        spec = lineEnd == std::string_view::npos ? rest : rest.substr(0, lineEnd);
+    }
+    if (!spec.empty() && spec.back() == '\t') spec.remove_suffix(1);
+
+    std::string fileName = withHostSeparators(fileNameFromSpec(spec));
+    if (fileName.size() > kMaxTopicFileName) {
+        console.printf("ERROR: Name too long, ignored [%.60s]\n", fileName.c_str());
+        return;
+    }
+    makeLower(fileName);
+    makeLower(panelName);
+    if (panelName.size() > kMaxPanelName) panelName.clear();
+    if (level < 2 || level > 9) level = 1;
+    entries_.push_back(TopicEntry{std::move(fileName), std::move(panelName), level});
+    firstByPage_.emplace(pageKey(files_, entries_.back().fileName), &entries_.back());
+}
+
+std::string* TopicMap::nextMappedFile() {
+    if (cursor_ >= entries_.size()) return nullptr;
+    return &entries_[cursor_++].fileName;
+}
+
+std::optional<PanelName> TopicMap::lookupPanelName(std::string_view fileName) const {
+    if (fileName.empty()) return std::nullopt;
+    auto found = firstByPage_.find(pageKey(files_, fileName));
+    if (found == firstByPage_.end() || found->second->panelName.empty()) return std::nullopt;
+    return PanelName{found->second->panelName, found->second->headingLevel};
+}
+
+} // namespace quillon
