@@ -4,7 +4,6 @@
 #include "host/paths.h"
 #include "host/text_case.h"
 
-#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,18 +43,23 @@ std::optional<std::string> FileSystem::fullPath(std::string_view name) const {
     return lexicalFullPath(name, startDirectory_);
 }
 
-const std::vector<std::string>& FileSystem::listing(const std::string& directory) {
+void FileSystem::Listing::add(const std::string& name) {
+    names.insert(name);
+    auto [at, added] = firstByUpperCase.emplace(upperCopy(name), name);
+    if (!added && name < at->second) at->second = name;
+}
+
+FileSystem::Listing& FileSystem::listing(const std::string& directory) {
     auto found = listings_.find(directory);
     if (found != listings_.end()) return found->second;
-    std::vector<std::string> entries;
+    Listing entries;
     if (DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
-            const std::string_view name(entry->d_name);
-            if (name != "." && name != "..") entries.emplace_back(name);
+            const std::string name(entry->d_name);
+            if (name != "." && name != "..") entries.add(name);
         }
         ::closedir(dir);
     }
-    std::sort(entries.begin(), entries.end());
     return listings_.emplace(directory, std::move(entries)).first->second;
 }
 
@@ -67,23 +71,21 @@ std::string FileSystem::resolve(std::string_view name) {
     while (pos <= name.size()) {
         std::size_t end = name.find(kSeparator, pos);
         if (end == std::string_view::npos) end = name.size();
-        const std::string_view component = name.substr(pos, end - pos);
+        const std::string component(name.substr(pos, end - pos));
         pos = end + 1;
         if (component.empty()) continue;
         if (!stillOnDisk || component == "." || component == "..") {
             result = join(result, component);
             continue;
         }
-        const std::vector<std::string>& entries = listing(result);
-        const std::string exact(component);
-        if (std::binary_search(entries.begin(), entries.end(), exact)) {
+        const Listing& entries = listing(result);
+        if (entries.names.count(component) != 0) {
             result = join(result, component);
             continue;
         }
-        auto match = std::find_if(entries.begin(), entries.end(),
-                                  [&](const std::string& e) { return equalsIgnoringCase(e, component); });
-        if (match != entries.end()) {
-            result = join(result, *match);
+        auto match = entries.firstByUpperCase.find(upperCopy(component));
+        if (match != entries.firstByUpperCase.end()) {
+            result = join(result, match->second);
         } else {
             result = join(result, component);
             stillOnDisk = false;
@@ -160,10 +162,7 @@ void FileSystem::remember(const std::string& path) {
     std::string directory, fileName;
     splitLast(path, directory, fileName);
     auto found = listings_.find(directory);
-    if (found == listings_.end()) return;
-    auto& entries = found->second;
-    auto at = std::lower_bound(entries.begin(), entries.end(), fileName);
-    if (at == entries.end() || *at != fileName) entries.insert(at, fileName);
+    if (found != listings_.end()) found->second.add(fileName);
 }
 
 void FileSystem::forget(const std::string& path) {
@@ -171,9 +170,11 @@ void FileSystem::forget(const std::string& path) {
     splitLast(path, directory, fileName);
     auto found = listings_.find(directory);
     if (found == listings_.end()) return;
-    auto& entries = found->second;
-    auto at = std::lower_bound(entries.begin(), entries.end(), fileName);
-    if (at != entries.end() && *at == fileName) entries.erase(at);
+    // Rebuild the directory's entries without the name.
+    Listing rest;
+    for (const std::string& name : found->second.names)
+        if (name != fileName) rest.add(name);
+    found->second = std::move(rest);
 }
 
 } // namespace quillon

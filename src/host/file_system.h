@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
+#include <unordered_set>
 
 namespace quillon {
 
@@ -43,14 +43,22 @@ public:
     std::optional<std::string> readBinary(std::string_view name);
 
 private:
-    const std::vector<std::string>& listing(const std::string& directory);
+    // One directory's entries: every name, and the first name in byte order for
+    // each upper-case spelling.
+    struct Listing {
+        std::unordered_set<std::string> names;
+        std::unordered_map<std::string, std::string> firstByUpperCase;
+        void add(const std::string& name);
+    };
+
+    Listing& listing(const std::string& directory);
     std::string resolveDirectoryOf(std::string_view name, std::string& fileName);
     void remember(const std::string& path);
     void forget(const std::string& path);
 
     std::string startDirectory_;
-    // Directory entries in byte order, read once per directory.
-    std::unordered_map<std::string, std::vector<std::string>> listings_;
+    // Directory entries, read once per directory.
+    std::unordered_map<std::string, Listing> listings_;
 };
 
 std::string currentDirectory();
