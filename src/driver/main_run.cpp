@@ -27,9 +27,14 @@ int finishRun(ConversionState& state) {
     if (!state.outputFailed) {
         runEndOfDocumentChecks(state);
         writeIpf(state, ":euserdoc.\n", false);
+    } else if (state.currentTable) {
+        // The run ends at a failed write: a table still being collected is dropped.
+        state.currentTable->abandon();
+        state.currentTable.reset();
     }
     state.topicMap.reset();
     if (!state.output->close()) reportOutputFailure(state);
+    state.output = nullptr;
     return state.outputFailed ? kRunFailed : 0;
 }
 

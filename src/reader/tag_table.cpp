@@ -4,6 +4,7 @@
 #include "host/text_case.h"
 #include "hypertext/anchors.h"
 #include "hypertext/panel_headings.h"
+#include "tables/table_tags.h"
 
 #include <array>
 
@@ -19,6 +20,11 @@ constexpr auto kTagTable = std::to_array<TagRow>({
     {"/TITLE", handleTitleEnd},
     {"A", handleAnchorTag},
     {"/A", handleAnchorEnd},
+    {"TABLE", handleTable},
+    {"/TABLE", handleTableEnd},
+    {"TD", handleTableCell},
+    {"/TD", handleTableCellEnd},
+    {"TR", handleTableRow},
     {"BODY", handleBody},
 });
 
