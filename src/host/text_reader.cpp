@@ -1,6 +1,7 @@
 // Buffered text-mode reading of input files.
 #include "host/text_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,6 +50,38 @@ bool TextReader::refill() {
         atEnd_ = true;
         pos_ = len_ = 0;
         return false;
+    }
+}
+
+std::string TextReader::peekRaw(std::size_t count) {
+    if (fd_ < 0) return std::string(reinterpret_cast<const char*>(buffer_.data()), std::min(count, len_));
+    std::string bytes(count, '\0');
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(fd_, bytes.data() + done, count - done, static_cast<off_t>(done));
+        if (got > 0) {
+            done += static_cast<std::size_t>(got);
+        } else if (!(got < 0 && errno == EINTR)) {
+            break;
+        }
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+bool TextReader::scanRaw(const std::function<bool(std::string_view)>& block) {
+    if (fd_ < 0) return block(std::string_view(reinterpret_cast<const char*>(buffer_.data()), len_));
+    std::vector<char> chunk(kBlockSize);
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd_, chunk.data(), chunk.size(), offset);
+        if (got == 0) return true;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (!block(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) return false;
+        offset += got;
     }
 }
 

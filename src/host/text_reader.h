@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillon {
@@ -36,6 +38,13 @@ public:
         }
         return getSlow();
     }
+
+    // The first `count` bytes of the input as stored (no carriage return dropped),
+    // whatever has been read so far.
+    std::string peekRaw(std::size_t count);
+    // Hands every block of the whole input, as stored, to `block` until it returns
+    // false; false then, or after a read error. The reading position is unchanged.
+    bool scanRaw(const std::function<bool(std::string_view)>& block);
 
     // The byte get() would return next, without consuming it.
     int peek() {

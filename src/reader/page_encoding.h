@@ -1,0 +1,49 @@
+// The encoding of a page: a byte-order mark, a declaration near its start, or the
+// bytes themselves decide it. Pages in no understood encoding pass unchanged.
+#pragma once
+
+#include "host/text_reader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+constexpr std::size_t kDeclarationWindow = 1024;
+
+enum class PageEncoding { PassThrough, Utf8, Windows1252, Iso8859_15 };
+
+struct EncodingDecision {
+    PageEncoding encoding = PageEncoding::PassThrough;
+    bool byteOrderMark = false;   // the page starts with a UTF-8 byte-order mark
+    bool declaredUnknown = false; // a declaration names an encoding not understood
+    std::string unknownLabel;
+    std::int32_t declarationLine = 0;
+};
+
+// The encoding named by a WHATWG label (or an IBM code page label); none known
+// when the label is not understood.
+bool encodingForLabel(std::string_view label, PageEncoding& encoding);
+
+// Decides from the start of the page and, when nothing declares the encoding,
+// from whether the whole page is valid UTF-8 with a byte above 0x7F.
+EncodingDecision decidePageEncoding(TextReader& reader);
+
+// True when `bytes` is valid UTF-8 (no overlong forms, surrogates or values above
+// U+10FFFF); `sawHighByte` is set when a byte above 0x7F occurs. `pending` carries
+// an incomplete sequence from one block to the next.
+struct Utf8Validator {
+    bool feed(std::string_view bytes);
+    bool finish() const { return needed_ == 0; }
+    bool sawHighByte = false;
+
+private:
+    int needed_ = 0;
+    std::uint8_t low_ = 0x80, high_ = 0xBF;
+};
+
+const char* encodingName(PageEncoding encoding);
+
+} // namespace quillon
