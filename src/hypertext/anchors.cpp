@@ -4,7 +4,7 @@
 #include "host/text_case.h"
 #include "hypertext/panel_headings.h"
 #include "hypertext/path_normalisation.h"
-#include "reader/ipf_symbols.h"
+#include "reader/ipf_characters.h"
 #include "reader/ipf_writer.h"
 #include "reader/name_limits.h"
 
@@ -48,22 +48,10 @@ std::string launchData(std::string_view address) {
     return data;
 }
 
-// Anchor names written as heading text go through the IPF symbols like page text.
-std::string headingText(std::string_view name) {
-    std::string text;
-    for (const char c : name) {
-        const std::string_view symbol = ipfSymbolFor(static_cast<std::uint8_t>(c));
-        if (symbol.empty()) {
-            text += c;
-        } else {
-            text += symbol;
-        }
-    }
-    return text;
-}
-
-std::string anchorHeading(int number, std::string_view name) {
-    return ":h2 res=" + std::to_string(number) + "." + headingText(name) + "\n";
+// Anchor names written as heading text are decoded and go through the IPF symbols
+// like page text.
+std::string anchorHeading(const ConversionState& state, int number, std::string_view name) {
+    return ":h2 res=" + std::to_string(number) + "." + ipfTextOfBytes(name, state.pageEncoding) + "\n";
 }
 
 // HREF="#name": an anchor in the run's one anchor name space.
@@ -180,13 +168,13 @@ void nameAnchor(ConversionState& state, std::string_view tagText) {
             return;
         }
         writePanelComment(state, *found);
-        writeMarkup(state, anchorHeading(found->number(), name));
+        writeMarkup(state, anchorHeading(state, found->number(), name));
         found->markHandled();
         return;
     }
     ReferenceEntry entry(name, "", state.currentFileName);
     entry.setTargetKind(TargetKind::AnchorTarget);
-    writeMarkup(state, anchorHeading(state.referenceList.nextNumber(), name));
+    writeMarkup(state, anchorHeading(state, state.referenceList.nextNumber(), name));
     state.referenceList.append(std::move(entry));
 }
 

@@ -10,6 +10,7 @@
 #include "host/text_reader.h"
 #include "hypertext/reference_list.h"
 #include "hypertext/topic_map.h"
+#include "reader/page_encoding.h"
 #include "tables/table_builder.h"
 
 #include <cstdint>
@@ -52,6 +53,9 @@ struct ConversionState {
     std::string startDirectory;
     bool titleTextSuppressed = false;
     bool linkJustClosed = false;
+    // The current page's encoding, and whether an invalid byte sequence was reported.
+    PageEncoding pageEncoding = PageEncoding::PassThrough;
+    bool invalidSequenceReported = false;
 
     // Writer memory: first character of the last text written outside table mode.
     char lastLeadChar = 0;

@@ -1,10 +1,13 @@
 // The character scanner and entity translation.
 #include "reader/scanner.h"
 
+#include "reader/ipf_characters.h"
 #include "reader/ipf_symbols.h"
 #include "reader/ipf_writer.h"
 #include "reader/tag_dispatch.h"
 
+#include <cctype>
+#include <optional>
 #include <string>
 
 namespace quillon {
@@ -28,21 +31,108 @@ void writeEntityText(ConversionState& state, std::string_view text) {
     if (!state.titleTextSuppressed) writeIpf(state, text, false);
 }
 
-// The numeric form after "&#". Returns true when the terminator was an "&", which
-// starts another entity.
+void writeEntityCharacter(ConversionState& state, char32_t character) {
+    std::string text;
+    appendEntityCharacterText(text, character);
+    if (!text.empty()) writeEntityText(state, text);
+}
+
+// Reads the rest of a character after its first byte `lead` (above 0x7F) in a page
+// that is decoded; none for an invalid sequence, whose first byte is consumed.
+std::optional<char32_t> decodePageCharacter(ConversionState& state, int lead) {
+    if (state.pageEncoding != PageEncoding::Utf8)
+        return singleByteCharacter(state.pageEncoding, static_cast<unsigned char>(lead));
+    int needed = 0;
+    char32_t value = 0;
+    int low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        needed = 1;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        needed = 2;
+        value = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        needed = 3;
+        value = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return std::nullopt;
+    }
+    for (; needed > 0; --needed) {
+        const int next = state.currentInput->peek();
+        if (next < low || next > high) return std::nullopt;
+        state.currentInput->get();
+        value = (value << 6) | static_cast<char32_t>(next & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+    }
+    return value;
+}
+
+// A decoded page character above U+007F: one column, written in code page 850.
+void writePageCharacter(ConversionState& state, int lead) {
+    const std::optional<char32_t> character = decodePageCharacter(state, lead);
+    if (!character && !state.invalidSequenceReported) {
+        state.invalidSequenceReported = true;
+        state.console.printf("%s (%d) warning: invalid %s byte sequence\n", state.currentFileName.c_str(),
+                             state.lineNumber, encodingName(state.pageEncoding));
+    }
+    if (state.titleTextSuppressed) return;
+    std::string text;
+    if (character) {
+        appendNonAsciiText(text, *character);
+    } else {
+        text = "?";
+    }
+    writeIpf(state, text, false);
+    ++state.outputColumn;
+    if (character == kNoBreakSpaceCharacter && state.outputColumn > kWrapColumn) {
+        writeIpf(state, "\n", false);
+        state.outputColumn = 0;
+    }
+}
+
+// Decides the page's encoding before its first character is read.
+void startPage(ConversionState& state) {
+    const EncodingDecision decision = decidePageEncoding(*state.currentInput);
+    state.pageEncoding = decision.encoding;
+    state.invalidSequenceReported = false;
+    if (decision.byteOrderMark)
+        for (int i = 0; i < 3; ++i) state.currentInput->get();
+    if (decision.declaredUnknown)
+        state.console.printf("%s (%d) warning: unknown charset [%s], bytes passed unchanged\n",
+                             state.currentFileName.c_str(), decision.declarationLine, decision.unknownLabel.c_str());
+}
+
+// The numeric form after "&#": decimal digits, or "x" and hexadecimal digits. Returns
+// true when the terminator was an "&", which starts another entity.
 bool translateNumericEntity(ConversionState& state) {
     std::string name = "#";
     int c = readChar(state);
-    while (isDigit(c)) {
-        if (name.size() - 1 == kMaxEntityDigits) {
-            // An eighth digit: one more character is read and the entity is dropped.
+    const bool hexadecimal = c == 'x' || c == 'X';
+    if (hexadecimal) {
+        name += static_cast<char>(c);
+        c = readChar(state);
+    }
+    const std::size_t prefix = name.size();
+    while (hexadecimal ? std::isxdigit(c) != 0 : isDigit(c)) {
+        if (name.size() - prefix == kMaxEntityDigits) {
+            // One digit too many: one more character is read and the entity is dropped.
             readChar(state);
             return false;
         }
         name += static_cast<char>(c);
         c = readChar(state);
     }
-    if (const EntityRow* row = findEntity(name)) writeEntityText(state, row->text);
+    if (const EntityRow* row = findEntity(name)) {
+        writeEntityText(state, row->text);
+    } else if (name.size() > prefix) {
+        const unsigned long value = std::stoul(name.substr(prefix), nullptr, hexadecimal ? 16 : 10);
+        if (const auto character = numericReferenceCharacter(value)) writeEntityCharacter(state, *character);
+    }
     if (c == '&') return true;
     if (c != ';' && c != kEndOfInput) {
         const char byte = static_cast<char>(c);
@@ -69,7 +159,18 @@ void translateNamedEntity(ConversionState& state, int first) {
             writeEntityText(state, name);
             return;
         }
-        if (c == ';') return;
+        if (c == ';') {
+            // Beyond the eight table rows: any named character reference of HTML.
+            name.pop_back();
+            if (const NamedCharacter* named = findNamedCharacter(name)) {
+                writeEntityCharacter(state, named->first);
+                if (named->second != 0) writeEntityCharacter(state, named->second);
+            } else {
+                state.console.printf("%s (%d) warning: unknown entity [&%s;]\n", state.currentFileName.c_str(),
+                                     state.lineNumber, name.c_str());
+            }
+            return;
+        }
     }
 }
 
@@ -80,7 +181,7 @@ int readChar(ConversionState& state) {
     if (c == kNewline) {
         ++state.lineNumber;
         state.outputColumn = 0;
-    } else if (c == kNoBreakSpace) {
+    } else if (c == kNoBreakSpace && state.pageEncoding == PageEncoding::PassThrough) {
         c = ' ';
     }
     return c;
@@ -110,9 +211,15 @@ void translateEntity(ConversionState& state) {
 }
 
 void scanDocument(ConversionState& state) {
+    if (state.currentInput) startPage(state);
     while (state.currentInput && !state.outputFailed) {
         const int c = readChar(state);
         if (c == kEndOfInput || c == 0) break;
+        if (c >= 0x80 && state.pageEncoding != PageEncoding::PassThrough) {
+            writePageCharacter(state, c);
+            state.linkJustClosed = false;
+            continue;
+        }
         if (c == '<') {
             dispatchTag(state);
             continue;
