@@ -1,0 +1,17 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+
+one
+
+.br
+two
+
+.br
+three
+
+.br
+
+after
+:euserdoc.
