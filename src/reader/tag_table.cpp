@@ -5,6 +5,10 @@
 #include "hypertext/anchors.h"
 #include "hypertext/panel_headings.h"
 #include "tables/table_tags.h"
+#include "tags/ignored_tags.h"
+#include "tags/lists.h"
+#include "tags/text_blocks.h"
+#include "tags/text_styles.h"
 
 #include <array>
 
@@ -14,18 +18,64 @@ namespace {
 
 // Rows in lookup order; each tag family's handlers live in their own file.
 constexpr auto kTagTable = std::to_array<TagRow>({
+    {"FONT", handleFont},
     {"HTML", handleHtml},
     {"/HTML", handleHtml},
+    {"P", handleParagraph},
+    {"/P", handleParagraphEnd},
+    {"B", handleBold},
+    {"/B", handleBoldEnd},
+    {"DL", handleDefinitionList},
+    {"/DL", handleDefinitionListEnd},
+    {"DT", handleDefinitionTerm},
+    {"/DT", handleDefinitionTermEnd},
+    {"DD", handleDefinitionDescription},
+    {"/DD", handleDefinitionDescriptionEnd},
+    {"I", handleItalic},
+    {"/I", handleItalicEnd},
+    {"BR", handleBreak},
+    {"UL", handleUnorderedList},
+    {"/UL", handleUnorderedListEnd},
+    {"LH", handleListHeading},
+    {"OL", handleOrderedList},
+    {"/OL", handleOrderedListEnd},
+    {"LI", handleListItem},
+    {"/LI", handleListItemEnd},
     {"TITLE", headingFromTitle},
     {"/TITLE", handleTitleEnd},
+    {"H1", handleHeading1},
+    {"/H1", handleHeading1End},
+    {"H2", handleHeading2},
+    {"/H2", handleHeading2End},
+    {"H3", handleHeading3},
+    {"/H3", handleHeading3End},
     {"A", handleAnchorTag},
     {"/A", handleAnchorEnd},
+    {"CENTER", handleCenter},
     {"TABLE", handleTable},
     {"/TABLE", handleTableEnd},
     {"TD", handleTableCell},
     {"/TD", handleTableCellEnd},
     {"TR", handleTableRow},
     {"BODY", handleBody},
+    {"PRE", handlePreformatted},
+    {"/PRE", handlePreformattedEnd},
+    {"FRAMESET", handleFrameset},
+    {"/FRAMESET", handleFramesetEnd},
+    {"FRAME", handleFrame},
+    {"APPLET", handleApplet},
+    {"BIG", handleBig},
+    {"/BIG", handleBigEnd},
+    {"TT", handleTeletype},
+    {"/TT", handleTeletypeEnd},
+    {"SMALL", handleSmall},
+    {"/SMALL", handleSmallEnd},
+    {"SPAN", handleSpan},
+    {"ESPAN", handleSpanEnd},
+    {"HR", handleRule},
+    {"/FONT", handleFontEnd},
+    {"MENU", handleUnorderedList},
+    {"SCRIPT", handleScript},
 });
 
 } // namespace

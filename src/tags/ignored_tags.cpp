@@ -1,0 +1,75 @@
+// SCRIPT, SPAN, FRAMESET, FRAME and APPLET: warnings, and the script skip.
+#include "tags/ignored_tags.h"
+
+#include "host/text_case.h"
+#include "reader/scanner.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr std::string_view kFrameSource = "src";
+
+} // namespace
+
+// The last characters read are kept in a window as long as `text`; the skip ends
+// when the window equals it. So a "<" just before the text (as in "a<b</SCRIPT>")
+// cannot hide it.
+bool skipToText(ConversionState& state, std::string_view text) {
+    std::string window;
+    for (;;) {
+        const int c = readChar(state);
+        if (c == kEndOfInput) {
+            state.console.printf("ERROR: Spoolto tag [%s] passed the endof file \n", std::string(text).c_str());
+            return false;
+        }
+        window += static_cast<char>(c);
+        if (window.size() > text.size()) window.erase(0, 1);
+        if (equalsIgnoringCase(window, text)) return true;
+    }
+}
+
+// Every script is taken for JavaScript, whatever its attributes say.
+int handleScript(ConversionState& state, std::string&) {
+    reportAtLine(state, "%s (%d) warning: <script language=\"JavaScript\"> is ignored.\n");
+    if (state.currentInput) skipToText(state, kScriptEnd);
+    return 0;
+}
+
+// The span's text is converted as usual.
+int handleSpan(ConversionState& state, std::string&) {
+    reportAtLine(state, "%s (%d) warning: <SPAN> is ignored.\n");
+    return 0;
+}
+
+int handleFrameset(ConversionState& state, std::string&) {
+    reportAtLine(state, "%s (%d) warning: FRAMES are not supported yet.\n");
+    return 0;
+}
+
+// A frame's page is neither converted nor linked; only a source that cannot be read
+// is reported.
+int handleFrame(ConversionState& state, std::string& tagText) {
+    makeLower(tagText);
+    const std::size_t source = tagText.find(kFrameSource);
+    if (source == std::string::npos) {
+        reportAtLine(state, "%s (%d) error: Missing SRC in <FRAME> tag\n");
+        return 0;
+    }
+    const std::size_t openQuote = tagText.find('"', source + kFrameSource.size());
+    if (openQuote == std::string::npos) {
+        reportAtLine(state, "%s (%d) error: Missing open quote after SRC while reading <FRAME> tag\n");
+        return 0;
+    }
+    if (tagText.find('"', openQuote + 1) == std::string::npos)
+        reportAtLine(state, "%s (%d) error: Missing close quote in source def while reading <FRAME> tag\n");
+    return 0;
+}
+
+// Whatever the applet element holds is converted as usual.
+int handleApplet(ConversionState& state, std::string&) {
+    reportAtLine(state, "%s (%d) warning: Found <APPLET>. JAVA applets are not supported.\n");
+    return 0;
+}
+
+} // namespace quillon

@@ -1,0 +1,30 @@
+// Tags recognised but not translated: SCRIPT (its text is skipped), SPAN, ESPAN,
+// FRAMESET, /FRAMESET, FRAME and APPLET. They write nothing to the IPF output.
+#pragma once
+
+#include "reader/conversion_state.h"
+#include "tags/tag_support.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+inline constexpr std::string_view kScriptEnd = "</SCRIPT>";
+
+// Reads the current input past the first occurrence of `text` (ignoring case),
+// counting its line ends. At the end of the input it prints the end-of-file error
+// and returns false; the input then stays at its end, so the page ends there.
+bool skipToText(ConversionState& state, std::string_view text);
+
+int handleScript(ConversionState& state, std::string& tagText);
+int handleSpan(ConversionState& state, std::string& tagText);
+int handleFrameset(ConversionState& state, std::string& tagText);
+int handleFrame(ConversionState& state, std::string& tagText);
+int handleApplet(ConversionState& state, std::string& tagText);
+
+// ESPAN and /FRAMESET
+inline constexpr TagHandler handleSpanEnd = handleRecognisedOnly;
+inline constexpr TagHandler handleFramesetEnd = handleRecognisedOnly;
+
+} // namespace quillon

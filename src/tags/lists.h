@@ -1,0 +1,33 @@
+// Lists: UL, MENU, OL, LI and LH, and definition lists (DL, DT, DD), with their
+// closing tags. Ordered and unordered lists are plain counters, one per kind; at
+// most one definition list is open at a time.
+#pragma once
+
+#include "reader/conversion_state.h"
+#include "tags/tag_support.h"
+
+#include <string>
+
+namespace quillon {
+
+int handleUnorderedList(ConversionState& state, std::string& tagText); // UL and MENU
+int handleUnorderedListEnd(ConversionState& state, std::string& tagText);
+int handleOrderedList(ConversionState& state, std::string& tagText);
+int handleOrderedListEnd(ConversionState& state, std::string& tagText);
+int handleDefinitionList(ConversionState& state, std::string& tagText);
+int handleDefinitionListEnd(ConversionState& state, std::string& tagText);
+int handleDefinitionTerm(ConversionState& state, std::string& tagText);
+int handleDefinitionDescription(ConversionState& state, std::string& tagText);
+
+// LI and LH write their mark wherever they stand, in a list or not.
+inline constexpr FixedTag kListItemTag{{":li."}, false, false};
+inline constexpr FixedTag kListHeadingTag{{":dthd."}, false, false};
+inline constexpr TagHandler handleListItem = handleFixedTag<kListItemTag>;
+inline constexpr TagHandler handleListHeading = handleFixedTag<kListHeadingTag>;
+
+// /LI, /DT and /DD
+inline constexpr TagHandler handleListItemEnd = handleRecognisedOnly;
+inline constexpr TagHandler handleDefinitionTermEnd = handleRecognisedOnly;
+inline constexpr TagHandler handleDefinitionDescriptionEnd = handleRecognisedOnly;
+
+} // namespace quillon

@@ -1,0 +1,25 @@
+// Shared steps of the formatting tag handlers.
+#include "tags/tag_support.h"
+
+#include "reader/ipf_writer.h"
+
+namespace quillon {
+
+void writeFixedTag(ConversionState& state, const FixedTag& tag) {
+    if (tag.skippedInTables && insideTable(state)) return;
+    for (const std::string_view text : tag.texts)
+        if (!text.empty()) writeIpf(state, text, tag.markup);
+}
+
+int handleRecognisedOnly(ConversionState&, std::string&) { return 0; }
+
+void openStyle(ConversionState& state, const RecordedStyle& style) {
+    state.*style.open = true;
+    state.*style.line = state.lineNumber;
+}
+
+void reportAtLine(ConversionState& state, const char* format) {
+    state.console.printf(format, state.currentFileName.c_str(), state.lineNumber);
+}
+
+} // namespace quillon

@@ -1,0 +1,15 @@
+// P: the one block tag with more to do than write fixed texts.
+#include "tags/text_blocks.h"
+
+#include "hypertext/anchors.h"
+#include "reader/ipf_writer.h"
+
+namespace quillon {
+
+int handleParagraph(ConversionState& state, std::string&) {
+    if (state.linkOpen) closeLink(state);
+    if (!insideTable(state)) writeIpf(state, ":p.", false);
+    return 0;
+}
+
+} // namespace quillon

@@ -1,0 +1,47 @@
+// Headings H1 to H3, paragraphs (P), line breaks (BR), centring (CENTER),
+// preformatted text (PRE) and the horizontal rule (HR), with their closing tags.
+#pragma once
+
+#include "reader/conversion_state.h"
+#include "tags/tag_support.h"
+
+#include <string>
+
+namespace quillon {
+
+// The headings only change the font or highlighting of their text; panels come from
+// titles and links.
+inline constexpr FixedTag kHeading1Tag{{":font facename=Helv size=24x24.", "\n.br\n"}, true, false};
+inline constexpr FixedTag kHeading1EndTag{{"\n.br\n", ":font facename=Helv size=0x0."}, true, false};
+inline constexpr FixedTag kHeading2Tag{{":font facename=Helv size=18x18.", "\n.br\n"}, true, false};
+inline constexpr FixedTag kHeading2EndTag{{"\n.br\n", ":font facename=Helv size=0x0."}, false, false};
+inline constexpr FixedTag kHeading3Tag{{"\n.br\n", ":hp2."}, false, true};
+inline constexpr FixedTag kHeading3EndTag{{":ehp2.", "\n.br\n"}, false, true};
+inline constexpr FixedTag kBreakTag{{"\n.br\n"}, true, true};
+inline constexpr FixedTag kCenterTag{{"\n.ce "}, false, false};
+inline constexpr FixedTag kPreformattedTag{{":lines.\n", ":font facename=Courier size=13x8.\n"}, true, false};
+inline constexpr FixedTag kPreformattedEndTag{{":font facename=default size=0x0.\n", ":elines."}, true, false};
+// An empty block of lines with a font change inside it.
+inline constexpr FixedTag kRuleTag{{":lines.\n", ":font facename=Courier size=13x8.\n",
+                                    ":font facename=default size=0x0.\n", ":elines.\n"},
+                                   true, false};
+
+inline constexpr TagHandler handleHeading1 = handleFixedTag<kHeading1Tag>;
+inline constexpr TagHandler handleHeading1End = handleFixedTag<kHeading1EndTag>;
+inline constexpr TagHandler handleHeading2 = handleFixedTag<kHeading2Tag>;
+inline constexpr TagHandler handleHeading2End = handleFixedTag<kHeading2EndTag>;
+inline constexpr TagHandler handleHeading3 = handleFixedTag<kHeading3Tag>;
+inline constexpr TagHandler handleHeading3End = handleFixedTag<kHeading3EndTag>;
+inline constexpr TagHandler handleBreak = handleFixedTag<kBreakTag>;
+inline constexpr TagHandler handleCenter = handleFixedTag<kCenterTag>;
+inline constexpr TagHandler handlePreformatted = handleFixedTag<kPreformattedTag>;
+inline constexpr TagHandler handlePreformattedEnd = handleFixedTag<kPreformattedEndTag>;
+inline constexpr TagHandler handleRule = handleFixedTag<kRuleTag>;
+
+// P: closes an open link first, so the paragraph mark never joins the link text;
+// then, outside tables, writes ":p.".
+int handleParagraph(ConversionState& state, std::string& tagText);
+// /P
+inline constexpr TagHandler handleParagraphEnd = handleRecognisedOnly;
+
+} // namespace quillon
