@@ -13,11 +13,16 @@
 #   output           the output file's name, relative to the run directory
 #   expected.ipf     the expected output file (with `output`)
 #   absent           optional; names, one a line, that must not exist afterwards
+#   check.sh         optional; run in the run directory after quillon, for what the
+#                    files above cannot say (big outputs, inputs left untouched). It
+#                    gets QUILLON_CASE_DIR (the case folder), QUILLON_CONSOLE (a file
+#                    holding the console output, placeholders applied) and
+#                    QUILLON_STATUS (the exit status); a non-zero exit fails the case.
 set -u
 quillon=$1
 case_dir=$2
 run_dir=$(mktemp -d "${TMPDIR:-/tmp}/quillon-golden-XXXXXX")
-trap 'chmod -R u+w "$run_dir" 2>/dev/null; rm -rf "$run_dir"' EXIT
+trap 'chmod -R u+w "$run_dir" 2>/dev/null; rm -rf "$run_dir" "$run_dir".*' EXIT
 
 [ -d "$case_dir/site" ] && cp -a "$case_dir/site/." "$run_dir/"
 cd "$run_dir" || exit 1
@@ -54,7 +59,6 @@ if [ -f "$case_dir/expected.out" ]; then
         failed=1
     fi
 fi
-rm -f "$run_dir.console"
 
 if [ -f "$case_dir/expected.ipf" ]; then
     output=$(cat "$case_dir/output")
@@ -71,6 +75,15 @@ if [ -f "$case_dir/expected.ipf" ]; then
         rm -f "$run_dir.ipf"
     fi
 fi
+
+if [ -f "$case_dir/check.sh" ]; then
+    if ! QUILLON_CASE_DIR=$case_dir QUILLON_CONSOLE=$run_dir.console QUILLON_STATUS=$status \
+            bash "$case_dir/check.sh"; then
+        echo "check.sh failed"
+        failed=1
+    fi
+fi
+rm -f "$run_dir.console"
 
 if [ -f "$case_dir/absent" ]; then
     while IFS= read -r name || [ -n "$name" ]; do

@@ -85,7 +85,7 @@ void writePageCharacter(ConversionState& state, int lead) {
     if (character) {
         appendNonAsciiText(text, *character);
     } else {
-        text = "?";
+        text.push_back('?'); // an assignment here trips a false -Wrestrict error in sanitizer builds
     }
     writeIpf(state, text, false);
     ++state.outputColumn;

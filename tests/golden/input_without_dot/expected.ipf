@@ -1,0 +1,6 @@
+
+.*---------------------------------[ PAGE.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+Read as page&per.htm
+:euserdoc.

@@ -1,0 +1,1 @@
+../line_ends_crlf/expected.ipf

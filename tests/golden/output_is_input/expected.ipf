@@ -1,0 +1,1 @@
+The start page, which stays as it is.

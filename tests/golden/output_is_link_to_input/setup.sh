@@ -1,0 +1,1 @@
+ln -s index.htm out.ipf
