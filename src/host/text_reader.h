@@ -46,6 +46,15 @@ public:
     // false; false then, or after a read error. The reading position is unchanged.
     bool scanRaw(const std::function<bool(std::string_view)>& block);
 
+    // The bytes already buffered after the reading position, as stored (a carriage
+    // return or Ctrl-Z among them is the caller's to handle); empty after a peek.
+    std::string_view buffered() const {
+        if (pending_ != kNoPending) return {};
+        return std::string_view(reinterpret_cast<const char*>(buffer_.data()) + pos_, len_ - pos_);
+    }
+    // Consumes `count` bytes of buffered().
+    void skipBuffered(std::size_t count) { pos_ += count; }
+
     // The byte get() would return next, without consuming it.
     int peek() {
         if (pending_ == kNoPending) pending_ = getSlow();

@@ -59,6 +59,8 @@ struct ConversionState {
 
     // Writer memory: first character of the last text written outside table mode.
     char lastLeadChar = 0;
+    // Reused by the scanner to write runs of page text in one piece.
+    std::string textRun;
 
     // Hypertext links.
     bool linkOpen = false;

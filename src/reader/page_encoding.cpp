@@ -4,6 +4,7 @@
 #include "host/text_case.h"
 
 #include <array>
+#include <cstring>
 
 namespace quillon {
 
@@ -85,8 +86,18 @@ std::size_t findDeclaration(std::string_view window, std::string& label) {
 } // namespace
 
 bool Utf8Validator::feed(std::string_view bytes) {
-    for (const char c : bytes) {
-        const auto byte = static_cast<std::uint8_t>(c);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        // Eight ASCII bytes at a time between sequences.
+        if (needed_ == 0) {
+            while (i + 8 <= bytes.size()) {
+                std::uint64_t word;
+                std::memcpy(&word, bytes.data() + i, sizeof word);
+                if ((word & 0x8080808080808080ULL) != 0) break;
+                i += 8;
+            }
+            if (i >= bytes.size()) break;
+        }
+        const auto byte = static_cast<std::uint8_t>(bytes[i]);
         if (needed_ > 0) {
             if (byte < low_ || byte > high_) return false;
             low_ = 0x80;

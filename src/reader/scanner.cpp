@@ -6,6 +6,7 @@
 #include "reader/ipf_writer.h"
 #include "reader/tag_dispatch.h"
 
+#include <array>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -93,6 +94,79 @@ void writePageCharacter(ConversionState& state, int lead) {
         writeIpf(state, "\n", false);
         state.outputColumn = 0;
     }
+}
+
+// How the scanner's fast path treats each byte of a page.
+enum class ByteClass : std::uint8_t { Special, Ordinary, Blank, Reserved };
+
+using ByteClasses = std::array<ByteClass, 256>;
+
+constexpr ByteClasses makeByteClasses(bool decoding) {
+    ByteClasses classes{};
+    for (int byte = 0x21; byte < 0x100; ++byte) classes[byte] = ByteClass::Ordinary;
+    classes[' '] = ByteClass::Blank;
+    classes['<'] = ByteClass::Special;
+    classes['&'] = ByteClass::Special;
+    classes[0x7F] = ByteClass::Special;
+    classes[kNoBreakSpace] = ByteClass::Special;
+    for (const IpfSymbol& row : kIpfSymbolTable) classes[row.character] = ByteClass::Reserved;
+    if (decoding)
+        for (int byte = 0x80; byte < 0x100; ++byte) classes[byte] = ByteClass::Special;
+    return classes;
+}
+
+constexpr ByteClasses kPassThroughClasses = makeByteClasses(false);
+constexpr ByteClasses kDecodingClasses = makeByteClasses(true);
+
+// Writes a run of ordinary page text straight from the input buffer in one piece:
+// what the character-by-character path would write, outside tables and open links
+// (whose captures take text piece by piece). False when no byte could be taken.
+bool writeTextRun(ConversionState& state) {
+    const std::string_view bytes = state.currentInput->buffered();
+    if (bytes.empty()) return false;
+    const ByteClasses& classes =
+        state.pageEncoding == PageEncoding::PassThrough ? kPassThroughClasses : kDecodingClasses;
+    std::string& run = state.textRun;
+    run.clear();
+    std::uint32_t column = state.outputColumn;
+    bool plainSeen = false, wrap = false;
+    std::size_t taken = 0;
+    while (taken < bytes.size()) {
+        // A stretch of ordinary bytes is copied in one piece.
+        std::size_t end = taken;
+        while (end < bytes.size() && classes[static_cast<std::uint8_t>(bytes[end])] == ByteClass::Ordinary) ++end;
+        if (end > taken) {
+            run.append(bytes.data() + taken, end - taken);
+            column += static_cast<std::uint32_t>(end - taken);
+            plainSeen = true;
+            taken = end;
+            if (taken == bytes.size()) break;
+        }
+        const auto byte = static_cast<std::uint8_t>(bytes[taken]);
+        const ByteClass kind = classes[byte];
+        if (kind == ByteClass::Special) break;
+        ++taken;
+        if (kind == ByteClass::Reserved) {
+            run += ipfSymbolFor(byte);
+            continue;
+        }
+        run += ' ';
+        plainSeen = true;
+        if (++column > kWrapColumn) {
+            wrap = true;
+            break;
+        }
+    }
+    if (taken == 0) return false;
+    state.currentInput->skipBuffered(taken);
+    writeIpf(state, run, false);
+    state.outputColumn = column;
+    if (wrap) {
+        writeIpf(state, "\n", false);
+        state.outputColumn = 0;
+    }
+    if (plainSeen) state.linkJustClosed = false;
+    return true;
 }
 
 // Decides the page's encoding before its first character is read.
@@ -213,6 +287,8 @@ void translateEntity(ConversionState& state) {
 void scanDocument(ConversionState& state) {
     if (state.currentInput) startPage(state);
     while (state.currentInput && !state.outputFailed) {
+        const bool capturing = state.currentTable || (state.linkOpen && state.currentLinkEntry != nullptr);
+        if (!capturing && !state.titleTextSuppressed && writeTextRun(state)) continue;
         const int c = readChar(state);
         if (c == kEndOfInput || c == 0) break;
         if (c >= 0x80 && state.pageEncoding != PageEncoding::PassThrough) {
