@@ -1,0 +1,57 @@
+// Converts a page held in memory with the program's scanner and tag table, and
+// returns what reached the IPF output and the console.
+#pragma once
+
+#include "host/console.h"
+#include "host/file_system.h"
+#include "host/output_sink.h"
+#include "reader/conversion_state.h"
+#include "reader/scanner.h"
+#include "tables/table_builder.h"
+
+#include <memory>
+#include <string>
+
+namespace quillon::testing {
+
+struct ConvertedPage {
+    std::string ipf;
+    std::string console;
+};
+
+// A conversion state reading `html` as PAGE.HTM into a string. With `tableSet` a
+// table is being collected but has no cell yet, so what the handlers write still
+// reaches the output, and the tags that are skipped in tables can be seen to write
+// nothing.
+class PageConversion {
+public:
+    explicit PageConversion(std::string html, bool tableSet = false) : files_("/"), state_(files_, console_) {
+        state_.output = &output_;
+        state_.currentFileName = "PAGE.HTM";
+        state_.currentInput = TextReader::fromBytes(std::move(html));
+        if (tableSet) state_.currentTable = std::make_unique<TableBuilder>(state_);
+    }
+    ~PageConversion() {
+        if (state_.currentTable) state_.currentTable->abandon();
+    }
+
+    ConversionState& state() { return state_; }
+
+    ConvertedPage run() {
+        scanDocument(state_);
+        return {output_.text(), console_.text()};
+    }
+
+private:
+    FileSystem files_;
+    StringConsole console_;
+    StringSink output_;
+    ConversionState state_;
+};
+
+inline ConvertedPage convertPage(std::string html, bool tableSet = false) {
+    PageConversion conversion(std::move(html), tableSet);
+    return conversion.run();
+}
+
+} // namespace quillon::testing
