@@ -1,0 +1,312 @@
+// Reads OS/2 1.x, OS/2 2.0 and Windows bitmaps: 1, 2, 4, 8 and 24 bits, RLE4 and RLE8,
+// and 16- and 32-bit direct colour read as 24 bits. An OS/2 bitmap array gives its
+// first bitmap.
+#include "kit/byte_reader.h"
+#include "kit/format_codecs.h"
+#include "kit/kit_limits.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace quillon::kit {
+namespace {
+
+constexpr std::uint32_t kFileHeaderSize = 14;
+constexpr std::uint32_t kCoreHeaderSize = 12;    // OS/2 1.x
+constexpr std::uint32_t kInfoHeaderSize = 40;    // Windows 3.0
+constexpr std::uint32_t kV2HeaderSize = 52;      // with the three colour masks
+constexpr std::uint32_t kV3HeaderSize = 56;      // with the alpha mask too
+constexpr std::uint32_t kV4HeaderSize = 108;
+constexpr std::uint32_t kV5HeaderSize = 124;
+constexpr std::uint32_t kOs2MinHeaderSize = 16;  // OS/2 2.0 headers may stop after any field
+constexpr std::uint32_t kOs2MaxHeaderSize = 64;
+constexpr std::uint32_t kColoursUsedEnd = 36;    // header bytes needed to hold the colours-used field
+constexpr std::uint32_t kCompressionEnd = 20;
+
+enum Compression : std::uint32_t {
+    kRgb = 0,
+    kRle8 = 1,
+    kRle4 = 2,
+    kBitFields = 3,  // Windows; Huffman 1D on OS/2 2.0
+    kJpeg = 4,       // Windows; RLE24 on OS/2 2.0
+    kPng = 5,
+    kAlphaBitFields = 6,
+};
+
+constexpr std::uint16_t kSignatureBitmap = 0x4D42; // "BM"
+constexpr std::uint16_t kSignatureArray = 0x4142;  // "BA"
+
+bool isWindowsHeader(std::uint32_t size) {
+    return size == kInfoHeaderSize || size == kV2HeaderSize || size == kV3HeaderSize || size == kV4HeaderSize ||
+           size == kV5HeaderSize;
+}
+
+std::int64_t storedRowBytes(std::int64_t width, std::uint32_t bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
+// A mask must be one run of set bits.
+bool contiguous(std::uint32_t mask) {
+    if (mask == 0) return true;
+    const std::uint32_t shifted = mask >> std::countr_zero(mask);
+    return (shifted & (shifted + 1)) == 0;
+}
+
+KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
+    ByteReader in(file.bytes);
+    std::uint32_t base = 0;
+    std::uint16_t signature = in.u16le();
+    if (signature == kSignatureArray) {
+        base = kFileHeaderSize; // the first bitmap's file header follows; offsets stay from the file start
+        in.seek(base);
+        signature = in.u16le();
+    }
+    if (in.pastEnd()) return KitStatus::truncated;
+    if (signature != kSignatureBitmap) return KitStatus::badSignature;
+    in.skip(8); // file size and reserved words: not trusted
+    const std::uint32_t pixelOffset = in.u32le();
+    const std::uint32_t headerSize = in.u32le();
+    if (in.pastEnd()) return KitStatus::truncated;
+
+    const bool core = headerSize == kCoreHeaderSize;
+    const bool windows = isWindowsHeader(headerSize);
+    const bool os2v2 = !windows && headerSize >= kOs2MinHeaderSize && headerSize <= kOs2MaxHeaderSize;
+    if (!core && !windows && !os2v2) return KitStatus::badHeader;
+    const std::uint32_t headerStart = base + kFileHeaderSize;
+    if (file.bytes.size() < std::size_t{headerStart} + headerSize) return KitStatus::truncated;
+
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    if (core) {
+        width = in.u16le();
+        height = in.u16le();
+    } else {
+        width = in.i32le();
+        height = in.i32le();
+    }
+    const std::uint16_t planes = in.u16le();
+    const std::uint16_t bitCount = in.u16le();
+    const std::uint32_t compression = (!core && headerSize >= kCompressionEnd) ? in.u32le() : kRgb;
+    std::uint32_t coloursUsed = 0;
+    if (!core && headerSize >= kColoursUsedEnd) {
+        in.seek(headerStart + 32);
+        coloursUsed = in.u32le();
+    }
+    if (in.pastEnd()) return KitStatus::truncated;
+
+    KitHeader& header = bitmap.kitHeader;
+    header.topDown = height < 0;
+    if (header.topDown) height = -height;
+    if (planes != 1) return KitStatus::badHeader;
+
+    switch (bitCount) {
+    case 1: case 2: case 4: case 8: case 16: case 24: case 32: break;
+    default: return KitStatus::badHeader;
+    }
+    switch (compression) {
+    case kRgb: break;
+    case kRle8:
+    case kRle4:
+        if (bitCount != (compression == kRle8 ? 8 : 4) || header.topDown) return KitStatus::badHeader;
+        break;
+    case kBitFields:
+    case kAlphaBitFields:
+        if (os2v2) return KitStatus::unsupportedVariant; // Huffman 1D
+        if (bitCount != 16 && bitCount != 32) return KitStatus::badHeader;
+        break;
+    case kJpeg:
+    case kPng: return KitStatus::unsupportedVariant; // embedded images, and RLE24 on OS/2 2.0
+    default: return KitStatus::badHeader;
+    }
+
+    const int depth = bitCount == 2 ? 4 : bitCount > 8 ? 24 : bitCount;
+    if (const KitStatus size = checkImageSize(width, height, depth); size != KitStatus::ok) return size;
+
+    header.sourceBitsPerPixel = bitCount;
+    header.compression = compression;
+    header.pixelOffset = pixelOffset;
+    std::uint32_t paletteOffset = headerStart + headerSize;
+    if (bitCount == 16 || bitCount == 32) {
+        if (compression == kBitFields || compression == kAlphaBitFields) {
+            in.seek(headerStart + kInfoHeaderSize);
+            for (std::uint32_t& mask : header.masks) mask = in.u32le();
+            if (in.pastEnd()) return KitStatus::truncated;
+            if (headerSize == kInfoHeaderSize) paletteOffset += compression == kBitFields ? 12 : 16;
+        } else if (bitCount == 16) {
+            header.masks = {0x7C00, 0x03E0, 0x001F};
+        } else {
+            header.masks = {0xFF0000, 0x00FF00, 0x0000FF};
+        }
+        for (std::uint32_t mask : header.masks)
+            if (!contiguous(mask) || (bitCount == 16 && mask > 0xFFFF)) return KitStatus::badHeader;
+    }
+    if (pixelOffset < paletteOffset) return KitStatus::badHeader;
+
+    if (bitCount <= 8) {
+        const std::uint32_t entrySize = core ? 3 : 4;
+        const std::uint32_t fullSize = 1u << bitCount;
+        std::uint32_t entries = coloursUsed == 0 ? fullSize : std::min(coloursUsed, fullSize);
+        // A palette never reaches into the pixel data: shorter palettes are common.
+        entries = std::min(entries, (pixelOffset - paletteOffset) / entrySize);
+        if (file.bytes.size() < std::uint64_t{paletteOffset} + std::uint64_t{entries} * entrySize)
+            return KitStatus::truncated;
+        header.paletteOffset = paletteOffset;
+        header.paletteEntries = entries;
+        header.paletteEntrySize = entrySize;
+    }
+
+    if (pixelOffset >= file.bytes.size()) return KitStatus::truncated;
+    if (compression != kRle8 && compression != kRle4) {
+        const std::uint64_t needed = static_cast<std::uint64_t>(storedRowBytes(width, bitCount) * height);
+        if (file.bytes.size() - pixelOffset < needed) return KitStatus::truncated;
+    }
+
+    bitmap.width = static_cast<std::int32_t>(width);
+    bitmap.height = static_cast<std::int32_t>(height);
+    bitmap.bitsPerPixel = depth;
+    return KitStatus::ok;
+}
+
+KitStatus readBitmapPalette(const ImageHandle& file, Bitmap& bitmap) {
+    const KitHeader& header = bitmap.kitHeader;
+    bitmap.palette = Palette{};
+    ByteReader in(file.bytes, header.paletteOffset);
+    for (std::uint32_t i = 0; i < header.paletteEntries; ++i) {
+        Rgb& colour = bitmap.palette[i];
+        colour.blue = in.u8();
+        colour.green = in.u8();
+        colour.red = in.u8();
+        if (header.paletteEntrySize == 4) in.u8();
+    }
+    return in.pastEnd() ? KitStatus::truncated : KitStatus::ok;
+}
+
+// One channel of a direct-colour pixel, scaled to 0..255.
+struct Channel {
+    std::uint32_t mask = 0;
+    int shift = 0;
+    std::uint64_t maximum = 0;
+
+    explicit Channel(std::uint32_t m) : mask(m) {
+        if (mask != 0) {
+            shift = std::countr_zero(mask);
+            maximum = mask >> shift;
+        }
+    }
+    std::uint8_t operator()(std::uint32_t pixel) const {
+        if (maximum == 0) return 0;
+        const std::uint64_t value = (pixel & mask) >> shift;
+        return static_cast<std::uint8_t>((value * 255 + maximum / 2) / maximum);
+    }
+};
+
+void readDirectRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target, std::int32_t width,
+                   std::uint32_t bitCount, const Channel (&channels)[3]) {
+    ByteReader in(source);
+    for (std::int32_t x = 0; x < width; ++x) {
+        const std::uint32_t pixel = bitCount == 16 ? in.u16le() : in.u32le();
+        const std::size_t at = static_cast<std::size_t>(x) * 3;
+        target[at] = channels[2](pixel);
+        target[at + 1] = channels[1](pixel);
+        target[at + 2] = channels[0](pixel);
+    }
+}
+
+void widenTwoBitRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target, std::int32_t width) {
+    for (std::int32_t x = 0; x < width; ++x) {
+        const int index = (source[static_cast<std::size_t>(x / 4)] >> (6 - 2 * (x % 4))) & 3;
+        std::uint8_t& pair = target[static_cast<std::size_t>(x / 2)];
+        pair = static_cast<std::uint8_t>(x % 2 == 0 ? (pair & 0x0F) | (index << 4) : (pair & 0xF0) | index);
+    }
+}
+
+KitStatus readUncompressed(const ImageHandle& file, Bitmap& bitmap) {
+    const KitHeader& header = bitmap.kitHeader;
+    const std::uint32_t bitCount = header.sourceBitsPerPixel;
+    const std::size_t stored = static_cast<std::size_t>(storedRowBytes(bitmap.width, bitCount));
+    if (file.bytes.size() < header.pixelOffset || file.bytes.size() - header.pixelOffset < stored * bitmap.height)
+        return KitStatus::truncated;
+    const Channel channels[3] = {Channel(header.masks[0]), Channel(header.masks[1]), Channel(header.masks[2])};
+    const std::size_t usedBytes = (static_cast<std::size_t>(bitmap.width) * bitCount + 7) / 8;
+    for (std::int32_t s = 0; s < bitmap.height; ++s) {
+        const auto source = file.bytes.subspan(header.pixelOffset + static_cast<std::size_t>(s) * stored, stored);
+        const auto target = bitmap.row(header.topDown ? bitmap.height - 1 - s : s);
+        if (bitCount == 16 || bitCount == 32) {
+            readDirectRow(source, target, bitmap.width, bitCount, channels);
+        } else if (bitCount == 2) {
+            widenTwoBitRow(source, target, bitmap.width);
+        } else {
+            std::copy_n(source.begin(), usedBytes, target.begin());
+        }
+    }
+    return KitStatus::ok;
+}
+
+// RLE8 and RLE4: runs and literal stretches, with end-of-line, end-of-bitmap and
+// delta escapes. Pixels outside the image are dropped; pixels never written keep
+// index 0. The data must reach its end-of-bitmap or the last row.
+KitStatus readRunLength(const ImageHandle& file, Bitmap& bitmap) {
+    const bool fourBits = bitmap.kitHeader.compression == kRle4;
+    ByteReader in(file.bytes, bitmap.kitHeader.pixelOffset);
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    auto put = [&](int index) {
+        if (x < bitmap.width && y < bitmap.height) {
+            const auto row = bitmap.row(static_cast<std::int32_t>(y));
+            if (fourBits) {
+                std::uint8_t& pair = row[static_cast<std::size_t>(x / 2)];
+                pair = static_cast<std::uint8_t>(x % 2 == 0 ? (pair & 0x0F) | (index << 4) : (pair & 0xF0) | index);
+            } else {
+                row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(index);
+            }
+        }
+        x = std::min<std::int64_t>(x + 1, bitmap.width);
+    };
+    while (y < bitmap.height) {
+        const std::uint8_t count = in.u8();
+        const std::uint8_t value = in.u8();
+        if (in.pastEnd()) return KitStatus::truncated;
+        if (count > 0) {
+            for (int i = 0; i < count; ++i) put(fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+            continue;
+        }
+        switch (value) {
+        case 0: // end of line
+            x = 0;
+            ++y;
+            break;
+        case 1: // end of bitmap
+            return KitStatus::ok;
+        case 2: { // delta
+            const std::uint8_t dx = in.u8();
+            const std::uint8_t dy = in.u8();
+            if (in.pastEnd()) return KitStatus::truncated;
+            x = std::min<std::int64_t>(x + dx, bitmap.width);
+            y += dy;
+            break;
+        }
+        default: { // literal pixels, padded to a whole 16-bit word
+            const std::size_t bytes = fourBits ? (value + 1u) / 2 : value;
+            const auto literal = in.bytes(bytes);
+            if (in.pastEnd()) return KitStatus::truncated;
+            for (int i = 0; i < value; ++i)
+                put(fourBits ? (i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0x0F) : literal[i]);
+            if (bytes % 2 != 0 && !in.atEnd()) in.skip(1);
+            break;
+        }
+        }
+    }
+    return KitStatus::ok;
+}
+
+KitStatus readBitmapPixels(const ImageHandle& file, Bitmap& bitmap) {
+    const std::uint32_t compression = bitmap.kitHeader.compression;
+    if (compression == kRle8 || compression == kRle4) return readRunLength(file, bitmap);
+    return readUncompressed(file, bitmap);
+}
+
+} // namespace
+
+const FormatCodec kBitmapCodec{&readBitmapHeader, &readBitmapPalette, &readBitmapPixels};
+
+} // namespace quillon::kit

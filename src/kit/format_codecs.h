@@ -1,0 +1,38 @@
+// The reads and the write behind one row of the format table. Each format's file
+// defines its codec; the table refers to it.
+#pragma once
+
+#include "kit/bitmap.h"
+#include "kit/image_handle.h"
+#include "kit/kit_status.h"
+
+#include <string_view>
+
+namespace quillon {
+class OutputSink;
+}
+
+namespace quillon::kit {
+
+struct FormatCodec {
+    // Fills width, height, bitsPerPixel and kitHeader; validates every size first.
+    KitStatus (*readHeader)(std::string_view fileName, const ImageHandle& file, Bitmap& bitmap);
+    KitStatus (*readPalette)(const ImageHandle& file, Bitmap& bitmap);
+    // Fills every row of the allocated pixel buffer.
+    KitStatus (*readPixels)(const ImageHandle& file, Bitmap& bitmap);
+};
+
+using ImageWriter = KitStatus (*)(OutputSink& out, const Bitmap& bitmap);
+
+extern const FormatCodec kBitmapCodec;
+extern const FormatCodec kGreymapCodec;
+extern const FormatCodec kPixmapCodec;
+extern const FormatCodec kIaxCodec;
+extern const FormatCodec kKipsCodec;
+extern const FormatCodec kYuv12cCodec;
+
+// The OS/2 2.0 bitmap writer: 14-byte file header, 40-byte information header, the
+// palette in four-byte entries for 1, 4 and 8 bits, rows bottom-up padded to four bytes.
+KitStatus writeBitmapFile(OutputSink& out, const Bitmap& bitmap);
+
+} // namespace quillon::kit

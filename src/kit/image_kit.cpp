@@ -1,0 +1,101 @@
+// The six operations of the kit, dispatched through the format table.
+#include "kit/image_kit.h"
+
+#include "host/paths.h"
+#include "host/text_case.h"
+
+namespace quillon::kit {
+namespace {
+
+constexpr std::string_view kWriteOptionsBitmap20 = "2.0";
+
+const FormatRow* rowOf(int formatIndex) {
+    if (formatIndex < 0 || formatIndex >= static_cast<int>(kFormatTable.size())) return nullptr;
+    return &kFormatTable[static_cast<std::size_t>(formatIndex)];
+}
+
+bool listHolds(std::string_view extensions, std::string_view extension) {
+    while (!extensions.empty()) {
+        const std::size_t blank = extensions.find(' ');
+        if (equalsIgnoringCase(extensions.substr(0, blank), extension)) return true;
+        if (blank == std::string_view::npos) break;
+        extensions.remove_prefix(blank + 1);
+    }
+    return false;
+}
+
+// The codec of a format that has a reader and whose header was read by it.
+KitStatus readerAfterHeader(int formatIndex, const Bitmap& bitmap, const FormatCodec*& codec) {
+    const FormatRow* row = rowOf(formatIndex);
+    if (row == nullptr) return KitStatus::badFormatIndex;
+    if (row->codec == nullptr) return KitStatus::cannotRead;
+    if (bitmap.kitHeader.format != formatIndex) return KitStatus::headerNotRead;
+    codec = row->codec;
+    return KitStatus::ok;
+}
+
+} // namespace
+
+KitStatus guessFormat(std::string_view fileName, int& formatIndex) {
+    const std::size_t dot = lastDotInFileNamePart(fileName);
+    if (dot == std::string_view::npos || dot + 1 == fileName.size()) return KitStatus::noExtension;
+    const std::string_view extension = fileName.substr(dot + 1);
+    for (const FormatRow& row : kFormatTable) {
+        if (listHolds(row.info.extensions, extension)) {
+            formatIndex = row.info.index;
+            return KitStatus::ok;
+        }
+    }
+    return KitStatus::unknownExtension;
+}
+
+std::optional<FormatInfo> queryFormat(int formatIndex) {
+    const FormatRow* row = rowOf(formatIndex);
+    if (row == nullptr) return std::nullopt;
+    return row->info;
+}
+
+KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int formatIndex, Bitmap& bitmap,
+                     std::string_view options) {
+    const FormatRow* row = rowOf(formatIndex);
+    if (row == nullptr) return KitStatus::badFormatIndex;
+    if (row->codec == nullptr) return KitStatus::cannotRead;
+    if (!options.empty()) return KitStatus::badOptions;
+    bitmap.width = 0;
+    bitmap.height = 0;
+    bitmap.bitsPerPixel = 0;
+    bitmap.kitHeader = KitHeader{};
+    const KitStatus status = row->codec->readHeader(fileName, file, bitmap);
+    if (status != KitStatus::ok) {
+        bitmap.kitHeader = KitHeader{};
+        return status;
+    }
+    bitmap.kitHeader.format = formatIndex;
+    return KitStatus::ok;
+}
+
+KitStatus readPalette(const ImageHandle& file, int formatIndex, Bitmap& bitmap) {
+    const FormatCodec* codec = nullptr;
+    if (const KitStatus status = readerAfterHeader(formatIndex, bitmap, codec); status != KitStatus::ok) return status;
+    return codec->readPalette(file, bitmap);
+}
+
+KitStatus readPixels(const ImageHandle& file, int formatIndex, Bitmap& bitmap) {
+    const FormatCodec* codec = nullptr;
+    if (const KitStatus status = readerAfterHeader(formatIndex, bitmap, codec); status != KitStatus::ok) return status;
+    if (!bitmap.hasPixels()) return KitStatus::noPixelBuffer;
+    return codec->readPixels(file, bitmap);
+}
+
+KitStatus writeImage(std::string_view, OutputSink& out, int formatIndex, const Bitmap& bitmap,
+                     std::string_view options) {
+    const FormatRow* row = rowOf(formatIndex);
+    if (row == nullptr) return KitStatus::badFormatIndex;
+    if (row->writer == nullptr || (row->info.flags & writeFlagFor(bitmap.bitsPerPixel)) == 0)
+        return KitStatus::cannotWrite;
+    if (!options.empty() && options != kWriteOptionsBitmap20) return KitStatus::badOptions;
+    if (!bitmap.hasPixels()) return KitStatus::noPixelBuffer;
+    return row->writer(out, bitmap);
+}
+
+} // namespace quillon::kit
