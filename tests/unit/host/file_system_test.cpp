@@ -1,0 +1,135 @@
+// The host's files: lexical full paths, and names found whatever their letter case.
+#include "host/file_system.h"
+
+#include "host/paths.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace quillon {
+namespace {
+
+TEST(FullPath, FoldsLexicallyAgainstTheStartDirectory) {
+    const FileSystem files("/home/ann/site");
+    struct Case {
+        std::string name;
+        std::string full;
+    } cases[] = {
+        {"a.htm", "/home/ann/site/a.htm"},
+        {"./a.htm", "/home/ann/site/a.htm"},
+        {"sub/../a.htm", "/home/ann/site/a.htm"},
+        {"../x/./y.htm", "/home/ann/x/y.htm"},
+        {"sub//b.htm", "/home/ann/site/sub/b.htm"},
+        {"/abs/./p/../q.htm", "/abs/q.htm"},
+        {"sub/", "/home/ann/site/sub"},
+        {".", "/home/ann/site"},
+        {"../../../../..", "/"},
+        {"/", "/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(files.fullPath(c.name), c.full) << "name: " << c.name;
+}
+
+TEST(FullPath, RefusesResultsLongerThan260Characters) {
+    const std::string base = "/d";
+    const FileSystem files(base);
+    const std::string fits(kMaxFullPath - base.size() - 1, 'n');
+    EXPECT_EQ(files.fullPath(fits), base + "/" + fits);
+    EXPECT_EQ(files.fullPath(fits + "n"), std::nullopt);
+    EXPECT_EQ(files.fullPath(fits + "n/.."), base) << "the limit applies to the folded result";
+}
+
+class CaseInsensitiveFiles : public ::testing::Test {
+protected:
+    CaseInsensitiveFiles() {
+        dir.write("Page.htm", "page");
+        dir.write("Sub/Inner/Deep.htm", "deep");
+        dir.write("twin.htm", "lower");
+        dir.write("TWIN.htm", "upper");
+        dir.write("Twin.htm", "mixed");
+        std::filesystem::create_directories(dir.file("Folder.htm"));
+    }
+
+    std::string read(std::string_view name) {
+        auto reader = files.openText(name);
+        if (!reader) return "(cannot open)";
+        std::string text;
+        for (int c = reader->get(); c != TextReader::kEnd; c = reader->get()) text += static_cast<char>(c);
+        return text;
+    }
+
+    testing::TempDir dir;
+    FileSystem files{dir.path()};
+};
+
+TEST_F(CaseInsensitiveFiles, ResolvesEachComponentExactMatchFirst) {
+    struct Case {
+        std::string name;
+        std::string resolved;
+    } cases[] = {
+        {"Page.htm", "Page.htm"},
+        {"PAGE.HTM", "Page.htm"},
+        {"sub/INNER/deep.HTM", "Sub/Inner/Deep.htm"},
+        {"twin.htm", "twin.htm"},
+        {"TWIN.htm", "TWIN.htm"},
+        {"Twin.htm", "Twin.htm"},
+        {"TWIN.HTM", "TWIN.htm"}, // no exact match: the first in byte order
+        {"tWIN.htm", "TWIN.htm"},
+        {"SUB/missing/x.htm", "Sub/missing/x.htm"},
+        {"none.htm", "none.htm"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(files.resolve(dir.file(c.name)), dir.file(c.resolved)) << c.name;
+}
+
+TEST_F(CaseInsensitiveFiles, OpensTestsAndRemovesWhateverTheCase) {
+    EXPECT_EQ(read(dir.file("PAGE.HTM")), "page");
+    EXPECT_EQ(read(dir.file("SUB/inner/DEEP.htm")), "deep");
+    EXPECT_EQ(read(dir.file("twin.HTM")), "upper");
+    EXPECT_EQ(read(dir.file("folder.htm")), "(cannot open)") << "a directory is not a page";
+    EXPECT_EQ(read(dir.file("missing.htm")), "(cannot open)");
+    EXPECT_EQ(read(""), "(cannot open)");
+
+    EXPECT_TRUE(files.exists(dir.file("page.HTM")));
+    EXPECT_FALSE(files.exists(dir.file("pages.htm")));
+    EXPECT_TRUE(files.remove(dir.file("PAGE.htm")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Page.htm")));
+    EXPECT_FALSE(files.exists(dir.file("page.htm")));
+    EXPECT_FALSE(files.remove(dir.file("page.htm")));
+}
+
+TEST_F(CaseInsensitiveFiles, CreatesFilesUnderExactlyTheGivenName) {
+    auto sink = files.createFile(dir.file("SUB/inner/New.ipf"));
+    ASSERT_TRUE(sink);
+    EXPECT_TRUE(sink->write("new"));
+    EXPECT_TRUE(sink->close());
+    EXPECT_EQ(dir.read("Sub/Inner/New.ipf"), "new") << "made in the directory found ignoring case";
+    EXPECT_TRUE(files.exists(dir.file("sub/inner/new.IPF"))) << "a file it made is found at once";
+
+    sink = files.createFile(dir.file("PAGE.HTM"));
+    ASSERT_TRUE(sink);
+    EXPECT_TRUE(sink->write("other"));
+    EXPECT_TRUE(sink->close());
+    EXPECT_EQ(dir.read("PAGE.HTM"), "other");
+    EXPECT_EQ(dir.read("Page.htm"), "page") << "a file differing only in letter case is left alone";
+    EXPECT_EQ(files.resolve(dir.file("PAGE.HTM")), dir.file("PAGE.HTM"));
+
+    EXPECT_FALSE(files.createFile(dir.file("nowhere/x.ipf")));
+}
+
+TEST_F(CaseInsensitiveFiles, ReadsBinaryAndComparesFileIdentity) {
+    dir.write("image.gif", std::string("GIF\r\n\x1a", 6));
+    std::filesystem::create_symlink(dir.file("Page.htm"), dir.file("link.htm"));
+    EXPECT_EQ(files.readBinary(dir.file("IMAGE.GIF")), std::string("GIF\r\n\x1a", 6));
+    EXPECT_EQ(files.readBinary(dir.file("folder.htm")), std::nullopt);
+    EXPECT_EQ(files.readBinary(dir.file("missing.gif")), std::nullopt);
+
+    EXPECT_TRUE(files.sameFile(dir.file("LINK.HTM"), dir.file("page.htm")));
+    EXPECT_TRUE(files.sameFile(dir.file("./Sub/../Page.htm"), dir.file("PAGE.HTM")));
+    EXPECT_FALSE(files.sameFile(dir.file("twin.htm"), dir.file("TWIN.htm")));
+    EXPECT_FALSE(files.sameFile(dir.file("missing.htm"), dir.file("missing.htm")));
+}
+
+} // namespace
+} // namespace quillon
