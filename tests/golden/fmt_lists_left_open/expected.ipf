@@ -1,0 +1,17 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+:ol compact.
+:li.outer:ul compact.
+:li.inner
+:dl compact.
+:dthd.
+head:ddhd.
+heading text:dt.
+term
+:eol.
+:eul.
+:dd.
+:edl.
+:euserdoc.

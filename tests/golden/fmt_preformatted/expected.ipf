@@ -1,0 +1,15 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+:lines.
+:font facename=Courier size=13x8.
+
+line one
+line three
+abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd 
+efgh ijkl
+:font facename=default size=0x0.
+:elines.
+after
+:euserdoc.

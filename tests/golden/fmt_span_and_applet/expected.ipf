@@ -1,0 +1,7 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+spanned text
+no clock
+:euserdoc.
