@@ -1,0 +1,115 @@
+// The command line: names, default extensions, options, and what is refused.
+#include "driver/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quillon {
+namespace {
+
+constexpr const char* kCurrent = "/home/ann";
+
+struct Parsed {
+    ParseOutcome outcome;
+    CommandLine names;
+    std::string console;
+};
+
+Parsed parse(const std::vector<std::string>& arguments) {
+    StringConsole console;
+    CommandLine names;
+    const ParseOutcome outcome = parseCommandLine(arguments, names, console, kCurrent);
+    return {outcome, names, console.text()};
+}
+
+std::string usage() {
+    StringConsole console;
+    printUsage(console);
+    return console.text();
+}
+
+TEST(CommandLine, AcceptsAndCompletesTheNames) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string input, output, map;
+    } cases[] = {
+        {{"page"}, "page.htm", "page.ipf", ""},
+        {{"index.html"}, "index.html", "index.ipf", ""},
+        {{"pic.old.htm"}, "pic.old.htm", "pic.old.ipf", ""},
+        {{"sub.d/index"}, "sub.d/index.htm", "sub.d/index.ipf", ""},
+        {{"docs\\help"}, "docs/help.htm", "docs/help.ipf", ""},
+        {{"/abs/site/index"}, "/abs/site/index.htm", "/abs/site/index.ipf", ""},
+        {{"index.htm", "/out:result"}, "index.htm", "result.ipf", ""},
+        {{"/OUT:out.d/book", "index.htm"}, "index.htm", "out.d/book.ipf", ""},
+        {{"index.htm", "/Out:a:b"}, "index.htm", "a:b.ipf", ""},
+        {{"/MAP:one.map", "/map:two.map", "/OUT:book.ipf"}, "", "book.ipf", "two.map"},
+    };
+    for (const Case& c : cases) {
+        const Parsed parsed = parse(c.arguments);
+        const std::string what = "first argument: " + c.arguments.front();
+        EXPECT_EQ(parsed.outcome, ParseOutcome::Accepted) << what;
+        EXPECT_EQ(parsed.names.inputName, c.input) << what;
+        EXPECT_EQ(parsed.names.outputName, c.output) << what;
+        EXPECT_EQ(parsed.names.mapName, c.map) << what;
+        EXPECT_EQ(parsed.names.startDirectory, c.input.empty() ? "" : kCurrent) << what;
+        EXPECT_EQ(parsed.console, "") << what;
+    }
+}
+
+TEST(CommandLine, RefusesWithTheUsageText) {
+    const std::string name255(251, 'n');
+    const std::vector<std::string> cases[] = {
+        {},
+        {"a.htm", "b.htm"},
+        {"a.htm", "/X"},
+        {"a.htm", "/OUT:x.ipf", "/OUT:y.ipf"},
+        {"/MAP:map.txt"},
+        {"a.htm", "/MAP:map.txt", "/OUT:x.ipf"},
+        {"/OUT:x.ipf"},
+        {name255 + "n.htm"},
+        {"a.htm", "/OUT:" + name255 + "n.ipf"},
+    };
+    for (const auto& arguments : cases) {
+        const Parsed parsed = parse(arguments);
+        const std::string what = arguments.empty() ? "no arguments" : "first argument: " + arguments.front();
+        EXPECT_EQ(parsed.outcome, ParseOutcome::Refused) << what;
+        EXPECT_EQ(parsed.console, usage()) << what;
+    }
+    EXPECT_EQ(parse({name255 + ".htm"}).outcome, ParseOutcome::Accepted) << "255 characters fit";
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    for (const char* option : {"-h", "--help"}) {
+        const Parsed parsed = parse({option});
+        EXPECT_EQ(parsed.outcome, ParseOutcome::HelpShown);
+        EXPECT_EQ(parsed.console, usage());
+    }
+    const Parsed version = parse({"--version"});
+    EXPECT_EQ(version.outcome, ParseOutcome::VersionShown);
+    EXPECT_EQ(version.console.rfind("quillon ", 0), 0u);
+    EXPECT_EQ(version.console.back(), '\n');
+}
+
+TEST(CommandLine, UsageTextLinesInOrder) {
+    const std::string text = usage();
+    const std::string specified = "HTML to IPF compiler for OS/2, Version 1.3.\n"
+                                  "Translates HTML sources into one IPF file \n"
+                                  "USAGE: quillon {<infile> | /MAP:<mapfile> } { /OUT:<outfile> }\n"
+                                  "Example:\n"
+                                  "\tquillon hello.htm\n"
+                                  "Reads hello.htm and creates hello.ipf \n"
+                                  "Example:\n"
+                                  "\tquillon hello.htm /OUT:c:\\test.ipf\n"
+                                  "Reads hello.htm and creates test.ipf in the root of drive c:\n\n";
+    ASSERT_GT(text.size(), specified.size());
+    EXPECT_EQ(text.substr(text.size() - specified.size()), specified);
+    const std::string head = text.substr(0, text.size() - specified.size());
+    EXPECT_EQ(std::count(head.begin(), head.end(), '\n'), 3) << "credits, contact, an empty line";
+    EXPECT_EQ(head.substr(head.size() - 2), "\n\n");
+}
+
+} // namespace
+} // namespace quillon
