@@ -19,7 +19,10 @@ constexpr std::size_t kMaxTableColumns = 100;
 
 class TableCell {
 public:
+    TableCell() = default;
     virtual ~TableCell() = default;
+    TableCell(TableCell&&) noexcept = default;
+    TableCell& operator=(TableCell&&) noexcept = default;
     // Appends captured text; text written as markup takes no width. Refuses (with
     // its message) a text that would bring the cell to its limit.
     void appendText(ConversionState& state, std::string_view text, bool markup);
@@ -35,7 +38,10 @@ private:
 
 class TableRow {
 public:
+    TableRow() = default;
     virtual ~TableRow() = default;
+    TableRow(TableRow&&) noexcept = default;
+    TableRow& operator=(TableRow&&) noexcept = default;
     void addCell() { cells_.emplace_back(); }
     bool hasCurrentCell() const { return !cells_.empty(); }
     TableCell& currentCell() { return cells_.back(); }
