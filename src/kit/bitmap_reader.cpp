@@ -99,8 +99,11 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
     if (header.topDown) height = -height;
     if (planes != 1) return KitStatus::badHeader;
 
+    // Embedded JPEG and PNG images (and RLE24 on OS/2 2.0) carry no usable bit count.
+    if (compression == kJpeg || compression == kPng) return KitStatus::unsupportedVariant;
     switch (bitCount) {
     case 1: case 2: case 4: case 8: case 16: case 24: case 32: break;
+    case 64: return KitStatus::unsupportedVariant; // 16-bit samples in linear light
     default: return KitStatus::badHeader;
     }
     switch (compression) {
@@ -114,8 +117,6 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
         if (os2v2) return KitStatus::unsupportedVariant; // Huffman 1D
         if (bitCount != 16 && bitCount != 32) return KitStatus::badHeader;
         break;
-    case kJpeg:
-    case kPng: return KitStatus::unsupportedVariant; // embedded images, and RLE24 on OS/2 2.0
     default: return KitStatus::badHeader;
     }
 
