@@ -20,8 +20,8 @@ int handleDefinitionTerm(ConversionState& state, std::string& tagText);
 int handleDefinitionDescription(ConversionState& state, std::string& tagText);
 
 // LI and LH write their mark wherever they stand, in a list or not.
-inline constexpr FixedTag kListItemTag{{":li."}, false, false};
-inline constexpr FixedTag kListHeadingTag{{":dthd."}, false, false};
+inline constexpr FixedTag kListItemTag{{":li."}, kAsText, kAlsoInTables};
+inline constexpr FixedTag kListHeadingTag{{":dthd."}, kAsText, kAlsoInTables};
 inline constexpr TagHandler handleListItem = handleFixedTag<kListItemTag>;
 inline constexpr TagHandler handleListHeading = handleFixedTag<kListHeadingTag>;
 

@@ -20,6 +20,12 @@ struct FixedTag {
     bool skippedInTables;
 };
 
+// Readable names for the two flags of a FixedTag.
+inline constexpr bool kAsMarkup = true;
+inline constexpr bool kAsText = false;
+inline constexpr bool kSkippedInTables = true;
+inline constexpr bool kAlsoInTables = false;
+
 // Writes `tag`'s texts, unless it is skipped inside the table being collected.
 void writeFixedTag(ConversionState& state, const FixedTag& tag);
 

@@ -11,20 +11,28 @@ namespace quillon {
 
 // The headings only change the font or highlighting of their text; panels come from
 // titles and links.
-inline constexpr FixedTag kHeading1Tag{{":font facename=Helv size=24x24.", "\n.br\n"}, true, false};
-inline constexpr FixedTag kHeading1EndTag{{"\n.br\n", ":font facename=Helv size=0x0."}, true, false};
-inline constexpr FixedTag kHeading2Tag{{":font facename=Helv size=18x18.", "\n.br\n"}, true, false};
-inline constexpr FixedTag kHeading2EndTag{{"\n.br\n", ":font facename=Helv size=0x0."}, false, false};
-inline constexpr FixedTag kHeading3Tag{{"\n.br\n", ":hp2."}, false, true};
-inline constexpr FixedTag kHeading3EndTag{{":ehp2.", "\n.br\n"}, false, true};
-inline constexpr FixedTag kBreakTag{{"\n.br\n"}, true, true};
-inline constexpr FixedTag kCenterTag{{"\n.ce "}, false, false};
-inline constexpr FixedTag kPreformattedTag{{":lines.\n", ":font facename=Courier size=13x8.\n"}, true, false};
-inline constexpr FixedTag kPreformattedEndTag{{":font facename=default size=0x0.\n", ":elines."}, true, false};
+inline constexpr FixedTag kHeading1Tag{
+    {":font facename=Helv size=24x24.", "\n.br\n"}, kAsMarkup, kAlsoInTables};
+inline constexpr FixedTag kHeading1EndTag{
+    {"\n.br\n", ":font facename=Helv size=0x0."}, kAsMarkup, kAlsoInTables};
+inline constexpr FixedTag kHeading2Tag{
+    {":font facename=Helv size=18x18.", "\n.br\n"}, kAsMarkup, kAlsoInTables};
+// Unlike /H1, /H2 writes document text: its line break is dropped after a line end.
+inline constexpr FixedTag kHeading2EndTag{
+    {"\n.br\n", ":font facename=Helv size=0x0."}, kAsText, kAlsoInTables};
+inline constexpr FixedTag kHeading3Tag{{"\n.br\n", ":hp2."}, kAsText, kSkippedInTables};
+inline constexpr FixedTag kHeading3EndTag{{":ehp2.", "\n.br\n"}, kAsText, kSkippedInTables};
+inline constexpr FixedTag kBreakTag{{"\n.br\n"}, kAsMarkup, kSkippedInTables};
+// A line end, the control word and one blank; dropped after a line end.
+inline constexpr FixedTag kCenterTag{{"\n.ce "}, kAsText, kAlsoInTables};
+inline constexpr FixedTag kPreformattedTag{
+    {":lines.\n", ":font facename=Courier size=13x8.\n"}, kAsMarkup, kAlsoInTables};
+inline constexpr FixedTag kPreformattedEndTag{
+    {":font facename=default size=0x0.\n", ":elines."}, kAsMarkup, kAlsoInTables};
 // An empty block of lines with a font change inside it.
-inline constexpr FixedTag kRuleTag{{":lines.\n", ":font facename=Courier size=13x8.\n",
-                                    ":font facename=default size=0x0.\n", ":elines.\n"},
-                                   true, false};
+inline constexpr FixedTag kRuleTag{
+    {":lines.\n", ":font facename=Courier size=13x8.\n", ":font facename=default size=0x0.\n", ":elines.\n"},
+    kAsMarkup, kAlsoInTables};
 
 inline constexpr TagHandler handleHeading1 = handleFixedTag<kHeading1Tag>;
 inline constexpr TagHandler handleHeading1End = handleFixedTag<kHeading1EndTag>;

@@ -27,11 +27,12 @@ struct FontStyle {
     bool skippedInTables;
 };
 
-constexpr FontStyle kBig{kBigStyle, kBigFont, "%s (%d) warning: found </BIG> while no <BIG> was defined \n", false};
-constexpr FontStyle kSmall{kSmallStyle, kSmallFont, "%s (%d) warning: found </SMALL> while no <SMALL> was defined \n",
-                           false};
-constexpr FontStyle kTeletype{kTtStyle, kCourierFontLine, "%s (%d) warning: found </TT> while no <TT> was defined \n",
-                              true};
+constexpr FontStyle kBig{kBigStyle, kBigFont, "%s (%d) warning: found </BIG> while no <BIG> was defined \n",
+                         kAlsoInTables};
+constexpr FontStyle kSmall{kSmallStyle, kSmallFont,
+                           "%s (%d) warning: found </SMALL> while no <SMALL> was defined \n", kAlsoInTables};
+constexpr FontStyle kTeletype{kTtStyle, kCourierFontLine,
+                              "%s (%d) warning: found </TT> while no <TT> was defined \n", kSkippedInTables};
 
 void openFontStyle(ConversionState& state, const FontStyle& font) {
     if (font.skippedInTables && insideTable(state)) return;
