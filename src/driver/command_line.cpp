@@ -85,8 +85,12 @@ ParseOutcome parseCommandLine(std::span<const std::string> arguments, CommandLin
     if (haveMap && names.outputName.empty()) return refuse(console);
     if (names.outputName.empty())
         names.outputName = names.inputName.substr(0, lastDotInFileNamePart(names.inputName)) + ".ipf";
-    for (const std::string* name : {&names.inputName, &names.outputName, &names.mapName})
+    // A name that does not fit its field, or whose full path would be too long, is
+    // refused rather than cut.
+    for (const std::string* name : {&names.inputName, &names.outputName, &names.mapName}) {
         if (name->size() > kMaxCommandLineName) return refuse(console);
+        if (!name->empty() && !lexicalFullPath(*name, currentDirectory)) return refuse(console);
+    }
     if (names.startDirectory.size() > kMaxFullPath) return refuse(console);
     return ParseOutcome::Accepted;
 }

@@ -60,7 +60,9 @@ TEST(CommandLine, AcceptsAndCompletesTheNames) {
 }
 
 TEST(CommandLine, RefusesWithTheUsageText) {
-    const std::string name255(251, 'n');
+    // Absolute names of 256 characters: too long for their field, though their full
+    // path would fit.
+    const std::string name255 = "/" + std::string(250, 'n');
     const std::vector<std::string> cases[] = {
         {},
         {"a.htm", "b.htm"},
@@ -71,6 +73,7 @@ TEST(CommandLine, RefusesWithTheUsageText) {
         {"/OUT:x.ipf"},
         {name255 + "n.htm"},
         {"a.htm", "/OUT:" + name255 + "n.ipf"},
+        {"/MAP:" + name255 + "n.map", "/OUT:book.ipf"},
     };
     for (const auto& arguments : cases) {
         const Parsed parsed = parse(arguments);
@@ -79,6 +82,24 @@ TEST(CommandLine, RefusesWithTheUsageText) {
         EXPECT_EQ(parsed.console, usage()) << what;
     }
     EXPECT_EQ(parse({name255 + ".htm"}).outcome, ParseOutcome::Accepted) << "255 characters fit";
+}
+
+TEST(CommandLine, RefusesANameWhoseFullPathIsTooLong) {
+    // The current directory and a separator take 10 of the 260 characters.
+    const std::string fits(246, 'n'), tooLong(247, 'n');
+    EXPECT_EQ(parse({fits + ".htm"}).outcome, ParseOutcome::Accepted);
+    struct Case {
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {{tooLong + ".htm"}},
+        {{"a.htm", "/OUT:" + tooLong + ".ipf"}},
+        {{"/MAP:" + tooLong + ".map", "/OUT:book.ipf"}},
+    };
+    for (const Case& c : cases) {
+        const Parsed parsed = parse(c.arguments);
+        EXPECT_EQ(parsed.outcome, ParseOutcome::Refused) << c.arguments.front();
+        EXPECT_EQ(parsed.console, usage());
+    }
 }
 
 TEST(CommandLine, HelpAndVersion) {
