@@ -6,6 +6,7 @@
 #include "host/file_system.h"
 #include "host/output_sink.h"
 #include "tables/table_builder.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,23 @@ struct Scanned {
     std::string linkText;
 };
 
+// Scans `input` as PAGE.HTM; see scan() below.
+Scanned scanInput(std::unique_ptr<TextReader> input, bool linkOpen);
+
 // Scans `page` as PAGE.HTM. With `linkOpen` a link is open, so every piece of text is
 // also captured into its entry (and the scanner takes it character by character).
 Scanned scan(std::string page, bool linkOpen = false) {
+    return scanInput(TextReader::fromBytes(std::move(page)), linkOpen);
+}
+
+Scanned scanInput(std::unique_ptr<TextReader> input, bool linkOpen) {
     FileSystem files("/");
     StringConsole console;
     StringSink ipf;
     ConversionState state(files, console);
     state.output = &ipf;
     state.currentFileName = "PAGE.HTM";
-    state.currentInput = TextReader::fromBytes(std::move(page));
+    state.currentInput = std::move(input);
     ReferenceEntry target("", "B.HTM", "PAGE.HTM");
     if (linkOpen) {
         state.linkOpen = true;
@@ -149,6 +157,26 @@ TEST(Scanner, WrapsAfterTheFirstSpacePastColumnEighty) {
         {std::string(81, 'x') + "&amp; y", std::string(81, 'x') + "&amp. \ny"},
     };
     for (const Case& c : cases) expectScans(c);
+}
+
+TEST(Scanner, AFileReadInBlocksGivesWhatCharacterByCharacterReadingGives) {
+    // Words, symbols, entities, tabs, no-break spaces and CR/LF line ends of varied
+    // lengths, so that runs of text and wraps fall across the reader's block ends.
+    const char* pieces[] = {"word ", "a[b] ", "x&amp;y ", "\t", "\xa0", "\r\n", "long-word-without-space",
+                            "&#155;", "<x>", "&lt", ";", "\r", "\x1a", "   "};
+    std::string page;
+    unsigned next = 7;
+    while (page.size() < 3 * TextReader::kBlockSize) {
+        next = next * 1103515245u + 12345u;
+        page += pieces[(next >> 16) % std::size(pieces)];
+    }
+    page += "\x1a";
+    testing::TempDir dir;
+    const Scanned fromFile = scanInput(TextReader::open(dir.write("page.htm", page)), false);
+    const Scanned byCharacter = scan(page, true);
+    EXPECT_EQ(fromFile.ipf, byCharacter.ipf);
+    EXPECT_EQ(fromFile.lines, byCharacter.lines);
+    EXPECT_GT(fromFile.lines, 1000);
 }
 
 TEST(Scanner, CountsEveryLineEndWhereverItIsRead) {
