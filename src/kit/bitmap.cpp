@@ -24,14 +24,18 @@ bool Bitmap::allocatePixels() {
     return true;
 }
 
-void Bitmap::releasePixels() { std::vector<std::uint8_t>().swap(pixels); }
+void Bitmap::releasePixels() {
+    std::vector<std::uint8_t>().swap(pixels);
+}
 
 std::span<std::uint8_t> Bitmap::row(std::int32_t y) {
-    return std::span<std::uint8_t>(pixels).subspan(static_cast<std::size_t>(y) * rowStride(), rowStride());
+    return std::span<std::uint8_t>(pixels).subspan(static_cast<std::size_t>(y) * rowStride(),
+                                                   rowStride());
 }
 
 std::span<const std::uint8_t> Bitmap::row(std::int32_t y) const {
-    return std::span<const std::uint8_t>(pixels).subspan(static_cast<std::size_t>(y) * rowStride(), rowStride());
+    return std::span<const std::uint8_t>(pixels).subspan(static_cast<std::size_t>(y) * rowStride(),
+                                                         rowStride());
 }
 
 } // namespace quillon::kit

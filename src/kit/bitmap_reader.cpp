@@ -12,23 +12,23 @@ namespace quillon::kit {
 namespace {
 
 constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::uint32_t kCoreHeaderSize = 12;    // OS/2 1.x
-constexpr std::uint32_t kInfoHeaderSize = 40;    // Windows 3.0
-constexpr std::uint32_t kV2HeaderSize = 52;      // with the three colour masks
-constexpr std::uint32_t kV3HeaderSize = 56;      // with the alpha mask too
+constexpr std::uint32_t kCoreHeaderSize = 12; // OS/2 1.x
+constexpr std::uint32_t kInfoHeaderSize = 40; // Windows 3.0
+constexpr std::uint32_t kV2HeaderSize = 52;   // with the three colour masks
+constexpr std::uint32_t kV3HeaderSize = 56;   // with the alpha mask too
 constexpr std::uint32_t kV4HeaderSize = 108;
 constexpr std::uint32_t kV5HeaderSize = 124;
-constexpr std::uint32_t kOs2MinHeaderSize = 16;  // OS/2 2.0 headers may stop after any field
+constexpr std::uint32_t kOs2MinHeaderSize = 16; // OS/2 2.0 headers may stop after any field
 constexpr std::uint32_t kOs2MaxHeaderSize = 64;
-constexpr std::uint32_t kColoursUsedEnd = 36;    // header bytes needed to hold the colours-used field
+constexpr std::uint32_t kColoursUsedEnd = 36; // header bytes needed to hold the colours-used field
 constexpr std::uint32_t kCompressionEnd = 20;
 
 enum Compression : std::uint32_t {
     kRgb = 0,
     kRle8 = 1,
     kRle4 = 2,
-    kBitFields = 3,  // Windows; Huffman 1D on OS/2 2.0
-    kJpeg = 4,       // Windows; RLE24 on OS/2 2.0
+    kBitFields = 3, // Windows; Huffman 1D on OS/2 2.0
+    kJpeg = 4,      // Windows; RLE24 on OS/2 2.0
     kPng = 5,
     kAlphaBitFields = 6,
 };
@@ -37,8 +37,8 @@ constexpr std::uint16_t kSignatureBitmap = 0x4D42; // "BM"
 constexpr std::uint16_t kSignatureArray = 0x4142;  // "BA"
 
 bool isWindowsHeader(std::uint32_t size) {
-    return size == kInfoHeaderSize || size == kV2HeaderSize || size == kV3HeaderSize || size == kV4HeaderSize ||
-           size == kV5HeaderSize;
+    return size == kInfoHeaderSize || size == kV2HeaderSize || size == kV3HeaderSize ||
+           size == kV4HeaderSize || size == kV5HeaderSize;
 }
 
 std::int64_t storedRowBytes(std::int64_t width, std::uint32_t bitsPerPixel) {
@@ -57,7 +57,8 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
     std::uint32_t base = 0;
     std::uint16_t signature = in.u16le();
     if (signature == kSignatureArray) {
-        base = kFileHeaderSize; // the first bitmap's file header follows; offsets stay from the file start
+        base = kFileHeaderSize; // the first bitmap's file header follows; offsets stay from the
+                                // file start
         in.seek(base);
         signature = in.u16le();
     }
@@ -70,7 +71,8 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
 
     const bool core = headerSize == kCoreHeaderSize;
     const bool windows = isWindowsHeader(headerSize);
-    const bool os2v2 = !windows && headerSize >= kOs2MinHeaderSize && headerSize <= kOs2MaxHeaderSize;
+    const bool os2v2 =
+        !windows && headerSize >= kOs2MinHeaderSize && headerSize <= kOs2MaxHeaderSize;
     if (!core && !windows && !os2v2) return KitStatus::badHeader;
     const std::uint32_t headerStart = base + kFileHeaderSize;
     if (file.bytes.size() < std::size_t{headerStart} + headerSize) return KitStatus::truncated;
@@ -102,26 +104,39 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
     // Embedded JPEG and PNG images (and RLE24 on OS/2 2.0) carry no usable bit count.
     if (compression == kJpeg || compression == kPng) return KitStatus::unsupportedVariant;
     switch (bitCount) {
-    case 1: case 2: case 4: case 8: case 16: case 24: case 32: break;
-    case 64: return KitStatus::unsupportedVariant; // 16-bit samples in linear light
-    default: return KitStatus::badHeader;
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        break;
+    case 64:
+        return KitStatus::unsupportedVariant; // 16-bit samples in linear light
+    default:
+        return KitStatus::badHeader;
     }
     switch (compression) {
-    case kRgb: break;
+    case kRgb:
+        break;
     case kRle8:
     case kRle4:
-        if (bitCount != (compression == kRle8 ? 8 : 4) || header.topDown) return KitStatus::badHeader;
+        if (bitCount != (compression == kRle8 ? 8 : 4) || header.topDown)
+            return KitStatus::badHeader;
         break;
     case kBitFields:
     case kAlphaBitFields:
         if (os2v2) return KitStatus::unsupportedVariant; // Huffman 1D
         if (bitCount != 16 && bitCount != 32) return KitStatus::badHeader;
         break;
-    default: return KitStatus::badHeader;
+    default:
+        return KitStatus::badHeader;
     }
 
     const int depth = bitCount == 2 ? 4 : bitCount > 8 ? 24 : bitCount;
-    if (const KitStatus size = checkImageSize(width, height, depth); size != KitStatus::ok) return size;
+    if (const KitStatus size = checkImageSize(width, height, depth); size != KitStatus::ok)
+        return size;
 
     header.sourceBitsPerPixel = bitCount;
     header.compression = compression;
@@ -130,7 +145,8 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
     if (bitCount == 16 || bitCount == 32) {
         if (compression == kBitFields || compression == kAlphaBitFields) {
             in.seek(headerStart + kInfoHeaderSize);
-            for (std::uint32_t& mask : header.masks) mask = in.u32le();
+            for (std::uint32_t& mask : header.masks)
+                mask = in.u32le();
             if (in.pastEnd()) return KitStatus::truncated;
             if (headerSize == kInfoHeaderSize) paletteOffset += compression == kBitFields ? 12 : 16;
         } else if (bitCount == 16) {
@@ -158,7 +174,8 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
 
     if (pixelOffset >= file.bytes.size()) return KitStatus::truncated;
     if (compression != kRle8 && compression != kRle4) {
-        const std::uint64_t needed = static_cast<std::uint64_t>(storedRowBytes(width, bitCount) * height);
+        const std::uint64_t needed =
+            static_cast<std::uint64_t>(storedRowBytes(width, bitCount) * height);
         if (file.bytes.size() - pixelOffset < needed) return KitStatus::truncated;
     }
 
@@ -201,8 +218,8 @@ struct Channel {
     }
 };
 
-void readDirectRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target, std::int32_t width,
-                   std::uint32_t bitCount, const Channel (&channels)[3]) {
+void readDirectRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target,
+                   std::int32_t width, std::uint32_t bitCount, const Channel (&channels)[3]) {
     ByteReader in(source);
     for (std::int32_t x = 0; x < width; ++x) {
         const std::uint32_t pixel = bitCount == 16 ? in.u16le() : in.u32le();
@@ -213,11 +230,13 @@ void readDirectRow(std::span<const std::uint8_t> source, std::span<std::uint8_t>
     }
 }
 
-void widenTwoBitRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target, std::int32_t width) {
+void widenTwoBitRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target,
+                    std::int32_t width) {
     for (std::int32_t x = 0; x < width; ++x) {
         const int index = (source[static_cast<std::size_t>(x / 4)] >> (6 - 2 * (x % 4))) & 3;
         std::uint8_t& pair = target[static_cast<std::size_t>(x / 2)];
-        pair = static_cast<std::uint8_t>(x % 2 == 0 ? (pair & 0x0F) | (index << 4) : (pair & 0xF0) | index);
+        pair = static_cast<std::uint8_t>(x % 2 == 0 ? (pair & 0x0F) | (index << 4)
+                                                    : (pair & 0xF0) | index);
     }
 }
 
@@ -225,12 +244,15 @@ KitStatus readUncompressed(const ImageHandle& file, Bitmap& bitmap) {
     const KitHeader& header = bitmap.kitHeader;
     const std::uint32_t bitCount = header.sourceBitsPerPixel;
     const std::size_t stored = static_cast<std::size_t>(storedRowBytes(bitmap.width, bitCount));
-    if (file.bytes.size() < header.pixelOffset || file.bytes.size() - header.pixelOffset < stored * bitmap.height)
+    if (file.bytes.size() < header.pixelOffset ||
+        file.bytes.size() - header.pixelOffset < stored * bitmap.height)
         return KitStatus::truncated;
-    const Channel channels[3] = {Channel(header.masks[0]), Channel(header.masks[1]), Channel(header.masks[2])};
+    const Channel channels[3] = {Channel(header.masks[0]), Channel(header.masks[1]),
+                                 Channel(header.masks[2])};
     const std::size_t usedBytes = (static_cast<std::size_t>(bitmap.width) * bitCount + 7) / 8;
     for (std::int32_t s = 0; s < bitmap.height; ++s) {
-        const auto source = file.bytes.subspan(header.pixelOffset + static_cast<std::size_t>(s) * stored, stored);
+        const auto source =
+            file.bytes.subspan(header.pixelOffset + static_cast<std::size_t>(s) * stored, stored);
         const auto target = bitmap.row(header.topDown ? bitmap.height - 1 - s : s);
         if (bitCount == 16 || bitCount == 32) {
             readDirectRow(source, target, bitmap.width, bitCount, channels);
@@ -256,7 +278,8 @@ KitStatus readRunLength(const ImageHandle& file, Bitmap& bitmap) {
             const auto row = bitmap.row(static_cast<std::int32_t>(y));
             if (fourBits) {
                 std::uint8_t& pair = row[static_cast<std::size_t>(x / 2)];
-                pair = static_cast<std::uint8_t>(x % 2 == 0 ? (pair & 0x0F) | (index << 4) : (pair & 0xF0) | index);
+                pair = static_cast<std::uint8_t>(x % 2 == 0 ? (pair & 0x0F) | (index << 4)
+                                                            : (pair & 0xF0) | index);
             } else {
                 row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(index);
             }
@@ -268,7 +291,8 @@ KitStatus readRunLength(const ImageHandle& file, Bitmap& bitmap) {
         const std::uint8_t value = in.u8();
         if (in.pastEnd()) return KitStatus::truncated;
         if (count > 0) {
-            for (int i = 0; i < count; ++i) put(fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+            for (int i = 0; i < count; ++i)
+                put(fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
             continue;
         }
         switch (value) {
@@ -291,7 +315,8 @@ KitStatus readRunLength(const ImageHandle& file, Bitmap& bitmap) {
             const auto literal = in.bytes(bytes);
             if (in.pastEnd()) return KitStatus::truncated;
             for (int i = 0; i < value; ++i)
-                put(fourBits ? (i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0x0F) : literal[i]);
+                put(fourBits ? (i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0x0F)
+                             : literal[i]);
             if (bytes % 2 != 0 && !in.atEnd()) in.skip(1);
             break;
         }

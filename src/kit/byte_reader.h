@@ -10,7 +10,7 @@
 namespace quillon::kit {
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes, std::size_t position = 0)
         : bytes_(bytes), position_(position) {
         if (position_ > bytes_.size()) {
@@ -35,7 +35,8 @@ public:
 
     std::uint16_t u16le() {
         if (!has(2)) return 0;
-        const std::uint16_t value = static_cast<std::uint16_t>(bytes_[position_] | (bytes_[position_ + 1] << 8));
+        const std::uint16_t value =
+            static_cast<std::uint16_t>(bytes_[position_] | (bytes_[position_ + 1] << 8));
         position_ += 2;
         return value;
     }
@@ -54,7 +55,8 @@ public:
 
     std::uint16_t u16be() {
         if (!has(2)) return 0;
-        const std::uint16_t value = static_cast<std::uint16_t>((bytes_[position_] << 8) | bytes_[position_ + 1]);
+        const std::uint16_t value =
+            static_cast<std::uint16_t>((bytes_[position_] << 8) | bytes_[position_ + 1]);
         position_ += 2;
         return value;
     }
@@ -91,7 +93,7 @@ public:
         position_ = offset;
     }
 
-private:
+  private:
     bool has(std::size_t count) {
         if (count > bytes_.size() - position_) {
             position_ = bytes_.size();

@@ -25,14 +25,21 @@ constexpr std::uint8_t kWriteAll = kWrite1 | kWrite4 | kWrite8 | kWrite24;
 // The read or write flag of a depth; 0 for a depth that has none.
 constexpr std::uint8_t readFlagFor(int bitsPerPixel) {
     switch (bitsPerPixel) {
-    case 1: return kRead1;
-    case 4: return kRead4;
-    case 8: return kRead8;
-    case 24: return kRead24;
-    default: return 0;
+    case 1:
+        return kRead1;
+    case 4:
+        return kRead4;
+    case 8:
+        return kRead8;
+    case 24:
+        return kRead24;
+    default:
+        return 0;
     }
 }
-constexpr std::uint8_t writeFlagFor(int bitsPerPixel) { return static_cast<std::uint8_t>(readFlagFor(bitsPerPixel) << 4); }
+constexpr std::uint8_t writeFlagFor(int bitsPerPixel) {
+    return static_cast<std::uint8_t>(readFlagFor(bitsPerPixel) << 4);
+}
 
 struct FormatInfo {
     int index;
@@ -70,33 +77,52 @@ constexpr int kPseg = 13;
 // read-only, are to follow the fourteen so that no index changes; the size check
 // then becomes 16.
 inline constexpr std::array<FormatRow, 14> kFormatTable{{
-    {{format::kBitmap, "Bitmap", "OS/2 1.1, 1.2 and 2.0 and Windows 3.0 bitmaps", "BMP VGA BGA RLE DIB RL4 RL8",
-      kReadAll | kWriteAll},
-     &kBitmapCodec, &writeBitmapFile},
+    {{format::kBitmap, "Bitmap", "OS/2 1.1, 1.2 and 2.0 and Windows 3.0 bitmaps",
+      "BMP VGA BGA RLE DIB RL4 RL8", kReadAll | kWriteAll},
+     &kBitmapCodec,
+     &writeBitmapFile},
     {{format::kGif, "GIF", "Graphics Interchange Format, GIF87a and GIF89a", "GIF",
       kRead1 | kRead4 | kRead8 | kWrite1 | kWrite4 | kWrite8},
-     nullptr, nullptr},
-    {{format::kPcx, "PCX", "PC Paintbrush (PCX)", "PCX", kReadAll | kWriteAll}, nullptr, nullptr},
-    {{format::kTiff, "TIFF", "Tagged Image File Format, close to TIFF 6.0 Baseline", "TIF TIFF", kReadAll | kWriteAll},
-     nullptr, nullptr},
-    {{format::kTarga, "Targa", "Truevision Targa and Vista", "TGA VST AFI", kRead8 | kRead24 | kWrite8 | kWrite24},
-     nullptr, nullptr},
-    {{format::kIlbm, "ILBM", "IFF interleaved bitmap (ILBM)", "IFF LBM", kReadAll | kWriteAll}, nullptr, nullptr},
-    {{format::kYuv12c, "YUV12C", "M-Motion video frame buffer, YUV12C", "VID", kRead24 | kWrite24}, &kYuv12cCodec,
+     nullptr,
      nullptr},
-    {{format::kGreymap, "Greymap", "Portable Greymap, binary (P5)", "PGM", kRead8 | kWrite8}, &kGreymapCodec, nullptr},
-    {{format::kPixmap, "Pixmap", "Portable Pixmap, binary (P6)", "PPM", kRead24 | kWrite24}, &kPixmapCodec, nullptr},
+    {{format::kPcx, "PCX", "PC Paintbrush (PCX)", "PCX", kReadAll | kWriteAll}, nullptr, nullptr},
+    {{format::kTiff, "TIFF", "Tagged Image File Format, close to TIFF 6.0 Baseline", "TIF TIFF",
+      kReadAll | kWriteAll},
+     nullptr,
+     nullptr},
+    {{format::kTarga, "Targa", "Truevision Targa and Vista", "TGA VST AFI",
+      kRead8 | kRead24 | kWrite8 | kWrite24},
+     nullptr,
+     nullptr},
+    {{format::kIlbm, "ILBM", "IFF interleaved bitmap (ILBM)", "IFF LBM", kReadAll | kWriteAll},
+     nullptr,
+     nullptr},
+    {{format::kYuv12c, "YUV12C", "M-Motion video frame buffer, YUV12C", "VID", kRead24 | kWrite24},
+     &kYuv12cCodec,
+     nullptr},
+    {{format::kGreymap, "Greymap", "Portable Greymap, binary (P5)", "PGM", kRead8 | kWrite8},
+     &kGreymapCodec,
+     nullptr},
+    {{format::kPixmap, "Pixmap", "Portable Pixmap, binary (P6)", "PPM", kRead24 | kWrite24},
+     &kPixmapCodec,
+     nullptr},
     {{format::kKips, "KIPS", "IBM KIPS image", "KPS", kRead8 | kWrite8}, &kKipsCodec, nullptr},
-    {{format::kIax, "IAX", "IBM Image Access eXecutive raw image", "IAX", kRead8 | kWrite8}, &kIaxCodec, nullptr},
-    {{format::kXBitmap, "XBitmap", "X Window System bitmap (XBM)", "XBM", kRead1 | kWrite1}, nullptr, nullptr},
+    {{format::kIax, "IAX", "IBM Image Access eXecutive raw image", "IAX", kRead8 | kWrite8},
+     &kIaxCodec,
+     nullptr},
+    {{format::kXBitmap, "XBitmap", "X Window System bitmap (XBM)", "XBM", kRead1 | kWrite1},
+     nullptr,
+     nullptr},
     {{format::kSprite, "Sprite", "RISC OS sprite file", "SPR SPRITE",
       kRead1 | kRead4 | kRead8 | kWrite1 | kWrite4 | kWrite8},
-     nullptr, nullptr},
+     nullptr,
+     nullptr},
     {{format::kPseg, "PSEG",
-      "IBM printer page segment: an AFP page segment of IBM's Mixed Object Document Content Architecture, the image "
-      "held in IM image structured fields",
+      "IBM printer page segment: an AFP page segment of IBM's Mixed Object Document "
+      "Content Architecture, the image held in IM image structured fields",
       "PSE PSEG PSEG38PP PSEG3820", kRead1 | kWrite1},
-     nullptr, nullptr},
+     nullptr,
+     nullptr},
     // PNG and JPEG (rows 14 and 15) go here.
 }};
 static_assert(kFormatTable.size() == 14, "the fourteen formats; 16 once PNG and JPEG follow them");

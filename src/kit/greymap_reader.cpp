@@ -12,7 +12,8 @@ constexpr int kGreyDepth = 8;
 
 KitStatus readGreymapHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
     PnmHeader header;
-    if (const KitStatus status = readPnmHeader(file.bytes, '5', 1, header); status != KitStatus::ok) return status;
+    if (const KitStatus status = readPnmHeader(file.bytes, '5', 1, header); status != KitStatus::ok)
+        return status;
     bitmap.width = static_cast<std::int32_t>(header.width);
     bitmap.height = static_cast<std::int32_t>(header.height);
     bitmap.bitsPerPixel = kGreyDepth;
@@ -32,9 +33,11 @@ KitStatus readGreymapPalette(const ImageHandle&, Bitmap& bitmap) {
 KitStatus readGreymapPixels(const ImageHandle& file, Bitmap& bitmap) {
     const auto width = static_cast<std::size_t>(bitmap.width);
     const std::size_t offset = bitmap.kitHeader.pixelOffset;
-    if (file.bytes.size() < offset || file.bytes.size() - offset < width * bitmap.height) return KitStatus::truncated;
+    if (file.bytes.size() < offset || file.bytes.size() - offset < width * bitmap.height)
+        return KitStatus::truncated;
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
-        const auto source = file.bytes.subspan(offset + static_cast<std::size_t>(top) * width, width);
+        const auto source =
+            file.bytes.subspan(offset + static_cast<std::size_t>(top) * width, width);
         std::copy(source.begin(), source.end(), bitmap.row(bitmap.height - 1 - top).begin());
     }
     return KitStatus::ok;

@@ -15,7 +15,8 @@ KitStatus readIaxHeader(std::string_view, const ImageHandle& file, Bitmap& bitma
     const std::size_t length = file.bytes.size();
     if (length == 0 || length % kIaxWidth != 0) return KitStatus::badHeader;
     const std::size_t height = length / kIaxWidth;
-    if (const KitStatus size = checkImageSize(kIaxWidth, static_cast<std::int64_t>(height), kIaxDepth);
+    if (const KitStatus size =
+            checkImageSize(kIaxWidth, static_cast<std::int64_t>(height), kIaxDepth);
         size != KitStatus::ok)
         return size;
     bitmap.width = static_cast<std::int32_t>(kIaxWidth);
@@ -33,9 +34,11 @@ KitStatus readIaxPalette(const ImageHandle&, Bitmap& bitmap) {
 }
 
 KitStatus readIaxPixels(const ImageHandle& file, Bitmap& bitmap) {
-    if (file.bytes.size() != kIaxWidth * static_cast<std::size_t>(bitmap.height)) return KitStatus::truncated;
+    if (file.bytes.size() != kIaxWidth * static_cast<std::size_t>(bitmap.height))
+        return KitStatus::truncated;
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
-        const auto source = file.bytes.subspan(static_cast<std::size_t>(top) * kIaxWidth, kIaxWidth);
+        const auto source =
+            file.bytes.subspan(static_cast<std::size_t>(top) * kIaxWidth, kIaxWidth);
         std::copy(source.begin(), source.end(), bitmap.row(bitmap.height - 1 - top).begin());
     }
     return KitStatus::ok;

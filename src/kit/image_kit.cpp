@@ -55,8 +55,8 @@ std::optional<FormatInfo> queryFormat(int formatIndex) {
     return row->info;
 }
 
-KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int formatIndex, Bitmap& bitmap,
-                     std::string_view options) {
+KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int formatIndex,
+                     Bitmap& bitmap, std::string_view options) {
     const FormatRow* row = rowOf(formatIndex);
     if (row == nullptr) return KitStatus::badFormatIndex;
     if (row->codec == nullptr) return KitStatus::cannotRead;
@@ -76,13 +76,17 @@ KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int for
 
 KitStatus readPalette(const ImageHandle& file, int formatIndex, Bitmap& bitmap) {
     const FormatCodec* codec = nullptr;
-    if (const KitStatus status = readerAfterHeader(formatIndex, bitmap, codec); status != KitStatus::ok) return status;
+    if (const KitStatus status = readerAfterHeader(formatIndex, bitmap, codec);
+        status != KitStatus::ok)
+        return status;
     return codec->readPalette(file, bitmap);
 }
 
 KitStatus readPixels(const ImageHandle& file, int formatIndex, Bitmap& bitmap) {
     const FormatCodec* codec = nullptr;
-    if (const KitStatus status = readerAfterHeader(formatIndex, bitmap, codec); status != KitStatus::ok) return status;
+    if (const KitStatus status = readerAfterHeader(formatIndex, bitmap, codec);
+        status != KitStatus::ok)
+        return status;
     if (!bitmap.hasPixels()) return KitStatus::noPixelBuffer;
     return codec->readPixels(file, bitmap);
 }

@@ -30,9 +30,11 @@ KitStatus readKipsHeader(std::string_view fileName, const ImageHandle& file, Bit
     const std::uint16_t height = in.u16le();
     const std::uint16_t width = in.u16le();
     if (in.pastEnd() || file.bytes.size() < kHeaderSize) return KitStatus::truncated;
-    if (!std::equal(signature.begin(), signature.end(), kSignature.begin())) return KitStatus::badSignature;
+    if (!std::equal(signature.begin(), signature.end(), kSignature.begin()))
+        return KitStatus::badSignature;
     if (width == 0 || height == 0) return KitStatus::badHeader;
-    if (const KitStatus size = checkImageSize(width, height, kKipsDepth); size != KitStatus::ok) return size;
+    if (const KitStatus size = checkImageSize(width, height, kKipsDepth); size != KitStatus::ok)
+        return size;
     if (file.bytes.size() - kHeaderSize < std::size_t{width} * height) return KitStatus::truncated;
     bitmap.width = width;
     bitmap.height = height;
@@ -63,7 +65,8 @@ KitStatus readKipsPixels(const ImageHandle& file, Bitmap& bitmap) {
     if (file.bytes.size() < kHeaderSize || file.bytes.size() - kHeaderSize < width * bitmap.height)
         return KitStatus::truncated;
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
-        const auto source = file.bytes.subspan(kHeaderSize + static_cast<std::size_t>(top) * width, width);
+        const auto source =
+            file.bytes.subspan(kHeaderSize + static_cast<std::size_t>(top) * width, width);
         std::copy(source.begin(), source.end(), bitmap.row(bitmap.height - 1 - top).begin());
     }
     return KitStatus::ok;

@@ -27,7 +27,9 @@ enum class KitStatus : int {
     writeFailed = 17,         // the output refused the bytes
 };
 
-constexpr int code(KitStatus status) { return static_cast<int>(status); }
+constexpr int code(KitStatus status) {
+    return static_cast<int>(status);
+}
 
 // A short English text for a code, for diagnostics.
 std::string_view kitStatusText(KitStatus status);

@@ -10,7 +10,8 @@ constexpr std::size_t kSamples = 3;
 
 KitStatus readPixmapHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
     PnmHeader header;
-    if (const KitStatus status = readPnmHeader(file.bytes, '6', kSamples, header); status != KitStatus::ok)
+    if (const KitStatus status = readPnmHeader(file.bytes, '6', kSamples, header);
+        status != KitStatus::ok)
         return status;
     bitmap.width = static_cast<std::int32_t>(header.width);
     bitmap.height = static_cast<std::int32_t>(header.height);
@@ -20,7 +21,9 @@ KitStatus readPixmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
     return KitStatus::ok;
 }
 
-KitStatus readPixmapPalette(const ImageHandle&, Bitmap&) { return KitStatus::ok; }
+KitStatus readPixmapPalette(const ImageHandle&, Bitmap&) {
+    return KitStatus::ok;
+}
 
 KitStatus readPixmapPixels(const ImageHandle& file, Bitmap& bitmap) {
     const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * kSamples;
@@ -29,7 +32,8 @@ KitStatus readPixmapPixels(const ImageHandle& file, Bitmap& bitmap) {
     if (file.bytes.size() < offset || file.bytes.size() - offset < rowBytes * bitmap.height)
         return KitStatus::truncated;
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
-        const auto source = file.bytes.subspan(offset + static_cast<std::size_t>(top) * rowBytes, rowBytes);
+        const auto source =
+            file.bytes.subspan(offset + static_cast<std::size_t>(top) * rowBytes, rowBytes);
         const auto target = bitmap.row(bitmap.height - 1 - top);
         for (std::size_t x = 0; x < rowBytes; x += kSamples) {
             target[x] = scaleSample(source[x + 2], maxValue);     // blue

@@ -10,10 +10,12 @@ namespace {
 constexpr std::uint32_t kMaxSampleValue = 65535;
 constexpr std::uint32_t kNumberCeiling = 1'000'000'000; // beyond any valid field
 
-bool isBlank(std::uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isBlank(std::uint8_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 class HeaderText {
-public:
+  public:
     explicit HeaderText(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     // Skips blanks and comments (from '#' to the end of its line); false at the end.
@@ -22,7 +24,8 @@ public:
             if (isBlank(bytes_[at_])) {
                 ++at_;
             } else if (bytes_[at_] == '#') {
-                while (at_ < bytes_.size() && bytes_[at_] != '\n' && bytes_[at_] != '\r') ++at_;
+                while (at_ < bytes_.size() && bytes_[at_] != '\n' && bytes_[at_] != '\r')
+                    ++at_;
             } else {
                 return true;
             }
@@ -49,7 +52,7 @@ public:
     std::size_t position() const { return at_; }
     void advance(std::size_t count) { at_ += count; }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
 };

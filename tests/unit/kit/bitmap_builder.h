@@ -48,8 +48,10 @@ inline std::string makeBmp(const BmpLayout& layout) {
     }
     std::string extra;
     for (std::size_t i = 0; i < layout.masks.size(); ++i) {
-        if (layout.headerSize > 40) putAt(header, 40 + 4 * i, layout.masks[i], 4);
-        else putLe32(extra, layout.masks[i]);
+        if (layout.headerSize > 40)
+            putAt(header, 40 + 4 * i, layout.masks[i], 4);
+        else
+            putLe32(extra, layout.masks[i]);
     }
     for (const Rgb& c : layout.palette) {
         extra += static_cast<char>(c.blue);

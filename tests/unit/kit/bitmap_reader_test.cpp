@@ -14,7 +14,8 @@ const Rgb kLight{200, 210, 220};
 const int kTwoRows[2][9] = {{1, 0, 1, 0, 1, 0, 1, 0, 1}, {0, 0, 0, 1, 1, 1, 0, 0, 1}};
 const std::string kTwoRowsStored = bytesOf({0x1C, 0x80, 0, 0, 0xAA, 0x80, 0, 0});
 
-void expectIndices(const Bitmap& bitmap, const std::vector<std::vector<int>>& topDown, const std::string& what) {
+void expectIndices(const Bitmap& bitmap, const std::vector<std::vector<int>>& topDown,
+                   const std::string& what) {
     ASSERT_EQ(bitmap.height, static_cast<int>(topDown.size())) << what;
     for (int y = 0; y < bitmap.height; ++y) {
         ASSERT_EQ(bitmap.width, static_cast<int>(topDown[y].size())) << what;
@@ -65,8 +66,9 @@ TEST(BitmapReader, ReadsTopDownRowsOfEightBits) {
     layout.height = -2;
     layout.bitCount = 8;
     for (int i = 0; i < 256; ++i)
-        layout.palette.push_back(Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
-                                   static_cast<std::uint8_t>(i / 2)});
+        layout.palette.push_back(Rgb{static_cast<std::uint8_t>(i),
+                                     static_cast<std::uint8_t>(255 - i),
+                                     static_cast<std::uint8_t>(i / 2)});
     layout.pixelData = bytesOf({5, 6, 7, 0, 8, 9, 250, 0});
     const Decoded d = decode("a.dib", makeBmp(layout));
     ASSERT_TRUE(d.ok()) << d.status;
@@ -101,20 +103,62 @@ TEST(BitmapReader, ReadsDirectColourAsTwentyFourBits) {
         std::vector<Rgb> expected;
     } cases[] = {
         {"24 bits", 40, 24, 0, {}, 2, bytesOf({3, 2, 1, 6, 5, 4, 0, 0}), {{1, 2, 3}, {4, 5, 6}}},
-        {"16 bits, 5-5-5 by default, top bit ignored", 40, 16, 0, {}, 3,
-         bytesOf({0x00, 0x7C, 0x21, 0x04, 0x1F, 0x80, 0, 0}), {{255, 0, 0}, {8, 8, 8}, {0, 0, 255}}},
-        {"16 bits, 5-6-5 masks after the header", 40, 16, 3, {0xF800, 0x07E0, 0x001F}, 3,
-         bytesOf({0x00, 0xF8, 0xE0, 0x07, 0x41, 0x08, 0, 0}), {{255, 0, 0}, {0, 255, 0}, {8, 8, 8}}},
-        {"16 bits, masks in a 108-byte header", 108, 16, 3, {0x001F, 0x03E0, 0x7C00}, 1, bytesOf({0x1F, 0x00, 0, 0}),
+        {"16 bits, 5-5-5 by default, top bit ignored",
+         40,
+         16,
+         0,
+         {},
+         3,
+         bytesOf({0x00, 0x7C, 0x21, 0x04, 0x1F, 0x80, 0, 0}),
+         {{255, 0, 0}, {8, 8, 8}, {0, 0, 255}}},
+        {"16 bits, 5-6-5 masks after the header",
+         40,
+         16,
+         3,
+         {0xF800, 0x07E0, 0x001F},
+         3,
+         bytesOf({0x00, 0xF8, 0xE0, 0x07, 0x41, 0x08, 0, 0}),
+         {{255, 0, 0}, {0, 255, 0}, {8, 8, 8}}},
+        {"16 bits, masks in a 108-byte header",
+         108,
+         16,
+         3,
+         {0x001F, 0x03E0, 0x7C00},
+         1,
+         bytesOf({0x1F, 0x00, 0, 0}),
          {{255, 0, 0}}},
-        {"32 bits, blue-green-red-unused by default", 40, 32, 0, {}, 1, bytesOf({0x10, 0x20, 0x30, 0xFF}),
+        {"32 bits, blue-green-red-unused by default",
+         40,
+         32,
+         0,
+         {},
+         1,
+         bytesOf({0x10, 0x20, 0x30, 0xFF}),
          {{0x30, 0x20, 0x10}}},
-        {"32 bits, masks in a 124-byte header", 124, 32, 3, {0x000000FF, 0x0000FF00, 0x00FF0000}, 1,
-         bytesOf({0x11, 0x22, 0x33, 0x44}), {{0x11, 0x22, 0x33}}},
-        {"32 bits, 10-bit masks in a 52-byte header", 52, 32, 3, {0x3FF00000, 0x000FFC00, 0x000003FF}, 1,
-         bytesOf({0x00, 0x00, 0xF8, 0x3F}), {{255, 128, 0}}},
-        {"32 bits, masks and alpha mask after a 40-byte header", 40, 32, 6, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, 1,
-         bytesOf({0x01, 0x02, 0x03, 0x04}), {{3, 2, 1}}},
+        {"32 bits, masks in a 124-byte header",
+         124,
+         32,
+         3,
+         {0x000000FF, 0x0000FF00, 0x00FF0000},
+         1,
+         bytesOf({0x11, 0x22, 0x33, 0x44}),
+         {{0x11, 0x22, 0x33}}},
+        {"32 bits, 10-bit masks in a 52-byte header",
+         52,
+         32,
+         3,
+         {0x3FF00000, 0x000FFC00, 0x000003FF},
+         1,
+         bytesOf({0x00, 0x00, 0xF8, 0x3F}),
+         {{255, 128, 0}}},
+        {"32 bits, masks and alpha mask after a 40-byte header",
+         40,
+         32,
+         6,
+         {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+         1,
+         bytesOf({0x01, 0x02, 0x03, 0x04}),
+         {{3, 2, 1}}},
     };
     for (const Case& c : cases) {
         BmpLayout layout;
@@ -124,7 +168,8 @@ TEST(BitmapReader, ReadsDirectColourAsTwentyFourBits) {
         layout.bitCount = c.bitCount;
         layout.compression = c.compression;
         layout.masks = c.masks;
-        layout.pixelData = std::string(c.stored.size(), '\0') + c.stored; // the top row holds the pixels
+        layout.pixelData =
+            std::string(c.stored.size(), '\0') + c.stored; // the top row holds the pixels
         const Decoded d = decode("a.bmp", makeBmp(layout));
         ASSERT_TRUE(d.ok()) << c.what << ": " << d.status;
         EXPECT_EQ(d.bitmap.bitsPerPixel, 24) << c.what;
@@ -143,20 +188,21 @@ TEST(BitmapReader, DecodesRunLengthEightBits) {
     layout.compression = 1;
     layout.palette = {kDark, kLight};
     layout.pixelData = bytesOf({
-        0x03, 0x05,                   // three 5s
-        0x00, 0x03, 7, 8, 9, 0x00,    // three literal pixels, padded to a word
-        0x00, 0x00,                   // end of line
-        0x00, 0x02, 0x02, 0x01,       // two right, one up: the third row from the bottom
-        0x02, 0x0A,                   // two 10s
-        0x08, 0x01,                   // eight 1s, the last six beyond the row
-        0x00, 0x01,                   // end of bitmap
+        0x03, 0x05,                      // three 5s
+        0x00, 0x03, 7,    8,    9, 0x00, // three literal pixels, padded to a word
+        0x00, 0x00,                      // end of line
+        0x00, 0x02, 0x02, 0x01,          // two right, one up: the third row from the bottom
+        0x02, 0x0A,                      // two 10s
+        0x08, 0x01,                      // eight 1s, the last six beyond the row
+        0x00, 0x01,                      // end of bitmap
     });
     const Decoded d = decode("a.rle", makeBmp(layout));
     ASSERT_TRUE(d.ok()) << d.status;
     expectIndices(d.bitmap, {{0, 0, 10, 10, 1, 1}, {0, 0, 0, 0, 0, 0}, {5, 5, 5, 7, 8, 9}}, "RLE8");
 
     layout.pixelData.resize(layout.pixelData.size() - 2);
-    EXPECT_EQ(decode("a.rle", makeBmp(layout)).status, KitStatus::truncated) << "no end of bitmap before the last row";
+    EXPECT_EQ(decode("a.rle", makeBmp(layout)).status, KitStatus::truncated)
+        << "no end of bitmap before the last row";
 }
 
 TEST(BitmapReader, DecodesRunLengthFourBits) {
@@ -167,11 +213,22 @@ TEST(BitmapReader, DecodesRunLengthFourBits) {
     layout.compression = 2;
     layout.palette = {kDark, kLight};
     layout.pixelData = bytesOf({
-        0x05, 0x12,                   // 1 2 1 2 1
-        0x00, 0x00,                   // end of line
-        0x00, 0x03, 0x34, 0x50,       // literal 3 4 5
-        0x00, 0x05, 0x67, 0x89, 0xA0, 0x00, // literal 6 7 8 9 10, the last three beyond the row
-        0x00, 0x01,
+        0x05,
+        0x12, // 1 2 1 2 1
+        0x00,
+        0x00, // end of line
+        0x00,
+        0x03,
+        0x34,
+        0x50, // literal 3 4 5
+        0x00,
+        0x05,
+        0x67,
+        0x89,
+        0xA0,
+        0x00, // literal 6 7 8 9 10, the last three beyond the row
+        0x00,
+        0x01,
     });
     const Decoded d = decode("a.rl4", makeBmp(layout));
     ASSERT_TRUE(d.ok()) << d.status;
@@ -187,7 +244,8 @@ TEST(BitmapReader, TakesTheFirstBitmapOfAnArray) {
     layout.palette = {kDark, kLight};
     layout.pixelData = kTwoRowsStored;
     std::string inner = makeBmp(layout);
-    putAt(inner, 10, static_cast<std::uint32_t>(inner[10]) + 14, 4); // offsets count from the array's start
+    putAt(inner, 10, static_cast<std::uint32_t>(inner[10]) + 14,
+          4); // offsets count from the array's start
     std::string array = "BA";
     putLe32(array, 14 + static_cast<std::uint32_t>(inner.size()));
     putLe32(array, 0);
@@ -224,22 +282,51 @@ TEST(BitmapReader, RefusesBrokenAndUnsupportedHeadersWithTheirCodes) {
         {"height 0", [](BmpLayout& s) { s.height = 0; }, KitStatus::badHeader},
         {"width above 32768", [](BmpLayout& s) { s.width = 32769; }, KitStatus::tooLarge},
         {"height above 32768", [](BmpLayout& s) { s.height = -32769; }, KitStatus::tooLarge},
-        {"above 256 MB of pixels", [](BmpLayout& s) { s.width = 32768; s.height = 32768; s.bitCount = 24; },
+        {"above 256 MB of pixels",
+         [](BmpLayout& s) {
+             s.width = 32768;
+             s.height = 32768;
+             s.bitCount = 24;
+         },
          KitStatus::tooLarge},
         {"rows missing", [](BmpLayout& s) { s.height = 3; }, KitStatus::truncated},
         {"RLE8 of one bit", [](BmpLayout& s) { s.compression = 1; }, KitStatus::badHeader},
-        {"RLE4 top-down", [](BmpLayout& s) { s.bitCount = 4; s.compression = 2; s.height = -2; }, KitStatus::badHeader},
+        {"RLE4 top-down",
+         [](BmpLayout& s) {
+             s.bitCount = 4;
+             s.compression = 2;
+             s.height = -2;
+         },
+         KitStatus::badHeader},
         {"bit fields of one bit", [](BmpLayout& s) { s.compression = 3; }, KitStatus::badHeader},
         {"embedded JPEG", [](BmpLayout& s) { s.compression = 4; }, KitStatus::unsupportedVariant},
         {"embedded PNG", [](BmpLayout& s) { s.compression = 5; }, KitStatus::unsupportedVariant},
         {"compression 7", [](BmpLayout& s) { s.compression = 7; }, KitStatus::badHeader},
-        {"OS/2 2.0 Huffman", [](BmpLayout& s) { s.headerSize = 64; s.compression = 3; }, KitStatus::unsupportedVariant},
-        {"OS/2 2.0 RLE24", [](BmpLayout& s) { s.headerSize = 64; s.compression = 4; }, KitStatus::unsupportedVariant},
+        {"OS/2 2.0 Huffman",
+         [](BmpLayout& s) {
+             s.headerSize = 64;
+             s.compression = 3;
+         },
+         KitStatus::unsupportedVariant},
+        {"OS/2 2.0 RLE24",
+         [](BmpLayout& s) {
+             s.headerSize = 64;
+             s.compression = 4;
+         },
+         KitStatus::unsupportedVariant},
         {"mask not one run of bits",
-         [](BmpLayout& s) { s.bitCount = 16; s.compression = 3; s.masks = {0x7C01, 0x03E0, 0x001F}; },
+         [](BmpLayout& s) {
+             s.bitCount = 16;
+             s.compression = 3;
+             s.masks = {0x7C01, 0x03E0, 0x001F};
+         },
          KitStatus::badHeader},
         {"mask beyond 16 bits",
-         [](BmpLayout& s) { s.bitCount = 16; s.compression = 3; s.masks = {0x1F0000, 0x03E0, 0x001F}; },
+         [](BmpLayout& s) {
+             s.bitCount = 16;
+             s.compression = 3;
+             s.masks = {0x1F0000, 0x03E0, 0x001F};
+         },
          KitStatus::badHeader},
     };
     for (const Case& c : cases) {
@@ -252,23 +339,26 @@ TEST(BitmapReader, RefusesBrokenAndUnsupportedHeadersWithTheirCodes) {
 
     std::string pixelsInHeader = makeBmp(good);
     putAt(pixelsInHeader, 10, 20, 4);
-    EXPECT_EQ(decode("a.bmp", pixelsInHeader).status, KitStatus::badHeader) << "pixel data inside the header";
+    EXPECT_EQ(decode("a.bmp", pixelsInHeader).status, KitStatus::badHeader)
+        << "pixel data inside the header";
     std::string pixelsBeyondEnd = makeBmp(good);
     putAt(pixelsBeyondEnd, 10, 5000, 4);
-    EXPECT_EQ(decode("a.bmp", pixelsBeyondEnd).status, KitStatus::truncated) << "pixel data beyond the end";
+    EXPECT_EQ(decode("a.bmp", pixelsBeyondEnd).status, KitStatus::truncated)
+        << "pixel data beyond the end";
 }
 
 // The netpbm-made fixtures: colours.ppm and twotone.pbm hold these pixels.
 const std::vector<Rgb> kColours = {
-    {255, 0, 0},     {0, 255, 0},    {0, 0, 255},   {255, 255, 255}, {0, 0, 0},
-    {255, 255, 0},   {0, 255, 255},  {255, 0, 255}, {128, 128, 128}, {10, 20, 30},
-    {255, 128, 0},   {200, 100, 0},  {150, 75, 0},  {100, 50, 0},    {50, 25, 0},
+    {255, 0, 0},   {0, 255, 0},   {0, 0, 255},   {255, 255, 255}, {0, 0, 0},
+    {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {128, 128, 128}, {10, 20, 30},
+    {255, 128, 0}, {200, 100, 0}, {150, 75, 0},  {100, 50, 0},    {50, 25, 0},
 };
 
 std::vector<Rgb> twoTone() {
     std::vector<Rgb> all;
     for (const auto& row : kTwoRows)
-        for (int black : row) all.push_back(black ? Rgb{0, 0, 0} : Rgb{255, 255, 255});
+        for (int black : row)
+            all.push_back(black ? Rgb{0, 0, 0} : Rgb{255, 255, 255});
     return all;
 }
 

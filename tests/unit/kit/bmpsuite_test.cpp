@@ -1,8 +1,9 @@
 // The kit's bitmap reader against the public BMP suite beside the repository
 // (../shared/imgsuites/bmpsuite-2.8, data only, never copied here). The good files
 // must show the pixels of their reference renderings, whose checksums were made once
-// by tests/fixtures/kit/bmpsuite/make_references.sh; the bad ones must be refused or
-// read without a fault.
+// by tests/fixtures/kit/bmpsuite/make_references.sh, and so must the questionable files
+// listed there; the bad ones must be refused or read without a fault. The outcome of
+// every bad and questionable file is printed.
 #include "kit_test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,10 @@ using namespace testing;
 
 const std::filesystem::path kSuite = std::filesystem::path(QUILLON_IMGSUITES) / "bmpsuite-2.8";
 
-#define SKIP_WITHOUT_SUITE()                                                                                        \
-    if (!std::filesystem::is_directory(kSuite))                                                                     \
-    GTEST_SKIP() << "the BMP suite is not at " << kSuite.string() << "; these files are read only where it is"
+#define SKIP_WITHOUT_SUITE()                                                                       \
+    if (!std::filesystem::is_directory(kSuite))                                                    \
+    GTEST_SKIP() << "the BMP suite is not at " << kSuite.string()                                  \
+                 << "; these files are read only where it is"
 
 std::vector<std::filesystem::path> filesOf(const std::string& folder) {
     std::vector<std::filesystem::path> files;
@@ -38,25 +40,58 @@ Decoded decodeFile(const std::filesystem::path& path) {
     return decode(path.filename().string(), bytes.value_or(""));
 }
 
-TEST(BmpSuite, GoodFilesShowTheirReferencePictures) {
-    SKIP_WITHOUT_SUITE();
-    std::istringstream references(fixture("bmpsuite/references.txt"));
+struct Reference {
+    std::string file; // folder and name inside the suite
+    std::string picture;
+    int width = 0;
+    int height = 0;
+    std::uint64_t checksum = 0;
+};
+
+std::vector<Reference> references() {
+    std::istringstream text(fixture("bmpsuite/references.txt"));
+    std::vector<Reference> all;
     std::string line;
-    int checked = 0;
-    while (std::getline(references, line)) {
+    while (std::getline(text, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
-        std::string good, picture, checksum;
-        int width = 0, height = 0;
-        fields >> good >> picture >> width >> height >> checksum;
-        const Decoded d = decodeFile(kSuite / "g" / good);
-        ASSERT_TRUE(d.ok()) << good << ": " << d.status;
-        EXPECT_EQ(d.bitmap.width, width) << good;
-        EXPECT_EQ(d.bitmap.height, height) << good;
-        EXPECT_EQ(std::stoull(checksum, nullptr, 16), colourChecksum(d.bitmap)) << good << " against " << picture;
-        ++checked;
+        Reference r;
+        std::string checksum;
+        fields >> r.file >> r.picture >> r.width >> r.height >> checksum;
+        r.checksum = std::stoull(checksum, nullptr, 16);
+        all.push_back(r);
     }
-    EXPECT_EQ(checked, static_cast<int>(filesOf("g").size())) << "every good file has its reference";
+    return all;
+}
+
+void expectPicture(const Reference& r) {
+    const Decoded d = decodeFile(kSuite / r.file);
+    ASSERT_TRUE(d.ok()) << r.file << ": " << d.status;
+    EXPECT_EQ(d.bitmap.width, r.width) << r.file;
+    EXPECT_EQ(d.bitmap.height, r.height) << r.file;
+    EXPECT_EQ(colourChecksum(d.bitmap), r.checksum) << r.file << " against " << r.picture;
+}
+
+TEST(BmpSuite, GoodFilesShowTheirReferencePictures) {
+    SKIP_WITHOUT_SUITE();
+    int good = 0;
+    for (const Reference& r : references()) {
+        if (r.file.rfind("g/", 0) != 0) continue;
+        expectPicture(r);
+        ++good;
+    }
+    EXPECT_EQ(good, static_cast<int>(filesOf("g").size())) << "every good file has its reference";
+}
+
+TEST(BmpSuite, QuestionableFilesReadAsTheirPictures) {
+    SKIP_WITHOUT_SUITE();
+    int listed = 0;
+    for (const Reference& r : references()) {
+        if (r.file.rfind("g/", 0) == 0) continue;
+        expectPicture(r);
+        ++listed;
+    }
+    EXPECT_GT(listed, 0);
 }
 
 std::string outcome(const Decoded& d) {
@@ -69,9 +104,9 @@ std::string outcome(const Decoded& d) {
 TEST(BmpSuite, BadFilesAreRefusedOrReadWithoutFault) {
     SKIP_WITHOUT_SUITE();
     // Files that break the format beyond repair must be refused.
-    const std::set<std::string> mustRefuse = {"badbitcount.bmp", "badheadersize.bmp", "badplanes.bmp",
-                                              "badwidth.bmp",    "reallybig.bmp",     "rletopdown.bmp",
-                                              "shortfile.bmp"};
+    const std::set<std::string> mustRefuse = {
+        "badbitcount.bmp", "badheadersize.bmp", "badplanes.bmp", "badwidth.bmp",
+        "reallybig.bmp",   "rletopdown.bmp",    "shortfile.bmp"};
     for (const auto& path : filesOf("b")) {
         const Decoded d = decodeFile(path);
         const std::string name = path.filename().string();

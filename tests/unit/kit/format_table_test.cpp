@@ -43,9 +43,9 @@ TEST(FormatTable, HoldsTheFourteenFormatsInTheirOrder) {
         EXPECT_EQ(info->flags, expected[i].flags) << info->shortName;
     }
     EXPECT_EQ(queryFormat(0)->description, "OS/2 1.1, 1.2 and 2.0 and Windows 3.0 bitmaps");
-    EXPECT_EQ(queryFormat(13)->description,
-              "IBM printer page segment: an AFP page segment of IBM's Mixed Object Document Content Architecture, the "
-              "image held in IM image structured fields");
+    EXPECT_EQ(queryFormat(13)->description, "IBM printer page segment: an AFP page segment of "
+                                            "IBM's Mixed Object Document Content Architecture, the "
+                                            "image held in IM image structured fields");
     EXPECT_FALSE(queryFormat(-1));
     EXPECT_FALSE(queryFormat(14));
 }
@@ -87,8 +87,8 @@ TEST(FormatTable, GuessesTheFirstFormatClaimingTheExtensionIgnoringCase) {
 
 TEST(FormatTable, FormatsWithoutAReaderYetAnswerCannotRead) {
     const std::string bytes(64, 'x');
-    for (int index : {format::kGif, format::kPcx, format::kTiff, format::kTarga, format::kIlbm, format::kXBitmap,
-                      format::kSprite, format::kPseg}) {
+    for (int index : {format::kGif, format::kPcx, format::kTiff, format::kTarga, format::kIlbm,
+                      format::kXBitmap, format::kSprite, format::kPseg}) {
         Bitmap bitmap;
         const ImageHandle file = imageHandle(bytes);
         EXPECT_EQ(readHeader("any", file, index, bitmap, ""), KitStatus::cannotRead) << index;
@@ -105,12 +105,14 @@ TEST(FormatTable, OperationsRefuseWhatTheyCannotDo) {
     EXPECT_EQ(readHeader("a.iax", file, format::kIax, bitmap, "2.0"), KitStatus::badOptions);
     EXPECT_EQ(readPalette(file, format::kIax, bitmap), KitStatus::headerNotRead);
     ASSERT_EQ(readHeader("a.iax", file, format::kIax, bitmap, ""), KitStatus::ok);
-    EXPECT_EQ(readPixels(file, format::kKips, bitmap), KitStatus::headerNotRead) << "header of another format";
+    EXPECT_EQ(readPixels(file, format::kKips, bitmap), KitStatus::headerNotRead)
+        << "header of another format";
     EXPECT_EQ(readPixels(file, format::kIax, bitmap), KitStatus::noPixelBuffer);
 
     StringSink out;
     ASSERT_TRUE(bitmap.allocatePixels());
-    EXPECT_EQ(writeImage("a.iax", out, format::kIax, bitmap, "2.0"), KitStatus::cannotWrite) << "no IAX writer";
+    EXPECT_EQ(writeImage("a.iax", out, format::kIax, bitmap, "2.0"), KitStatus::cannotWrite)
+        << "no IAX writer";
     EXPECT_EQ(writeImage("a.bmp", out, format::kBitmap, bitmap, "1.0"), KitStatus::badOptions);
     EXPECT_EQ(out.text(), "");
 }
@@ -120,7 +122,7 @@ TEST(BitmapBuffer, RowsArePaddedToFourBytes) {
         int width;
         int bits;
         std::size_t stride;
-    } cases[] = {{1, 1, 4}, {32, 1, 4}, {33, 1, 8}, {9, 4, 8}, {8, 4, 4}, {3, 8, 4},
+    } cases[] = {{1, 1, 4}, {32, 1, 4}, {33, 1, 8},  {9, 4, 8},   {8, 4, 4},         {3, 8, 4},
                  {5, 8, 8}, {1, 24, 4}, {4, 24, 12}, {5, 24, 16}, {32768, 24, 98304}};
     for (const Case& c : cases) {
         Bitmap bitmap;

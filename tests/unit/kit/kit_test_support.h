@@ -35,14 +35,17 @@ inline CompanionReader companionsIn(std::map<std::string, std::string> files) {
 }
 
 // guessFormat, readHeader, readPalette, allocatePixels, readPixels, in this order.
-inline Decoded decode(const std::string& name, const std::string& bytes, CompanionReader companions = {}) {
+inline Decoded decode(const std::string& name, const std::string& bytes,
+                      CompanionReader companions = {}) {
     Decoded result;
     const ImageHandle file = imageHandle(bytes, std::move(companions));
     if ((result.status = guessFormat(name, result.format)) != KitStatus::ok) return result;
     result.stage = Stage::header;
-    if ((result.status = readHeader(name, file, result.format, result.bitmap, "")) != KitStatus::ok) return result;
+    if ((result.status = readHeader(name, file, result.format, result.bitmap, "")) != KitStatus::ok)
+        return result;
     result.stage = Stage::palette;
-    if ((result.status = readPalette(file, result.format, result.bitmap)) != KitStatus::ok) return result;
+    if ((result.status = readPalette(file, result.format, result.bitmap)) != KitStatus::ok)
+        return result;
     result.stage = Stage::allocate;
     if (!result.bitmap.allocatePixels()) return result;
     result.stage = Stage::pixels;
@@ -58,10 +61,14 @@ inline Decoded decode(const std::string& name, const std::string& bytes, Compani
 inline int indexAt(const Bitmap& bitmap, int x, int y) {
     const auto row = bitmap.row(bitmap.height - 1 - y);
     switch (bitmap.bitsPerPixel) {
-    case 1: return (row[static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1;
-    case 4: return (row[static_cast<std::size_t>(x / 2)] >> (x % 2 == 0 ? 4 : 0)) & 0x0F;
-    case 8: return row[static_cast<std::size_t>(x)];
-    default: return -1;
+    case 1:
+        return (row[static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1;
+    case 4:
+        return (row[static_cast<std::size_t>(x / 2)] >> (x % 2 == 0 ? 4 : 0)) & 0x0F;
+    case 8:
+        return row[static_cast<std::size_t>(x)];
+    default:
+        return -1;
     }
 }
 
@@ -79,7 +86,8 @@ inline Rgb colourAt(const Bitmap& bitmap, int x, int y) {
 inline std::vector<Rgb> colours(const Bitmap& bitmap) {
     std::vector<Rgb> all;
     for (int y = 0; y < bitmap.height; ++y)
-        for (int x = 0; x < bitmap.width; ++x) all.push_back(colourAt(bitmap, x, y));
+        for (int x = 0; x < bitmap.width; ++x)
+            all.push_back(colourAt(bitmap, x, y));
     return all;
 }
 
@@ -107,7 +115,8 @@ inline void putLe32(std::string& out, std::uint32_t value) {
 
 inline std::string bytesOf(std::initializer_list<int> values) {
     std::string out;
-    for (int v : values) out += static_cast<char>(v);
+    for (int v : values)
+        out += static_cast<char>(v);
     return out;
 }
 
@@ -117,7 +126,9 @@ inline std::optional<std::string> readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline std::string fixturePath(const std::string& name) { return std::string(QUILLON_KIT_FIXTURES) + "/" + name; }
+inline std::string fixturePath(const std::string& name) {
+    return std::string(QUILLON_KIT_FIXTURES) + "/" + name;
+}
 
 inline std::string fixture(const std::string& name) {
     const auto bytes = readFile(fixturePath(name));

@@ -15,9 +15,11 @@ TEST(GreymapReader, ReadsSamplesAsIndicesIntoTheRampOfTheLargestValue) {
     EXPECT_EQ(d.bitmap.height, 2);
     const int samples[2][3] = {{0, 5, 10}, {15, 7, 1}};
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(indexAt(d.bitmap, x, y), samples[y][x]);
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(indexAt(d.bitmap, x, y), samples[y][x]);
     // 0..15 spread over 0..255, rounded: 5 -> 85, 7 -> 119, 1 -> 17; above 15 white.
-    const std::pair<int, int> grey[] = {{0, 0}, {1, 17}, {5, 85}, {7, 119}, {10, 170}, {15, 255}, {16, 255}, {255, 255}};
+    const std::pair<int, int> grey[] = {{0, 0},    {1, 17},   {5, 85},   {7, 119},
+                                        {10, 170}, {15, 255}, {16, 255}, {255, 255}};
     for (auto [index, level] : grey) {
         const auto g = static_cast<std::uint8_t>(level);
         EXPECT_EQ(d.bitmap.palette[static_cast<std::size_t>(index)], (Rgb{g, g, g})) << index;
@@ -25,7 +27,8 @@ TEST(GreymapReader, ReadsSamplesAsIndicesIntoTheRampOfTheLargestValue) {
 }
 
 TEST(GreymapReader, SkipsCommentsAnywhereInTheHeader) {
-    const std::string file = std::string("P5#one\n 2#two\n\t1 # three\n#four\n255\n") + bytesOf({0x80, 0xFF});
+    const std::string file =
+        std::string("P5#one\n 2#two\n\t1 # three\n#four\n255\n") + bytesOf({0x80, 0xFF});
     const Decoded d = decode("c.pgm", file);
     ASSERT_TRUE(d.ok()) << d.status;
     EXPECT_EQ(d.bitmap.width, 2);
@@ -40,9 +43,9 @@ TEST(PixmapReader, ReadsColoursScaledToEightBits) {
     ASSERT_TRUE(d.ok()) << d.status;
     EXPECT_EQ(d.bitmap.bitsPerPixel, 24);
     const std::vector<Rgb> expected = {
-        {255, 0, 0},   {0, 255, 0},   {0, 0, 255},  {255, 255, 255}, {0, 0, 0},
+        {255, 0, 0},   {0, 255, 0},   {0, 0, 255},   {255, 255, 255}, {0, 0, 0},
         {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {128, 128, 128}, {10, 20, 30},
-        {255, 128, 0}, {200, 100, 0}, {150, 75, 0}, {100, 50, 0},    {50, 25, 0},
+        {255, 128, 0}, {200, 100, 0}, {150, 75, 0},  {100, 50, 0},    {50, 25, 0},
     };
     EXPECT_EQ(colours(d.bitmap), expected);
 

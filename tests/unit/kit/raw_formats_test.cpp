@@ -12,7 +12,8 @@ using namespace testing;
 
 std::string patterned(std::size_t size) {
     std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 512) % 256);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 512) % 256);
     return bytes;
 }
 
@@ -25,7 +26,8 @@ TEST(IaxReader, ReadsRowsOf512GreyBytesFromTheTop) {
     EXPECT_EQ(d.bitmap.bitsPerPixel, 8);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 512; ++x)
-            ASSERT_EQ(indexAt(d.bitmap, x, y), static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(y * 512 + x)]))
+            ASSERT_EQ(indexAt(d.bitmap, x, y),
+                      static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(y * 512 + x)]))
                 << x << "," << y;
     for (std::size_t i = 0; i < kPaletteSize; ++i) {
         const auto g = static_cast<std::uint8_t>(i);
@@ -54,7 +56,8 @@ std::string kipsImage(std::uint16_t width, std::uint16_t height, const std::stri
 
 std::string kipsPalette() {
     std::string palette = bytesOf({10, 20, 30, 40});
-    for (int i = 1; i < 256; ++i) palette += bytesOf({i, 0, 255 - i, 99});
+    for (int i = 1; i < 256; ++i)
+        palette += bytesOf({i, 0, 255 - i, 99});
     return palette;
 }
 
@@ -67,8 +70,10 @@ TEST(KipsReader, ReadsPixelsAndTheRedBlueGreenCompanionPalette) {
     EXPECT_EQ(d.bitmap.bitsPerPixel, 8);
     const int expected[2][3] = {{0, 1, 2}, {3, 4, 255}};
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(indexAt(d.bitmap, x, y), expected[y][x]);
-    EXPECT_EQ(d.bitmap.palette[0], (Rgb{10, 30, 20})) << "bytes 10, 20, 30, 40: red 10, blue 20, green 30";
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(indexAt(d.bitmap, x, y), expected[y][x]);
+    EXPECT_EQ(d.bitmap.palette[0], (Rgb{10, 30, 20}))
+        << "bytes 10, 20, 30, 40: red 10, blue 20, green 30";
     EXPECT_EQ(d.bitmap.palette[1], (Rgb{1, 254, 0}));
     EXPECT_EQ(d.bitmap.palette[255], (Rgb{255, 0, 0}));
 }
@@ -79,10 +84,8 @@ TEST(KipsReader, FindsTheCompanionByReplacingTheLastExtension) {
         const char* image;
         const char* companion;
     } cases[] = {
-        {"scan.kps", "scan.pal"},
-        {"scan", "scan.pal"},
-        {"a.b.kps", "a.b.pal"},
-        {"dir.v/scan", "dir.v/scan.pal"},
+        {"scan.kps", "scan.pal"},         {"scan", "scan.pal"},
+        {"a.b.kps", "a.b.pal"},           {"dir.v/scan", "dir.v/scan.pal"},
         {"dir/SCAN.KPS", "dir/SCAN.pal"},
     };
     for (const Case& c : cases) {
@@ -115,17 +118,26 @@ TEST(KipsReader, RefusesWithTheirCodes) {
         Stage stage;
         KitStatus status;
     } cases[] = {
-        {"no companion file", kipsImage(1, 1, "x"), companionsIn({}), Stage::palette, KitStatus::noCompanionPalette},
-        {"no way to read one", kipsImage(1, 1, "x"), {}, Stage::palette, KitStatus::noCompanionPalette},
-        {"short companion", kipsImage(1, 1, "x"), companionsIn({{"k.pal", std::string(1023, '\0')}}), Stage::palette,
-         KitStatus::truncated},
-        {"signature", kipsImage(1, 1, "x", "DFIMAG01"), palette, Stage::header, KitStatus::badSignature},
-        {"signature case", kipsImage(1, 1, "x", "dfimag00"), palette, Stage::header, KitStatus::badSignature},
+        {"no companion file", kipsImage(1, 1, "x"), companionsIn({}), Stage::palette,
+         KitStatus::noCompanionPalette},
+        {"no way to read one",
+         kipsImage(1, 1, "x"),
+         {},
+         Stage::palette,
+         KitStatus::noCompanionPalette},
+        {"short companion", kipsImage(1, 1, "x"),
+         companionsIn({{"k.pal", std::string(1023, '\0')}}), Stage::palette, KitStatus::truncated},
+        {"signature", kipsImage(1, 1, "x", "DFIMAG01"), palette, Stage::header,
+         KitStatus::badSignature},
+        {"signature case", kipsImage(1, 1, "x", "dfimag00"), palette, Stage::header,
+         KitStatus::badSignature},
         {"width 0", kipsImage(0, 1, "x"), palette, Stage::header, KitStatus::badHeader},
         {"height 0", kipsImage(1, 0, "x"), palette, Stage::header, KitStatus::badHeader},
         {"pixels missing", kipsImage(2, 2, "abc"), palette, Stage::header, KitStatus::truncated},
-        {"header cut", std::string("DFIMAG00\x01\x00\x01\x00", 12), palette, Stage::header, KitStatus::truncated},
-        {"too wide", kipsImage(40000, 1, std::string(40000, 'x')), palette, Stage::header, KitStatus::tooLarge},
+        {"header cut", std::string("DFIMAG00\x01\x00\x01\x00", 12), palette, Stage::header,
+         KitStatus::truncated},
+        {"too wide", kipsImage(40000, 1, std::string(40000, 'x')), palette, Stage::header,
+         KitStatus::tooLarge},
     };
     for (const Case& c : cases) {
         const Decoded d = decode("k.kps", c.image, c.companions);
@@ -142,7 +154,9 @@ std::string yuvFrame(std::uint16_t width, std::uint16_t height, const std::strin
 }
 
 // One 6-byte group, p0..p5.
-std::string group(int p0, int p1, int p2, int p3, int p4, int p5) { return bytesOf({p0, p1, p2, p3, p4, p5}); }
+std::string group(int p0, int p1, int p2, int p3, int p4, int p5) {
+    return bytesOf({p0, p1, p2, p3, p4, p5});
+}
 
 TEST(Yuv12cReader, GreyGroupsAndRowOrder) {
     // Lumas 85, 127, 1, 64 (7 bits) in their bits; U = V = 0: four grey pixels.
@@ -156,10 +170,10 @@ TEST(Yuv12cReader, GreyGroupsAndRowOrder) {
     EXPECT_EQ(d.bitmap.width, 8);
     EXPECT_EQ(d.bitmap.height, 2);
     const std::vector<Rgb> expected = {
-        {170, 170, 170}, {254, 254, 254}, {2, 2, 2}, {128, 128, 128},
-        {142, 0, 0},     {255, 182, 254}, {142, 0, 0}, {142, 0, 0}, // V is shared: luma 0 gets red 142
-        {0, 0, 0},       {128, 128, 128}, {0, 0, 0}, {0, 0, 0},
-        {0, 0, 0},       {0, 0, 0},       {0, 0, 0}, {2, 2, 2},
+        {170, 170, 170}, {254, 254, 254}, {2, 2, 2},   {128, 128, 128}, {142, 0, 0},
+        {255, 182, 254}, {142, 0, 0},     {142, 0, 0}, // V is shared: luma 0 gets red 142
+        {0, 0, 0},       {128, 128, 128}, {0, 0, 0},   {0, 0, 0},       {0, 0, 0},
+        {0, 0, 0},       {0, 0, 0},       {2, 2, 2},
     };
     EXPECT_EQ(colours(d.bitmap), expected);
 }
@@ -190,7 +204,8 @@ TEST(Yuv12cReader, EachChromaBitAddsItsShareToTheColours) {
     for (const Case& c : cases) {
         int p[6] = {0, 0, 0, 0x80, 0, 0};
         p[c.byte] |= c.mask;
-        const Decoded d = decode("f.vid", yuvFrame(4, 1, group(p[0], p[1], p[2], p[3], p[4], p[5])));
+        const Decoded d =
+            decode("f.vid", yuvFrame(4, 1, group(p[0], p[1], p[2], p[3], p[4], p[5])));
         ASSERT_TRUE(d.ok()) << c.bit;
         EXPECT_EQ(colourAt(d.bitmap, 1, 0), c.colour) << c.bit;
     }
@@ -205,7 +220,8 @@ TEST(Yuv12cReader, RefusesWithTheirCodes) {
         {"width 6", yuvFrame(6, 1, std::string(12, '\0')), KitStatus::widthNotMultipleOf4},
         {"width 0", yuvFrame(0, 1, ""), KitStatus::badHeader},
         {"height 0", yuvFrame(8, 0, ""), KitStatus::badHeader},
-        {"signature", "YUV12c" + yuvFrame(8, 1, std::string(12, '\0')).substr(6), KitStatus::badSignature},
+        {"signature", "YUV12c" + yuvFrame(8, 1, std::string(12, '\0')).substr(6),
+         KitStatus::badSignature},
         {"header of 15 bytes", yuvFrame(8, 1, "").substr(0, 15), KitStatus::truncated},
         {"row short of one byte", yuvFrame(8, 1, std::string(11, '\0')), KitStatus::truncated},
         {"too wide", yuvFrame(32772, 1, std::string(32772 / 4 * 6, '\0')), KitStatus::tooLarge},
@@ -216,7 +232,8 @@ TEST(Yuv12cReader, RefusesWithTheirCodes) {
         EXPECT_EQ(d.status, c.status) << c.what;
     }
     EXPECT_EQ(kitStatusText(KitStatus::widthNotMultipleOf4), "width not a multiple of 4 pixels");
-    EXPECT_TRUE(decode("f.vid", yuvFrame(8, 1, std::string(12, '\0'))).ok()) << "width 8: two groups of 6 bytes";
+    EXPECT_TRUE(decode("f.vid", yuvFrame(8, 1, std::string(12, '\0'))).ok())
+        << "width 8: two groups of 6 bytes";
 }
 
 } // namespace

@@ -55,9 +55,9 @@ std::string bitFieldsSample() {
 
 std::vector<Sample> samples() {
     std::vector<Sample> all;
-    for (const char* file : {"colours-win24.bmp", "colours-win8.bmp", "colours-win4.bmp", "colours-os2-24.bmp",
-                             "colours-os2-8.bmp", "twotone-win1.bmp", "twotone-os2-1.bmp", "colours-raw.ppm",
-                             "ramp-raw.pgm"}) {
+    for (const char* file : {"colours-win24.bmp", "colours-win8.bmp", "colours-win4.bmp",
+                             "colours-os2-24.bmp", "colours-os2-8.bmp", "twotone-win1.bmp",
+                             "twotone-os2-1.bmp", "colours-raw.ppm", "ramp-raw.pgm"}) {
         all.push_back({file, fixture(file), {}});
         EXPECT_FALSE(all.back().bytes.empty()) << file;
         EXPECT_LE(all.back().bytes.size(), 4096u) << file;
@@ -76,11 +76,13 @@ std::vector<Sample> samples() {
     std::string yuv = "YUV12C" + std::string(6, '\0');
     putLe16(yuv, 8);
     putLe16(yuv, 2);
-    for (int i = 0; i < 24; ++i) yuv += static_cast<char>(i * 37);
+    for (int i = 0; i < 24; ++i)
+        yuv += static_cast<char>(i * 37);
     all.push_back({"frame.vid", yuv, {}});
 
     std::string iax(1024, '\0');
-    for (std::size_t i = 0; i < iax.size(); ++i) iax[i] = static_cast<char>(i);
+    for (std::size_t i = 0; i < iax.size(); ++i)
+        iax[i] = static_cast<char>(i);
     all.push_back({"raw.iax", iax, {}});
     return all;
 }
@@ -101,9 +103,11 @@ void expectRoundTrip(const Decoded& d, const std::string& what) {
 TEST(KitRobustness, EveryReaderRefusesEveryCutOfItsImages) {
     for (const Sample& sample : samples()) {
         const bool rowsOnly = sample.name == "raw.iax";
-        ASSERT_TRUE(decode(sample.name, sample.bytes, companionsIn(sample.companions)).ok()) << sample.name;
+        ASSERT_TRUE(decode(sample.name, sample.bytes, companionsIn(sample.companions)).ok())
+            << sample.name;
         for (std::size_t length = 0; length < sample.bytes.size(); ++length) {
-            const Decoded d = decode(sample.name, sample.bytes.substr(0, length), companionsIn(sample.companions));
+            const Decoded d = decode(sample.name, sample.bytes.substr(0, length),
+                                     companionsIn(sample.companions));
             const bool wholeRows = rowsOnly && length > 0 && length % 512 == 0;
             EXPECT_EQ(d.ok(), wholeRows) << sample.name << " cut at " << length;
             if (d.ok()) expectRoundTrip(d, sample.name);
@@ -123,7 +127,8 @@ TEST(KitRobustness, FlippedBytesAreRefusedOrReadConsistently) {
                 if (!d.ok()) {
                     ++refused;
                     EXPECT_NE(d.status, KitStatus::ok) << sample.name << " flipped at " << at;
-                    EXPECT_NE(d.stage, Stage::allocate) << sample.name << ": sizes are checked with the header";
+                    EXPECT_NE(d.stage, Stage::allocate)
+                        << sample.name << ": sizes are checked with the header";
                     continue;
                 }
                 ++read;
