@@ -4,6 +4,8 @@
 #include "host/text_case.h"
 #include "hypertext/anchors.h"
 #include "hypertext/panel_headings.h"
+#include "images/artwork.h"
+#include "images/image_maps.h"
 #include "tables/table_tags.h"
 #include "tags/ignored_tags.h"
 #include "tags/lists.h"
@@ -25,6 +27,7 @@ constexpr auto kTagTable = std::to_array<TagRow>({
     {"/P", handleParagraphEnd},
     {"B", handleBold},
     {"/B", handleBoldEnd},
+    {"IMG", handleImage},
     {"DL", handleDefinitionList},
     {"/DL", handleDefinitionListEnd},
     {"DT", handleDefinitionTerm},
@@ -52,6 +55,9 @@ constexpr auto kTagTable = std::to_array<TagRow>({
     {"A", handleAnchorTag},
     {"/A", handleAnchorEnd},
     {"CENTER", handleCenter},
+    {"MAP", handleMap},
+    {"/MAP", handleMapEnd},
+    {"AREA", handleArea},
     {"TABLE", handleTable},
     {"/TABLE", handleTableEnd},
     {"TD", handleTableCell},
@@ -77,14 +83,18 @@ constexpr auto kTagTable = std::to_array<TagRow>({
     {"MENU", handleUnorderedList},
     {"SCRIPT", handleScript},
 });
+static_assert(kTagTable.size() == 62);
 
 } // namespace
 
 std::span<const TagRow> tagTable() { return kTagTable; }
 
 const TagRow* findTag(std::span<const TagRow> table, std::string_view name) {
+    if (name.empty()) return nullptr;
+    const char first = upperAscii(name.front());
     for (const TagRow& row : table)
-        if (equalsIgnoringCase(row.name, name)) return &row;
+        if (row.name.size() == name.size() && row.name.front() == first && equalsIgnoringCase(row.name, name))
+            return &row;
     return nullptr;
 }
 
