@@ -1,0 +1,9 @@
+// Fuzz target: the whole conversion of one page.
+#include "fuzz_site.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const quillon::fuzz::FuzzSite site;
+    site.write("index.htm", std::string_view(reinterpret_cast<const char*>(data), size));
+    site.convert("index.htm");
+    return 0;
+}

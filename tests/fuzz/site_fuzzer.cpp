@@ -1,0 +1,15 @@
+// Fuzz target: a two-page site. The input is split at its first NUL byte: the part
+// before is the start page, which also links to the second page, the part after it.
+#include "fuzz_site.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const quillon::fuzz::FuzzSite site;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find('\0');
+    const std::string_view first = input.substr(0, split);
+    const std::string_view second = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+    site.write("index.htm", std::string("<a href=\"b.htm\">b</a><A HREF=\"B.HTM#x\">x</a>") + std::string(first));
+    site.write("b.htm", second);
+    site.convert("index.htm");
+    return 0;
+}
