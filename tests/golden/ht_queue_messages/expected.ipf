@@ -1,0 +1,39 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+
+:link reftype=hd res=100.notes:elink.
+
+.br
+
+:link reftype=hd res=101.sub page:elink.
+
+.br
+
+:link reftype=hd res=102.readme:elink.
+
+.br
+
+.*---------------------------------[ @RUNUPPER@/SUB/PAGE.HTM ]-----------------------------------
+.* Panel heading made while reading:[@RUNUPPER@/SUB/PAGE.HTM]
+.* Refenced from:[INDEX.HTM]
+.*------------------------------------------------
+:h1 res=101.Sub page
+
+:link reftype=hd res=103.missing:elink.
+
+.br
+
+:link reftype=hd res=104.ftp note:elink.
+
+.br
+
+.*---------------------------------[ @RUNUPPER@/README ]-----------------------------------
+Readme text
+
+.*---------------------------------[ @RUNUPPER@/SUB/@RUNUPPER@/SUB/MISSING.HTM ]-----------------------------------
+
+.*---------------------------------[ @RUNUPPER@/SUB/FTPNOTE.HTM ]-----------------------------------
+Found by retry
+:euserdoc.
