@@ -1,0 +1,189 @@
+#include "hypertext/reference_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillon {
+namespace {
+
+// Relative names are taken against /D, so "a.htm" and "/D/A.HTM" are one page.
+class ReferenceListTest : public ::testing::Test {
+protected:
+    ReferenceEntry& addPage(const std::string& file) { return list.append(ReferenceEntry("", file, "/D/INDEX.HTM")); }
+    ReferenceEntry& addAnchor(const std::string& anchor, const std::string& file = "") {
+        return list.append(ReferenceEntry(anchor, file, "/D/INDEX.HTM"));
+    }
+
+    FileSystem files{"/D"};
+    ReferenceList list{files};
+};
+
+TEST_F(ReferenceListTest, NumbersStartAtOneHundredAndEveryAppendConsumesOne) {
+    EXPECT_EQ(list.nextNumber(), 100);
+    EXPECT_EQ(addPage("a.htm").number(), 100);
+    EXPECT_EQ(addAnchor("top").number(), 101);
+    // A second reference to a.htm takes the first one's number after its append; the
+    // counter has still moved on, so the next new target gets 103.
+    ReferenceEntry& again = addPage("A.HTM");
+    EXPECT_EQ(again.number(), 102);
+    again.setNumber(list.findFile("a.htm")->number());
+    EXPECT_EQ(again.number(), 100);
+    EXPECT_EQ(list.nextNumber(), 103);
+    EXPECT_EQ(addPage("c.htm").number(), 103);
+}
+
+TEST_F(ReferenceListTest, FindFileIgnoresCaseComparesFullPathsAndReturnsTheFirstWholePageEntry) {
+    ReferenceEntry& anchorInA = addAnchor("sec", "/D/a.htm");
+    ReferenceEntry& first = addPage("/D/sub/../a.htm");
+    ReferenceEntry& second = addPage("A.HTM");
+    addPage("/E/a.htm");
+
+    for (const char* name : {"/D/a.htm", "/d/A.HTM", "a.htm", "./A.htm", "/D/A.HTM"})
+        EXPECT_EQ(list.findFile(name), &first) << name;
+    EXPECT_NE(list.findFile("/D/a.htm"), &second);
+    EXPECT_NE(list.findFile("/D/a.htm"), &anchorInA);
+    EXPECT_EQ(list.findFile("b.htm"), nullptr);
+    EXPECT_EQ(list.findFile(""), nullptr);
+    EXPECT_EQ(list.findFile("/E/A.HTM")->number(), 103);
+}
+
+TEST_F(ReferenceListTest, FindFileSkipsAnchorEntriesAndFindsAPageLinkedOnlyLater) {
+    addAnchor("top", "/D/a.htm");
+    EXPECT_EQ(list.findFile("/D/a.htm"), nullptr);
+    ReferenceEntry& page = addPage("/D/a.htm");
+    EXPECT_EQ(list.findFile("/D/a.htm"), &page);
+}
+
+TEST_F(ReferenceListTest, FindAnchorIsExactAndFindsTheFirstEntryOfAnyPage) {
+    ReferenceEntry& inPage = addAnchor("top", "/D/a.htm");
+    ReferenceEntry& byName = addAnchor("top");
+    ReferenceEntry& upper = addAnchor("Top");
+
+    EXPECT_EQ(list.findAnchor("top"), &inPage);
+    EXPECT_NE(list.findAnchor("top"), &byName);
+    EXPECT_EQ(list.findAnchor("Top"), &upper);
+    EXPECT_EQ(list.findAnchor("TOP"), nullptr);
+    EXPECT_EQ(list.findAnchor("to"), nullptr);
+    EXPECT_EQ(list.findAnchor(""), nullptr);
+}
+
+TEST_F(ReferenceListTest, FindAnchorInFileIgnoresCaseInBothNamesAndNeedsAFileName) {
+    ReferenceEntry& named = addAnchor("sec");  // a NAME anchor: no file name
+    ReferenceEntry& first = addAnchor("Sec", "/D/p.htm");
+    ReferenceEntry& second = addAnchor("sec", "P.HTM");
+    addAnchor("sec", "/D/q.htm");
+
+    EXPECT_EQ(list.findAnchorInFile("sec", "/D/p.htm"), &first);
+    EXPECT_EQ(list.findAnchorInFile("SEC", "p.htm"), &first);
+    EXPECT_NE(list.findAnchorInFile("sec", "p.htm"), &second);
+    EXPECT_NE(list.findAnchorInFile("sec", "p.htm"), &named);
+    EXPECT_EQ(list.findAnchorInFile("low", "/D/p.htm"), nullptr);
+    EXPECT_EQ(list.findAnchorInFile("sec", "/D/r.htm"), nullptr);
+    EXPECT_EQ(list.findAnchorInFile("sec", ""), nullptr);
+    EXPECT_EQ(list.findAnchorInFile("", "/D/p.htm"), nullptr);
+}
+
+TEST_F(ReferenceListTest, LookupsOnAnEmptyListFindNothing) {
+    EXPECT_EQ(list.findFile("a.htm"), nullptr);
+    EXPECT_EQ(list.findAnchor("top"), nullptr);
+    EXPECT_EQ(list.findAnchorInFile("top", "a.htm"), nullptr);
+    EXPECT_EQ(list.nextCandidate(nullptr), nullptr);
+}
+
+TEST_F(ReferenceListTest, UnhandledFileReferenceIsAnUnhandledWholePageEntry) {
+    struct Case {
+        const char* anchor;
+        const char* file;
+        bool handled;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"", "a.htm", false, true},
+        {"", "a.htm", true, false},
+        {"top", "a.htm", false, false},
+        {"top", "", false, false},
+        {"", "", false, false},
+    };
+    for (const Case& c : cases) {
+        ReferenceEntry& entry = addAnchor(c.anchor, c.file);
+        if (c.handled) entry.markHandled();
+        EXPECT_EQ(entry.isUnhandledFileReference(), c.expected) << c.anchor << "|" << c.file << "|" << c.handled;
+    }
+}
+
+TEST_F(ReferenceListTest, NextCandidateSkipsOnlyHandledEntriesWithoutAFileName) {
+    ReferenceEntry& handledAnchor = addAnchor("done");
+    handledAnchor.markHandled();
+    ReferenceEntry& openAnchor = addAnchor("open");
+    ReferenceEntry& handledPage = addPage("a.htm");
+    handledPage.markHandled();
+    ReferenceEntry& handledAnchorInPage = addAnchor("sec", "b.htm");
+    handledAnchorInPage.markHandled();
+
+    std::vector<const ReferenceEntry*> walked;
+    for (ReferenceEntry* e = list.nextCandidate(nullptr); e != nullptr; e = list.nextCandidate(e)) walked.push_back(e);
+    const std::vector<const ReferenceEntry*> expected{&openAnchor, &handledPage, &handledAnchorInPage};
+    EXPECT_EQ(walked, expected);
+}
+
+TEST_F(ReferenceListTest, TheWalkReachesEntriesAppendedWhileItRuns) {
+    ReferenceEntry& first = addPage("a.htm");
+    std::vector<int> numbers;
+    const ReferenceEntry* firstSeen = nullptr;
+    for (ReferenceEntry* e = list.nextCandidate(nullptr); e != nullptr; e = list.nextCandidate(e)) {
+        if (firstSeen == nullptr) firstSeen = e;
+        numbers.push_back(e->number());
+        // Each page visited links to two more, until 40 pages exist; the deque keeps
+        // the entry last returned valid while the list grows.
+        if (list.size() < 40) {
+            addPage("p" + std::to_string(list.size()) + ".htm");
+            addPage("p" + std::to_string(list.size()) + ".htm");
+        }
+    }
+    EXPECT_EQ(firstSeen, &first);
+    ASSERT_EQ(numbers.size(), 41U);
+    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], 100 + static_cast<int>(i));
+    EXPECT_EQ(&first, list.findFile("a.htm"));
+    EXPECT_EQ(first.fileName(), "a.htm");
+}
+
+TEST_F(ReferenceListTest, AnUpperCaseRewriteOfAFileNameChangesNoLookup) {
+    ReferenceEntry& page = addPage("/D/sub/b.htm");
+    page.fileNameForUpdate() = "/D/SUB/B.HTM";
+    EXPECT_EQ(list.findFile("/d/sub/b.htm"), &page);
+    EXPECT_EQ(list.findFile("sub/B.htm"), &page);
+}
+
+TEST(ReferenceEntry, LinkTextTakesOnlyPiecesThatKeepItBelowFiveHundred) {
+    ReferenceEntry entry("", "a.htm", "INDEX.HTM");
+    EXPECT_EQ(entry.linkTextOrNone(), nullptr);
+    entry.appendLinkText("");
+    EXPECT_EQ(entry.linkTextOrNone(), nullptr);
+
+    entry.appendLinkText(std::string(495, 'x'));
+    EXPECT_EQ(entry.linkTextLength(), 495U);
+    entry.appendLinkText("&asterisk.");  // 505: dropped whole
+    EXPECT_EQ(entry.linkTextLength(), 495U);
+    entry.appendLinkText("abcd");  // 499: taken
+    EXPECT_EQ(entry.linkTextLength(), 499U);
+    entry.appendLinkText("e");  // 500: dropped
+    EXPECT_EQ(entry.linkTextLength(), 499U);
+    ASSERT_NE(entry.linkTextOrNone(), nullptr);
+    EXPECT_EQ(*entry.linkTextOrNone(), std::string(495, 'x') + "abcd");
+}
+
+TEST(ReferenceEntry, AFreshEntryHasNoNumberFlagsOrKind) {
+    const ReferenceEntry entry("top", "", "/D/PAGE.HTM");
+    EXPECT_EQ(entry.anchorName(), "top");
+    EXPECT_EQ(entry.fileName(), "");
+    EXPECT_EQ(entry.referencingFile(), "/D/PAGE.HTM");
+    EXPECT_EQ(entry.number(), 0);
+    EXPECT_FALSE(entry.handled());
+    EXPECT_FALSE(entry.idHeading());
+    EXPECT_EQ(entry.targetKind(), TargetKind::NotSet);
+}
+
+} // namespace
+} // namespace quillon
