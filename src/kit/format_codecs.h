@@ -30,6 +30,7 @@ extern const FormatCodec kPixmapCodec;
 extern const FormatCodec kIaxCodec;
 extern const FormatCodec kKipsCodec;
 extern const FormatCodec kYuv12cCodec;
+extern const FormatCodec kXBitmapCodec;
 
 // The OS/2 2.0 bitmap writer: 14-byte file header, 40-byte information header, the
 // palette in four-byte entries for 1, 4 and 8 bits, rows bottom-up padded to four bytes.

@@ -111,7 +111,7 @@ inline constexpr std::array<FormatRow, 14> kFormatTable{{
      &kIaxCodec,
      nullptr},
     {{format::kXBitmap, "XBitmap", "X Window System bitmap (XBM)", "XBM", kRead1 | kWrite1},
-     nullptr,
+     &kXBitmapCodec,
      nullptr},
     {{format::kSprite, "Sprite", "RISC OS sprite file", "SPR SPRITE",
       kRead1 | kRead4 | kRead8 | kWrite1 | kWrite4 | kWrite8},

@@ -84,6 +84,14 @@ std::vector<Sample> samples() {
     for (std::size_t i = 0; i < iax.size(); ++i)
         iax[i] = static_cast<char>(i);
     all.push_back({"raw.iax", iax, {}});
+
+    // X bitmaps end at their semicolon here: a cut that drops only the final line end
+    // still leaves a whole bitmap.
+    for (const char* file : {"pattern-x10.xbm", "pattern-im.xbm"}) {
+        std::string text = fixture(std::string("xbm/") + file);
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        all.push_back({file, text, {}});
+    }
     return all;
 }
 
