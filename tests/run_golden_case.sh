@@ -18,6 +18,15 @@
 #                    gets QUILLON_CASE_DIR (the case folder), QUILLON_CONSOLE (a file
 #                    holding the console output, placeholders applied) and
 #                    QUILLON_STATUS (the exit status); a non-zero exit fails the case.
+#   run.sh           optional; runs quillon in a setting of its own (a private mount
+#                    namespace, a file changed while quillon runs): it is given the
+#                    command as its arguments, runs it once and exits with its status
+#   memory-limit     optional; the address space quillon may use, in KiB (not
+#                    applied when QUILLON_GOLDEN_SANITIZED is set: the sanitizers
+#                    reserve far more address space than they use)
+#   plain-only       optional; the case is not registered in a sanitizer build
+# setup.sh or run.sh exits with 77 when the case cannot be set up on this machine
+# (no mount namespace, for instance); the case is then skipped with their message.
 set -u
 quillon=$1
 case_dir=$2
@@ -27,7 +36,10 @@ trap 'chmod -R u+w "$run_dir" 2>/dev/null; rm -rf "$run_dir" "$run_dir".*' EXIT
 [ -d "$case_dir/site" ] && cp -a "$case_dir/site/." "$run_dir/"
 cd "$run_dir" || exit 1
 if [ -f "$case_dir/setup.sh" ]; then
-    bash "$case_dir/setup.sh" || { echo "setup.sh failed"; exit 1; }
+    bash "$case_dir/setup.sh"
+    setup_status=$?
+    [ "$setup_status" = 77 ] && exit 77
+    [ "$setup_status" = 0 ] || { echo "setup.sh failed"; exit 1; }
 fi
 
 args=()
@@ -35,8 +47,18 @@ if [ -f "$case_dir/args" ]; then
     while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$case_dir/args"
 fi
 
-"$quillon" "${args[@]}" > "$run_dir.stdout" < /dev/null
+command=("$quillon" "${args[@]}")
+[ -f "$case_dir/run.sh" ] && command=(bash "$case_dir/run.sh" "${command[@]}")
+memory_limit=unlimited
+if [ -f "$case_dir/memory-limit" ] && [ -z "${QUILLON_GOLDEN_SANITIZED:-}" ]; then
+    memory_limit=$(cat "$case_dir/memory-limit")
+fi
+(ulimit -v "$memory_limit" && exec "${command[@]}") > "$run_dir.stdout" < /dev/null
 status=$?
+if [ -f "$case_dir/run.sh" ] && [ "$status" = 77 ]; then
+    cat "$run_dir.stdout"
+    exit 77
+fi
 failed=0
 
 expected_status=0
