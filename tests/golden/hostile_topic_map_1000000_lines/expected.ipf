@@ -1,0 +1,6 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h2 name=start id=100.Start
+Start text
+:euserdoc.
