@@ -27,7 +27,12 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
                          state.currentFileName.c_str(), entry.referencingFile().c_str());
     const std::size_t slash = entry.referencingFile().rfind(kSeparator);
     if (slash == std::string::npos) return;
-    state.currentFileName = entry.referencingFile().substr(0, slash + 1) + state.currentFileName;
+    std::string retried = entry.referencingFile().substr(0, slash + 1) + state.currentFileName;
+    if (retried.size() > kMaxFileName) {
+        state.console.printf("ERROR: Name too long, ignored [%.60s]\n", retried.c_str());
+        return;
+    }
+    state.currentFileName = std::move(retried);
     state.console.printf("Warning: Open retry with [%s]\n", state.currentFileName.c_str());
     state.currentInput = state.host.openText(state.currentFileName);
     if (!state.currentInput) {
@@ -45,8 +50,18 @@ void convertLinkedFiles(ConversionState& state) {
     for (ReferenceEntry* entry = state.referenceList.nextCandidate(nullptr); entry != nullptr && !state.outputFailed;
          entry = state.referenceList.nextCandidate(entry)) {
         if (!entry->isUnhandledFileReference()) continue;
-        if (state.processedFiles.contains(entry->fileName())) continue;
-        state.processedFiles.add(entry->fileNameForUpdate());
+        // The page's slot remembers a page found taken up, saving the lookup for
+        // every later reference to it.
+        PageSlot& page = *entry->page();
+        if (page.takenUp) continue;
+        if (state.processedFiles.containsKey(*page.key)) {
+            page.takenUp = true;
+            continue;
+        }
+        std::string name = entry->fileName();
+        state.processedFiles.add(name);
+        entry->setFileName(std::move(name));
+        page.takenUp = true;
         runEndOfDocumentChecks(state);
         state.console.printf("%s\n", entry->fileName().c_str());
         state.lineNumber = 0;

@@ -27,6 +27,8 @@ public:
     // Records a page; turns the caller's name to upper case, as the record keeps it.
     void add(std::string& name);
     bool contains(std::string_view name) const { return find(name) != nullptr; }
+    // The same for a page's identity as pageKey() gives it.
+    bool containsKey(const std::string& key) const { return index_.count(key) != 0; }
     bool isHeadingWritten(std::string_view name) const;
     bool markHeadingWritten(std::string_view name);
     std::size_t size() const { return records_.size(); }

@@ -1,7 +1,6 @@
 // Path texts on a POSIX host.
 #include "host/paths.h"
 
-#include <filesystem>
 
 namespace quillon {
 
@@ -28,10 +27,41 @@ bool fileNamePartHasDot(std::string_view name) {
 }
 
 std::optional<std::string> lexicalFullPath(std::string_view name, std::string_view baseDirectory) {
-    std::filesystem::path path(name);
-    if (path.is_relative()) path = std::filesystem::path(baseDirectory) / path;
-    std::string folded = path.lexically_normal().string();
-    while (folded.size() > 1 && folded.back() == kSeparator) folded.pop_back();
+    // Folds '.' and '..' components in one pass over the joined path, like
+    // std::filesystem's lexically_normal, without building a path object.
+    std::string joined;
+    if (name.empty() || name.front() != kSeparator) {
+        joined.reserve(baseDirectory.size() + 1 + name.size());
+        joined.append(baseDirectory);
+        joined += kSeparator;
+    }
+    joined.append(name);
+    const bool absolute = !joined.empty() && joined.front() == kSeparator;
+    std::string folded;
+    folded.reserve(joined.size());
+    if (absolute) folded += kSeparator;
+    const std::size_t root = folded.size();
+    std::size_t pos = 0;
+    while (pos < joined.size()) {
+        std::size_t end = joined.find(kSeparator, pos);
+        if (end == std::string::npos) end = joined.size();
+        const std::string_view component(joined.data() + pos, end - pos);
+        pos = end + 1;
+        if (component.empty() || component == ".") continue;
+        if (component == "..") {
+            const std::size_t last = folded.rfind(kSeparator);
+            const std::size_t start = (last == std::string::npos || last < root) ? root : last + 1;
+            const std::string_view previous(folded.data() + start, folded.size() - start);
+            if (!previous.empty() && previous != "..") {
+                folded.resize(start > root ? start - 1 : root);
+                continue;
+            }
+            if (absolute) continue; // ".." at the root stays at the root
+        }
+        if (folded.size() > root) folded += kSeparator;
+        folded.append(component);
+    }
+    if (folded.empty()) folded.push_back('.');
     if (folded.size() > kMaxFullPath) return std::nullopt;
     return folded;
 }

@@ -78,7 +78,7 @@ void linkToAnchor(ConversionState& state, std::string_view hrefText, std::string
         writeMarkup(state, linkTo(found->number(), false));
         return;
     }
-    ReferenceEntry entry(name, "", state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry(name, "", state.currentFileName);
     entry.setTargetKind(TargetKind::AnchorTarget);
     writeMarkup(state, linkTo(state.referenceList.nextNumber(), false));
     state.currentLinkEntry = &state.referenceList.append(std::move(entry));
@@ -127,7 +127,7 @@ void linkToPage(ConversionState& state, std::string_view value) {
         }
         const ReferenceEntry* earlier = state.referenceList.findAnchorInFile(anchor, path);
         const int number = earlier ? earlier->number() : state.referenceList.nextNumber();
-        ReferenceEntry entry(anchor, path, state.currentFileName);
+        ReferenceEntry entry = state.referenceList.makeEntry(anchor, path, state.currentFileName);
         entry.setTargetKind(TargetKind::AnchorTarget);
         writeMarkup(state, linkTo(number, false));
         ReferenceEntry& added = state.referenceList.append(std::move(entry));
@@ -142,7 +142,7 @@ void linkToPage(ConversionState& state, std::string_view value) {
     }
     const ReferenceEntry* earlier = state.referenceList.findFile(path);
     const int number = earlier ? earlier->number() : state.referenceList.nextNumber();
-    ReferenceEntry entry("", path, state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry("", path, state.currentFileName);
     entry.setTargetKind(TargetKind::FileTarget);
     writeMarkup(state, linkTo(number, earlier != nullptr && earlier->idHeading()));
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
@@ -172,7 +172,7 @@ void nameAnchor(ConversionState& state, std::string_view tagText) {
         found->markHandled();
         return;
     }
-    ReferenceEntry entry(name, "", state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry(name, "", state.currentFileName);
     entry.setTargetKind(TargetKind::AnchorTarget);
     writeMarkup(state, anchorHeading(state, state.referenceList.nextNumber(), name));
     state.referenceList.append(std::move(entry));

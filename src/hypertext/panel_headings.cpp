@@ -30,7 +30,7 @@ bool claimHeading(ConversionState& state) {
 bool headingFromMap(ConversionState& state) {
     const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
     if (!panel) return false;
-    ReferenceEntry entry("", state.currentFileName, state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry("", state.currentFileName, state.currentFileName);
     entry.setTargetKind(TargetKind::FileTarget);
     writeMarkup(state, ":h" + std::to_string(panel->level) + " name=" + panel->name +
                            " id=" + std::to_string(state.referenceList.nextNumber()) + ".");

@@ -11,13 +11,14 @@ namespace quillon {
 
 namespace {
 
-// The base name up to (not including) its last separator or, for a name without a
-// separator, its full path up to its last separator.
+// The directory of the base name: the base name up to (not including) its last
+// separator. A relative base name (the start page named relative to the start
+// directory) is made a full path first, so that ".." can climb above its directory.
 std::string baseDirectoryOf(ConversionState& state, const std::string& baseName) {
-    std::size_t slash = baseName.rfind(kSeparator);
-    if (slash != std::string::npos) return baseName.substr(0, slash);
-    const std::string full = state.host.fullPath(baseName).value_or(baseName);
-    slash = full.rfind(kSeparator);
+    const std::string full = (!baseName.empty() && baseName.front() == kSeparator)
+                                 ? baseName
+                                 : state.host.fullPath(baseName).value_or(baseName);
+    const std::size_t slash = full.rfind(kSeparator);
     return slash == std::string::npos ? std::string() : full.substr(0, slash);
 }
 

@@ -4,10 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "host/file_system.h"
 
@@ -19,11 +20,30 @@ constexpr int kFirstPanelNumber = 100;
 
 enum class TargetKind : int { NotSet = 0, AnchorTarget = 1, FileTarget = 2 };
 
+// Names that many entries hold alike (the referring page, a linked page) are shared.
+using SharedName = std::shared_ptr<const std::string>;
+
+class ReferenceEntry;
+
+// One page that whole-page entries name: its identity, its first entry, and whether
+// the file queue has found it taken up already.
+struct PageSlot {
+    const std::string* key = nullptr;
+    ReferenceEntry* first = nullptr;
+    bool takenUp = false;
+};
+
 class ReferenceEntry {
 public:
     ReferenceEntry(std::string_view anchorName, std::string_view fileName, std::string_view referencingFile)
-        : anchorName_(anchorName), fileName_(fileName), referencingFile_(referencingFile) {}
+        : ReferenceEntry(std::make_shared<const std::string>(anchorName), std::make_shared<const std::string>(fileName),
+                         std::make_shared<const std::string>(referencingFile)) {}
+    ReferenceEntry(SharedName anchorName, SharedName fileName, SharedName referencingFile)
+        : anchorName_(std::move(anchorName)), fileName_(std::move(fileName)),
+          referencingFile_(std::move(referencingFile)) {}
     virtual ~ReferenceEntry() = default;
+    ReferenceEntry(ReferenceEntry&&) noexcept = default;
+    ReferenceEntry& operator=(ReferenceEntry&&) noexcept = default;
 
     // Appends a piece of link text only while the whole text stays below the limit.
     void appendLinkText(std::string_view text) {
@@ -43,25 +63,30 @@ public:
     bool idHeading() const { return idHeading_; }
     void setIdHeading() { idHeading_ = true; }
 
-    const std::string& anchorName() const { return anchorName_; }
-    const std::string& fileName() const { return fileName_; }
-    std::string& fileNameForUpdate() { return fileName_; }
-    const std::string& referencingFile() const { return referencingFile_; }
+    const std::string& anchorName() const { return *anchorName_; }
+    const std::string& fileName() const { return *fileName_; }
+    // Rewrites this entry's file name (the file queue records it in upper case); the
+    // page it names, and so every lookup, stays the same.
+    void setFileName(std::string fileName) { fileName_ = std::make_shared<const std::string>(std::move(fileName)); }
+    const std::string& referencingFile() const { return *referencingFile_; }
+    // The page a whole-page entry names (set when appended), none for other entries.
+    PageSlot* page() const { return page_; }
+    const std::string* pageKey() const { return page_ == nullptr ? nullptr : page_->key; }
 
-    bool isUnhandledFileReference() const { return anchorName_.empty() && !fileName_.empty() && !handled_; }
+    bool isUnhandledFileReference() const { return anchorName_->empty() && !fileName_->empty() && !handled_; }
 
 private:
     friend class ReferenceList;
-    std::size_t position_ = 0; // index in the list, set when appended
-
-    std::string anchorName_;
-    std::string fileName_;
-    std::string referencingFile_;
+    PageSlot* page_ = nullptr;
+    SharedName anchorName_;
+    SharedName fileName_;
+    SharedName referencingFile_;
     std::string linkText_;
     int number_ = 0;
+    std::uint32_t position_ = 0; // index in the list, set when appended
+    TargetKind targetKind_ = TargetKind::NotSet;
     bool handled_ = false;
     bool idHeading_ = false;
-    TargetKind targetKind_ = TargetKind::NotSet;
 };
 
 class ReferenceList {
@@ -74,7 +99,13 @@ public:
     // Appends an entry (the list owns it from now on) and gives it the next number.
     ReferenceEntry& append(ReferenceEntry entry);
     int nextNumber() const { return nextNumber_; }
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return size_; }
+
+    // The referring page's name, shared with the entries made before on that page.
+    SharedName referencingName(std::string_view currentFileName);
+    // An entry for `anchorName` in `fileName`, made on the page `currentFileName`; names
+    // that earlier entries hold alike are shared.
+    ReferenceEntry makeEntry(std::string_view anchorName, std::string_view fileName, std::string_view currentFileName);
 
     // The first whole-page entry for the page `fileName` names.
     ReferenceEntry* findFile(std::string_view fileName) const;
@@ -87,14 +118,25 @@ public:
     ReferenceEntry* nextCandidate(const ReferenceEntry* entry);
 
 private:
+    static constexpr std::size_t kChunkSize = 4096;
+
+    ReferenceEntry& at(std::size_t position) { return chunks_[position / kChunkSize][position % kChunkSize]; }
     std::string anchorInFileKey(std::string_view anchorName, std::string_view fileName) const;
+    // The page identity of `fileName`; the last one is remembered, since a link looks
+    // its target up and then appends an entry for the same name.
+    const std::string& keyFor(std::string_view fileName) const;
 
     const FileSystem& files_;
-    // A deque keeps every entry at its address while the list grows.
-    std::deque<ReferenceEntry> entries_;
+    // Entries in chunks that never move, so every entry keeps its address.
+    std::vector<std::vector<ReferenceEntry>> chunks_;
+    std::size_t size_ = 0;
     int nextNumber_ = kFirstPanelNumber;
+    SharedName lastReferencing_;
+    SharedName noName_ = std::make_shared<const std::string>();
+    mutable std::string lastKeyName_;
+    mutable std::string lastKey_;
     // Lookup key -> first entry with that key, so each lookup still finds the first match.
-    std::unordered_map<std::string, ReferenceEntry*> fileIndex_;
+    std::unordered_map<std::string, PageSlot> pages_;
     std::unordered_map<std::string, ReferenceEntry*> anchorsInFiles_;
     std::unordered_map<std::string, ReferenceEntry*> anchors_;
 };

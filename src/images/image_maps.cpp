@@ -139,7 +139,7 @@ int handleArea(ConversionState& state, std::string& tagText) {
 
     const ReferenceEntry* earlier = state.referenceList.findFile(parts.filePart);
     const int number = earlier ? earlier->number() : state.referenceList.nextNumber();
-    ReferenceEntry entry(parts.anchorPart, parts.filePart, state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry(parts.anchorPart, parts.filePart, state.currentFileName);
     if (parts.anchorPart.empty()) entry.setTargetKind(TargetKind::FileTarget);
 
     char link[160];

@@ -30,6 +30,9 @@ extern const FormatCodec kPixmapCodec;
 extern const FormatCodec kIaxCodec;
 extern const FormatCodec kKipsCodec;
 extern const FormatCodec kYuv12cCodec;
+extern const FormatCodec kPcxCodec;
+extern const FormatCodec kTargaCodec;
+extern const FormatCodec kIlbmCodec;
 extern const FormatCodec kXBitmapCodec;
 
 // The OS/2 2.0 bitmap writer: 14-byte file header, 40-byte information header, the
