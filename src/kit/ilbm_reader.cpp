@@ -189,7 +189,8 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, IlbmLayout& ilbm) {
     if (const KitStatus size = checkImageSize(ilbm.width, ilbm.height, ilbm.depth);
         size != KitStatus::ok)
         return size;
-    const std::uint64_t stored = std::uint64_t{ilbm.rowBytes()} * static_cast<std::uint64_t>(ilbm.height);
+    const std::uint64_t stored =
+        std::uint64_t{ilbm.rowBytes()} * static_cast<std::uint64_t>(ilbm.height);
     const std::uint64_t reachable =
         ilbm.compression == kByteRun1 ? mostDecodedFrom(ilbm.bodySize) : ilbm.bodySize;
     if (reachable < stored) return KitStatus::truncated;

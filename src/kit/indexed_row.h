@@ -15,8 +15,8 @@ inline void putIndex(std::span<std::uint8_t> row, std::int32_t x, int bitsPerPix
     switch (bitsPerPixel) {
     case 1: {
         const auto bit = static_cast<std::uint8_t>(0x80u >> (at % 8));
-        row[at / 8] = static_cast<std::uint8_t>((index & 1) ? row[at / 8] | bit
-                                                            : row[at / 8] & ~bit);
+        row[at / 8] =
+            static_cast<std::uint8_t>((index & 1) ? row[at / 8] | bit : row[at / 8] & ~bit);
         break;
     }
     case 4: {

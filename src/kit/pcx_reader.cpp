@@ -30,10 +30,22 @@ constexpr bool versionHasPalette(int version) {
 
 // The 16 colours of the standard EGA palette, for images without a palette of their own.
 constexpr std::array<Rgb, kHeaderPaletteEntries> kDefaultPalette{{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+    {0x00, 0x00, 0x00},
+    {0x00, 0x00, 0xAA},
+    {0x00, 0xAA, 0x00},
+    {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00},
+    {0xAA, 0x00, 0xAA},
+    {0xAA, 0x55, 0x00},
+    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55},
+    {0x55, 0x55, 0xFF},
+    {0x55, 0xFF, 0x55},
+    {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55},
+    {0xFF, 0x55, 0xFF},
+    {0xFF, 0xFF, 0x55},
+    {0xFF, 0xFF, 0xFF},
 }};
 
 enum class Layout { mono, planar, packed, indexed, trueColour };
@@ -114,8 +126,8 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, PcxLayout& pcx) {
         if (bytes[pcx.dataEnd] != kEndPaletteMarker) return KitStatus::badData;
     }
     if (pcx.dataEnd < kHeaderSize) return KitStatus::truncated;
-    const std::uint64_t decoded = std::uint64_t{pcx.bytesPerLine} * static_cast<std::uint64_t>(
-                                                                        planes * pcx.height);
+    const std::uint64_t decoded =
+        std::uint64_t{pcx.bytesPerLine} * static_cast<std::uint64_t>(planes * pcx.height);
     if (mostDecodedFrom(pcx.dataEnd - kHeaderSize) < decoded) return KitStatus::truncated;
     return KitStatus::ok;
 }
@@ -124,7 +136,8 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, PcxLayout& pcx) {
 KitStatus layoutFor(const ImageHandle& file, const Bitmap& bitmap, PcxLayout& pcx) {
     if (const KitStatus status = parseLayout(file.bytes, pcx); status != KitStatus::ok)
         return status;
-    if (pcx.width != bitmap.width || pcx.height != bitmap.height || pcx.depth != bitmap.bitsPerPixel)
+    if (pcx.width != bitmap.width || pcx.height != bitmap.height ||
+        pcx.depth != bitmap.bitsPerPixel)
         return KitStatus::headerNotRead;
     return KitStatus::ok;
 }

@@ -74,7 +74,8 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, TargaLayout& tga) {
         return KitStatus::unsupportedVariant;
     tga.kind = imageType & ~kRunLengthTypeBit;
     tga.runLength = (imageType & kRunLengthTypeBit) != 0;
-    if (imageType > 11 || (tga.kind != kColourMapped && tga.kind != kTrueColour && tga.kind != kGrey))
+    if (imageType > 11 ||
+        (tga.kind != kColourMapped && tga.kind != kTrueColour && tga.kind != kGrey))
         return imageType == kNoImage ? KitStatus::badHeader : KitStatus::badSignature;
     if ((descriptor & kInterleaveBits) != 0) return KitStatus::unsupportedVariant;
     tga.topDown = (descriptor & kTopOriginBit) != 0;
@@ -94,7 +95,7 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, TargaLayout& tga) {
         if (!validColourBits(tga.pixelBits)) return KitStatus::badHeader;
         tga.depth = 24;
         break;
-    default: // grey
+    default:                                                           // grey
         if (tga.pixelBits == 16) return KitStatus::unsupportedVariant; // grey with alpha
         if (tga.pixelBits != 8) return KitStatus::badHeader;
         tga.depth = 8;
@@ -121,7 +122,8 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, TargaLayout& tga) {
 KitStatus layoutFor(const ImageHandle& file, const Bitmap& bitmap, TargaLayout& tga) {
     if (const KitStatus status = parseLayout(file.bytes, tga); status != KitStatus::ok)
         return status;
-    if (tga.width != bitmap.width || tga.height != bitmap.height || tga.depth != bitmap.bitsPerPixel)
+    if (tga.width != bitmap.width || tga.height != bitmap.height ||
+        tga.depth != bitmap.bitsPerPixel)
         return KitStatus::headerNotRead;
     return KitStatus::ok;
 }

@@ -18,8 +18,7 @@ namespace {
 
 using namespace testing;
 
-const std::filesystem::path kSuite =
-    std::filesystem::path(QUILLON_IMGSUITES) / "zigimg-test-suite";
+const std::filesystem::path kSuite = std::filesystem::path(QUILLON_IMGSUITES) / "zigimg-test-suite";
 
 struct Reference {
     std::string file;
