@@ -1,0 +1,2 @@
+The map, which stays as it is.
+#start index.htm
