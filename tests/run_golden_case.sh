@@ -49,11 +49,12 @@ fi
 
 command=("$quillon" "${args[@]}")
 [ -f "$case_dir/run.sh" ] && command=(bash "$case_dir/run.sh" "${command[@]}")
-memory_limit=unlimited
+memory_limit=
 if [ -f "$case_dir/memory-limit" ] && [ -z "${QUILLON_GOLDEN_SANITIZED:-}" ]; then
     memory_limit=$(cat "$case_dir/memory-limit")
 fi
-(ulimit -v "$memory_limit" && exec "${command[@]}") > "$run_dir.stdout" < /dev/null
+(if [ -n "$memory_limit" ]; then ulimit -v "$memory_limit" || exit 1; fi
+ exec "${command[@]}") > "$run_dir.stdout" < /dev/null
 status=$?
 if [ -f "$case_dir/run.sh" ] && [ "$status" = 77 ]; then
     cat "$run_dir.stdout"
