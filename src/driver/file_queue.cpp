@@ -60,7 +60,7 @@ void convertLinkedFiles(ConversionState& state) {
         }
         std::string name = entry->fileName();
         state.processedFiles.add(name);
-        entry->setFileName(std::move(name));
+        state.referenceList.setFileName(*entry, std::move(name));
         page.takenUp = true;
         runEndOfDocumentChecks(state);
         state.console.printf("%s\n", entry->fileName().c_str());

@@ -17,20 +17,26 @@ std::unique_ptr<TextReader> TextReader::open(const std::string& path) {
         ::close(fd);
         return nullptr;
     }
-    return std::unique_ptr<TextReader>(new TextReader(fd));
+    // A small file gets a buffer of its own size (plus one byte, to see its end).
+    const std::size_t size = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 1;
+    std::unique_ptr<TextReader> reader(new TextReader(fd));
+    reader->capacity_ = std::min(size, kBlockSize);
+    reader->storage_.reset(new std::uint8_t[reader->capacity_]);
+    reader->buffer_ = reader->storage_.get();
+    return reader;
 }
 
 std::unique_ptr<TextReader> TextReader::fromBytes(std::string bytes) {
     std::unique_ptr<TextReader> reader(new TextReader(-1));
-    reader->buffer_.assign(bytes.begin(), bytes.end());
-    reader->len_ = reader->buffer_.size();
+    reader->bytes_.assign(bytes.begin(), bytes.end());
+    reader->buffer_ = reader->bytes_.data();
+    reader->len_ = reader->bytes_.size();
+    reader->capacity_ = reader->len_;
     reader->atEnd_ = true;
     return reader;
 }
 
-TextReader::TextReader(int fd) : fd_(fd) {
-    if (fd_ >= 0) buffer_.resize(kBlockSize);
-}
+TextReader::TextReader(int fd) : fd_(fd) {}
 
 TextReader::~TextReader() {
     if (fd_ >= 0) ::close(fd_);
@@ -39,7 +45,7 @@ TextReader::~TextReader() {
 bool TextReader::refill() {
     if (atEnd_) return false;
     for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+        const ssize_t got = ::read(fd_, buffer_, capacity_);
         if (got > 0) {
             pos_ = 0;
             len_ = static_cast<std::size_t>(got);
@@ -54,7 +60,7 @@ bool TextReader::refill() {
 }
 
 std::string TextReader::peekRaw(std::size_t count) {
-    if (fd_ < 0) return std::string(reinterpret_cast<const char*>(buffer_.data()), std::min(count, len_));
+    if (fd_ < 0) return std::string(reinterpret_cast<const char*>(buffer_), std::min(count, len_));
     std::string bytes(count, '\0');
     std::size_t done = 0;
     while (done < count) {
@@ -70,17 +76,17 @@ std::string TextReader::peekRaw(std::size_t count) {
 }
 
 bool TextReader::scanRaw(const std::function<bool(std::string_view)>& block) {
-    if (fd_ < 0) return block(std::string_view(reinterpret_cast<const char*>(buffer_.data()), len_));
-    std::vector<char> chunk(kBlockSize);
+    if (fd_ < 0) return block(std::string_view(reinterpret_cast<const char*>(buffer_), len_));
+    const std::unique_ptr<char[]> chunk(new char[capacity_]);
     off_t offset = 0;
     for (;;) {
-        const ssize_t got = ::pread(fd_, chunk.data(), chunk.size(), offset);
+        const ssize_t got = ::pread(fd_, chunk.get(), capacity_, offset);
         if (got == 0) return true;
         if (got < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        if (!block(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) return false;
+        if (!block(std::string_view(chunk.get(), static_cast<std::size_t>(got)))) return false;
         offset += got;
     }
 }

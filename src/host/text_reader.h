@@ -50,7 +50,7 @@ public:
     // return or Ctrl-Z among them is the caller's to handle); empty after a peek.
     std::string_view buffered() const {
         if (pending_ != kNoPending) return {};
-        return std::string_view(reinterpret_cast<const char*>(buffer_.data()) + pos_, len_ - pos_);
+        return std::string_view(reinterpret_cast<const char*>(buffer_) + pos_, len_ - pos_);
     }
     // Consumes `count` bytes of buffered().
     void skipBuffered(std::size_t count) { pos_ += count; }
@@ -71,7 +71,10 @@ private:
     bool refill();
 
     int fd_;
-    std::vector<std::uint8_t> buffer_;
+    std::unique_ptr<std::uint8_t[]> storage_; // a file's block buffer, not zero-filled
+    std::vector<std::uint8_t> bytes_;         // the bytes of a reader made from memory
+    std::uint8_t* buffer_ = nullptr;
+    std::size_t capacity_ = 0;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     bool atEnd_ = false;

@@ -1,8 +1,11 @@
 // The reference list and its lookups. Each lookup keeps a hash index of the first
-// entry per key, so a site with many links stays linear.
+// entry per key, so a site with many links stays linear; names that many entries
+// hold alike are kept once.
 #include "hypertext/reference_list.h"
 
 #include "hypertext/page_identity.h"
+
+#include <cstring>
 
 namespace quillon {
 
@@ -10,39 +13,73 @@ const std::string& ReferenceList::keyFor(std::string_view fileName) const {
     if (lastKey_.empty() || lastKeyName_ != fileName) {
         lastKeyName_.assign(fileName);
         lastKey_ = pageKey(files_, fileName);
+        lastSlotKnown_ = false;
     }
     return lastKey_;
 }
 
-std::string ReferenceList::anchorInFileKey(std::string_view anchorName, std::string_view fileName) const {
+// An anchor of one page: the anchor in upper case, then the page's slot.
+std::string ReferenceList::anchorKey(std::string_view anchorName, const PageSlot& page) {
     std::string key = upperCopy(anchorName);
-    key += '\0';
-    key += keyFor(fileName);
+    const PageSlot* slot = &page;
+    key.append(reinterpret_cast<const char*>(&slot), sizeof slot);
     return key;
 }
 
-SharedName ReferenceList::referencingName(std::string_view currentFileName) {
-    if (!lastReferencing_ || *lastReferencing_ != currentFileName)
-        lastReferencing_ = std::make_shared<const std::string>(currentFileName);
+const std::string* ReferenceList::keep(std::string_view text) {
+    if (text.empty()) return &noName_;
+    names_.emplace_back(text);
+    return &names_.back();
+}
+
+const std::string* ReferenceList::referencingName(std::string_view currentFileName) {
+    if (lastReferencing_ == nullptr || *lastReferencing_ != currentFileName) lastReferencing_ = keep(currentFileName);
     return lastReferencing_;
+}
+
+PageSlot& ReferenceList::pageOf(std::string_view fileName) {
+    const std::string& key = keyFor(fileName);
+    if (lastSlotKnown_ && lastSlot_ != nullptr) return *lastSlot_;
+    auto [page, inserted] = pages_.try_emplace(key);
+    if (inserted) page->second.key = &page->first;
+    lastSlotKnown_ = true;
+    lastSlot_ = &page->second;
+    return page->second;
+}
+
+const PageSlot* ReferenceList::findPage(std::string_view fileName) const {
+    const std::string& key = keyFor(fileName);
+    if (!lastSlotKnown_) {
+        auto found = pages_.find(key);
+        lastSlot_ = found == pages_.end() ? nullptr : const_cast<PageSlot*>(&found->second);
+        lastSlotKnown_ = true;
+    }
+    return lastSlot_;
 }
 
 ReferenceEntry ReferenceList::makeEntry(std::string_view anchorName, std::string_view fileName,
                                         std::string_view currentFileName) {
-    SharedName file = noName_;
+    const std::string* file = &noName_;
     if (!fileName.empty()) {
-        auto page = pages_.find(keyFor(fileName));
-        if (page != pages_.end() && page->second.first->fileName() == fileName) {
-            file = page->second.first->fileName_;
-        } else {
-            file = std::make_shared<const std::string>(fileName);
-        }
+        const PageSlot* page = findPage(fileName);
+        file = (page != nullptr && page->spelling != nullptr && *page->spelling == fileName) ? page->spelling
+                                                                                            : keep(fileName);
     }
-    SharedName anchor = anchorName.empty() ? noName_ : std::make_shared<const std::string>(anchorName);
-    return ReferenceEntry(std::move(anchor), std::move(file), referencingName(currentFileName));
+    return ReferenceEntry(keep(anchorName), file, referencingName(currentFileName));
 }
 
+void ReferenceList::setFileName(ReferenceEntry& entry, std::string fileName) { entry.fileName_ = keep(fileName); }
+
 ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
+    if (entry.owned_) {
+        // An entry made outside the list: its names become the list's.
+        const std::array<std::string, 3> names = std::move(*entry.owned_);
+        entry.owned_.reset();
+        ReferenceEntry shared = makeEntry(names[0], names[1], names[2]);
+        entry.anchorName_ = shared.anchorName_;
+        entry.fileName_ = shared.fileName_;
+        entry.referencingFile_ = shared.referencingFile_;
+    }
     if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
         chunks_.emplace_back();
         chunks_.back().reserve(kChunkSize);
@@ -51,34 +88,32 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     ReferenceEntry& added = chunks_.back().back();
     added.position_ = static_cast<std::uint32_t>(size_++);
     added.setNumber(nextNumber_++);
-    if (lastReferencing_ && *added.referencingFile_ == *lastReferencing_) added.referencingFile_ = lastReferencing_;
-    if (!added.anchorName().empty()) {
-        if (!anchors_.count(added.anchorName())) anchors_.emplace(added.anchorName(), &added);
-        if (!added.fileName().empty()) {
-            std::string key = anchorInFileKey(added.anchorName(), added.fileName());
-            if (!anchorsInFiles_.count(key)) anchorsInFiles_.emplace(std::move(key), &added);
+    if (!added.fileName().empty()) {
+        PageSlot& page = pageOf(added.fileName());
+        if (page.spelling == nullptr) page.spelling = added.fileName_;
+        if (!added.anchorName().empty()) {
+            anchorsInPages_.try_emplace(anchorKey(added.anchorName(), page), &added);
+        } else {
+            if (page.first == nullptr) page.first = &added;
+            added.page_ = &page;
         }
-    } else if (!added.fileName().empty()) {
-        auto [page, inserted] = pages_.try_emplace(keyFor(added.fileName()));
-        if (inserted) {
-            page->second.key = &page->first;
-            page->second.first = &added;
-        }
-        added.page_ = &page->second;
     }
+    if (!added.anchorName().empty()) anchors_.try_emplace(added.anchorName(), &added);
     return added;
 }
 
 ReferenceEntry* ReferenceList::findFile(std::string_view fileName) const {
     if (fileName.empty()) return nullptr;
-    auto found = pages_.find(keyFor(fileName));
-    return found == pages_.end() ? nullptr : found->second.first;
+    const PageSlot* page = findPage(fileName);
+    return page == nullptr ? nullptr : page->first;
 }
 
 ReferenceEntry* ReferenceList::findAnchorInFile(std::string_view anchorName, std::string_view fileName) const {
     if (fileName.empty() || anchorName.empty()) return nullptr;
-    auto found = anchorsInFiles_.find(anchorInFileKey(anchorName, fileName));
-    return found == anchorsInFiles_.end() ? nullptr : found->second;
+    const PageSlot* page = findPage(fileName);
+    if (page == nullptr) return nullptr;
+    auto found = anchorsInPages_.find(anchorKey(anchorName, *page));
+    return found == anchorsInPages_.end() ? nullptr : found->second;
 }
 
 ReferenceEntry* ReferenceList::findAnchor(std::string_view anchorName) const {

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,27 +22,25 @@ constexpr int kFirstPanelNumber = 100;
 
 enum class TargetKind : int { NotSet = 0, AnchorTarget = 1, FileTarget = 2 };
 
-// Names that many entries hold alike (the referring page, a linked page) are shared.
-using SharedName = std::shared_ptr<const std::string>;
-
 class ReferenceEntry;
 
-// One page that whole-page entries name: its identity, its first entry, and whether
-// the file queue has found it taken up already.
+// One page that entries name: its identity, its first whole-page entry (none while
+// only anchors of it are named), its first spelling, and whether the file queue has
+// found it taken up already.
 struct PageSlot {
     const std::string* key = nullptr;
     ReferenceEntry* first = nullptr;
+    const std::string* spelling = nullptr;
     bool takenUp = false;
 };
 
 class ReferenceEntry {
 public:
+    // An entry holding copies of its names; the list shares them when it is appended.
     ReferenceEntry(std::string_view anchorName, std::string_view fileName, std::string_view referencingFile)
-        : ReferenceEntry(std::make_shared<const std::string>(anchorName), std::make_shared<const std::string>(fileName),
-                         std::make_shared<const std::string>(referencingFile)) {}
-    ReferenceEntry(SharedName anchorName, SharedName fileName, SharedName referencingFile)
-        : anchorName_(std::move(anchorName)), fileName_(std::move(fileName)),
-          referencingFile_(std::move(referencingFile)) {}
+        : owned_(std::make_unique<std::array<std::string, 3>>(std::array<std::string, 3>{
+              std::string(anchorName), std::string(fileName), std::string(referencingFile)})),
+          anchorName_(&(*owned_)[0]), fileName_(&(*owned_)[1]), referencingFile_(&(*owned_)[2]) {}
     virtual ~ReferenceEntry() = default;
     ReferenceEntry(ReferenceEntry&&) noexcept = default;
     ReferenceEntry& operator=(ReferenceEntry&&) noexcept = default;
@@ -65,9 +65,6 @@ public:
 
     const std::string& anchorName() const { return *anchorName_; }
     const std::string& fileName() const { return *fileName_; }
-    // Rewrites this entry's file name (the file queue records it in upper case); the
-    // page it names, and so every lookup, stays the same.
-    void setFileName(std::string fileName) { fileName_ = std::make_shared<const std::string>(std::move(fileName)); }
     const std::string& referencingFile() const { return *referencingFile_; }
     // The page a whole-page entry names (set when appended), none for other entries.
     PageSlot* page() const { return page_; }
@@ -77,10 +74,15 @@ public:
 
 private:
     friend class ReferenceList;
+    ReferenceEntry(const std::string* anchorName, const std::string* fileName, const std::string* referencingFile)
+        : anchorName_(anchorName), fileName_(fileName), referencingFile_(referencingFile) {}
+
+    // The names are the list's shared texts once appended; before, the entry's own.
+    std::unique_ptr<std::array<std::string, 3>> owned_;
+    const std::string* anchorName_;
+    const std::string* fileName_;
+    const std::string* referencingFile_;
     PageSlot* page_ = nullptr;
-    SharedName anchorName_;
-    SharedName fileName_;
-    SharedName referencingFile_;
     std::string linkText_;
     int number_ = 0;
     std::uint32_t position_ = 0; // index in the list, set when appended
@@ -101,11 +103,12 @@ public:
     int nextNumber() const { return nextNumber_; }
     std::size_t size() const { return size_; }
 
-    // The referring page's name, shared with the entries made before on that page.
-    SharedName referencingName(std::string_view currentFileName);
-    // An entry for `anchorName` in `fileName`, made on the page `currentFileName`; names
-    // that earlier entries hold alike are shared.
+    // An entry for `anchorName` in `fileName`, made on the page `currentFileName`; the
+    // names are shared with earlier entries that hold them alike.
     ReferenceEntry makeEntry(std::string_view anchorName, std::string_view fileName, std::string_view currentFileName);
+    // Rewrites an entry's file name (the file queue records it in upper case); the
+    // page it names, and so every lookup, stays the same.
+    void setFileName(ReferenceEntry& entry, std::string fileName);
 
     // The first whole-page entry for the page `fileName` names.
     ReferenceEntry* findFile(std::string_view fileName) const;
@@ -121,23 +124,32 @@ private:
     static constexpr std::size_t kChunkSize = 4096;
 
     ReferenceEntry& at(std::size_t position) { return chunks_[position / kChunkSize][position % kChunkSize]; }
-    std::string anchorInFileKey(std::string_view anchorName, std::string_view fileName) const;
+    const std::string* keep(std::string_view text);
+    const std::string* referencingName(std::string_view currentFileName);
+    PageSlot& pageOf(std::string_view fileName);
+    const PageSlot* findPage(std::string_view fileName) const;
     // The page identity of `fileName`; the last one is remembered, since a link looks
     // its target up and then appends an entry for the same name.
     const std::string& keyFor(std::string_view fileName) const;
+    static std::string anchorKey(std::string_view anchorName, const PageSlot& page);
 
     const FileSystem& files_;
     // Entries in chunks that never move, so every entry keeps its address.
     std::vector<std::vector<ReferenceEntry>> chunks_;
     std::size_t size_ = 0;
     int nextNumber_ = kFirstPanelNumber;
-    SharedName lastReferencing_;
-    SharedName noName_ = std::make_shared<const std::string>();
+    // Every name an entry holds, kept once per spelling where it repeats.
+    std::deque<std::string> names_;
+    const std::string noName_;
+    const std::string* lastReferencing_ = nullptr;
     mutable std::string lastKeyName_;
     mutable std::string lastKey_;
+    // The slot of the last key, once looked up (none: the page has no slot yet).
+    mutable bool lastSlotKnown_ = false;
+    mutable PageSlot* lastSlot_ = nullptr;
     // Lookup key -> first entry with that key, so each lookup still finds the first match.
     std::unordered_map<std::string, PageSlot> pages_;
-    std::unordered_map<std::string, ReferenceEntry*> anchorsInFiles_;
+    std::unordered_map<std::string, ReferenceEntry*> anchorsInPages_;
     std::unordered_map<std::string, ReferenceEntry*> anchors_;
 };
 

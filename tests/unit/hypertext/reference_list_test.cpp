@@ -151,7 +151,7 @@ TEST_F(ReferenceListTest, TheWalkReachesEntriesAppendedWhileItRuns) {
 
 TEST_F(ReferenceListTest, AnUpperCaseRewriteOfAFileNameChangesNoLookup) {
     ReferenceEntry& page = addPage("/D/sub/b.htm");
-    page.setFileName("/D/SUB/B.HTM");
+    list.setFileName(page, "/D/SUB/B.HTM");
     EXPECT_EQ(list.findFile("/d/sub/b.htm"), &page);
     EXPECT_EQ(list.findFile("sub/B.htm"), &page);
 }
