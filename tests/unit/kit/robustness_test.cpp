@@ -92,6 +92,25 @@ std::vector<Sample> samples() {
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
         all.push_back({file, text, {}});
     }
+    for (const char* file :
+         {"pcx/mono.pcx", "pcx/planar2.pcx", "pcx/planar4.pcx", "pcx/packed2.pcx",
+          "pcx/packed4.pcx", "pcx/indexed8.pcx", "pcx/rgb24.pcx", "pcx/ega-version3.pcx",
+          "tga/mapped.tga", "tga/mapped-rle.tga", "tga/mapped15.tga", "tga/rgb24-rle.tga",
+          "tga/rgba32.tga", "tga/rgb16-top.tga", "tga/rgb15-rle-top.tga", "tga/grey-rle.tga",
+          "ilbm/mono.iff", "ilbm/planes4.iff", "ilbm/planes4-raw.iff", "ilbm/planes4-mask.iff",
+          "ilbm/planes6.iff", "ilbm/deep24.iff", "ilbm/ham6.iff", "ilbm/ham8.iff",
+          "ilbm/ehb.iff", "ilbm/chunky.iff"}) {
+        all.push_back({file, fixture(file), {}});
+        EXPECT_FALSE(all.back().bytes.empty()) << file;
+        EXPECT_LE(all.back().bytes.size(), 4096u) << file;
+    }
+    for (const char* file :
+         {"mode0-1bpp.spr", "mode8-2bpp-palette.spr", "mode12-4bpp-leftbit.spr",
+          "mode28-8bpp-16.spr", "type4-8bpp-256.spr", "type5-16bpp.spr", "type6-32bpp.spr",
+          "two-sprites.spr"})
+        all.push_back({file, fixture(std::string("sprite/") + file), {}});
+    for (const char* file : {"simple.pseg", "celled.pse", "plain.pseg38pp"})
+        all.push_back({file, fixture(std::string("pseg/") + file), {}});
     return all;
 }
 

@@ -1,0 +1,29 @@
+// One image through the kit as the program reads it (format by the name's extension,
+// header, palette, pixels), then, when it was read, written as a bitmap.
+#pragma once
+
+#include "host/output_sink.h"
+#include "kit/image_kit.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace quillon::fuzz {
+
+inline void readAndWriteImage(std::string_view name, const std::uint8_t* data, std::size_t size) {
+    using namespace quillon::kit;
+    int format = -1;
+    if (guessFormat(name, format) != KitStatus::ok) return;
+    const ImageHandle file =
+        imageHandle(std::string_view(reinterpret_cast<const char*>(data), size));
+    Bitmap bitmap;
+    if (readHeader(name, file, format, bitmap, "") != KitStatus::ok) return;
+    if (readPalette(file, format, bitmap) != KitStatus::ok) return;
+    if (!bitmap.allocatePixels()) return;
+    if (readPixels(file, format, bitmap) != KitStatus::ok) return;
+    StringSink out;
+    writeImage("x.BMP", out, format::kBitmap, bitmap, "2.0");
+}
+
+} // namespace quillon::fuzz
