@@ -34,6 +34,7 @@ extern const FormatCodec kPcxCodec;
 extern const FormatCodec kTargaCodec;
 extern const FormatCodec kIlbmCodec;
 extern const FormatCodec kXBitmapCodec;
+extern const FormatCodec kSpriteCodec;
 
 // The OS/2 2.0 bitmap writer: 14-byte file header, 40-byte information header, the
 // palette in four-byte entries for 1, 4 and 8 bits, rows bottom-up padded to four bytes.

@@ -117,7 +117,7 @@ inline constexpr std::array<FormatRow, 14> kFormatTable{{
      nullptr},
     {{format::kSprite, "Sprite", "RISC OS sprite file", "SPR SPRITE",
       kRead1 | kRead4 | kRead8 | kWrite1 | kWrite4 | kWrite8},
-     nullptr,
+     &kSpriteCodec,
      nullptr},
     {{format::kPseg, "PSEG",
       "IBM printer page segment: an AFP page segment of IBM's Mixed Object Document "

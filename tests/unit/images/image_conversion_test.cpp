@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace quillon {
 namespace {
@@ -160,12 +161,17 @@ TEST_F(ImageConversion, WriteBitmapDeletesTheFileOfAFailedWrite) {
         const char* options;
         int status;
     };
-    const Case cases[] = {
-        // The pixmap format has the flag for 24 bits but this kit has no writer for it.
-        {&colour, "out.ppm", "2.0", kKitBase + kit::code(KitStatus::cannotWrite)},
+    std::vector<Case> cases = {
         {&empty, "empty.BMP", "2.0", kKitBase + kit::code(KitStatus::noPixelBuffer)},
         {&colour, "out.BMP", "3.0", kKitBase + kit::code(KitStatus::badOptions)},
     };
+    // A format whose flags say it writes 24 bits but that has no writer in the kit yet.
+    std::string unwritten;
+    for (const kit::FormatRow& row : kit::kFormatTable)
+        if (row.writer == nullptr && (row.info.flags & kit::kWrite24) != 0 && unwritten.empty())
+            unwritten = "out." + std::string(row.info.extensions.substr(0, row.info.extensions.find(' ')));
+    if (!unwritten.empty())
+        cases.push_back({&colour, unwritten.c_str(), "2.0", kKitBase + kit::code(KitStatus::cannotWrite)});
     for (const Case& c : cases) {
         EXPECT_EQ(writeBitmap(files, *c.bitmap, dir.file(c.target), c.options), c.status) << c.target;
         EXPECT_FALSE(existsOnDisk(dir.file(c.target))) << c.target;
