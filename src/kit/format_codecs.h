@@ -35,6 +35,7 @@ extern const FormatCodec kTargaCodec;
 extern const FormatCodec kIlbmCodec;
 extern const FormatCodec kXBitmapCodec;
 extern const FormatCodec kSpriteCodec;
+extern const FormatCodec kPsegCodec;
 
 // The OS/2 2.0 bitmap writer: 14-byte file header, 40-byte information header, the
 // palette in four-byte entries for 1, 4 and 8 bits, rows bottom-up padded to four bytes.

@@ -123,7 +123,7 @@ inline constexpr std::array<FormatRow, 14> kFormatTable{{
       "IBM printer page segment: an AFP page segment of IBM's Mixed Object Document "
       "Content Architecture, the image held in IM image structured fields",
       "PSE PSEG PSEG38PP PSEG3820", kRead1 | kWrite1},
-     nullptr,
+     &kPsegCodec,
      nullptr},
     // PNG and JPEG (rows 14 and 15) go here.
 }};

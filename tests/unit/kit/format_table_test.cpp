@@ -87,7 +87,7 @@ TEST(FormatTable, GuessesTheFirstFormatClaimingTheExtensionIgnoringCase) {
 
 TEST(FormatTable, FormatsWithoutAReaderYetAnswerCannotRead) {
     const std::string bytes(64, 'x');
-    for (int index : {format::kGif, format::kTiff, format::kPseg}) {
+    for (int index : {format::kGif, format::kTiff}) {
         Bitmap bitmap;
         const ImageHandle file = imageHandle(bytes);
         EXPECT_EQ(readHeader("any", file, index, bitmap, ""), KitStatus::cannotRead) << index;

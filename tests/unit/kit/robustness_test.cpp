@@ -111,11 +111,6 @@ std::vector<Sample> samples() {
         all.push_back({file, fixture(std::string("sprite/") + file), {}});
     for (const char* file : {"simple.pseg", "celled.pse", "plain.pseg38pp"})
         all.push_back({file, fixture(std::string("pseg/") + file), {}});
-    for (const char* file :
-         {"mode0-1bpp.spr", "mode8-2bpp-palette.spr", "mode12-4bpp-leftbit.spr",
-          "mode28-8bpp-16.spr", "type4-8bpp-256.spr", "type5-16bpp.spr", "type6-32bpp.spr",
-          "two-sprites.spr"})
-        all.push_back({file, fixture(std::string("sprite/") + file), {}});
     return all;
 }
 
