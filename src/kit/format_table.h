@@ -70,27 +70,27 @@ constexpr int kIax = 10;
 constexpr int kXBitmap = 11;
 constexpr int kSprite = 12;
 constexpr int kPseg = 13;
+constexpr int kPng = 14;
+constexpr int kJpeg = 15;
 } // namespace format
 
-// The fourteen formats in their fixed order. GIF, PCX, TIFF, Targa, ILBM, XBitmap,
-// Sprite and PSEG have no reader yet and answer cannotRead. PNG (14) and JPEG (15),
-// read-only, are to follow the fourteen so that no index changes; the size check
-// then becomes 16.
-inline constexpr std::array<FormatRow, 14> kFormatTable{{
+// The fourteen formats in their fixed order, then PNG (14) and JPEG (15), read only,
+// after them so that no index changes. A format without a reader answers cannotRead.
+inline constexpr std::array<FormatRow, 16> kFormatTable{{
     {{format::kBitmap, "Bitmap", "OS/2 1.1, 1.2 and 2.0 and Windows 3.0 bitmaps",
       "BMP VGA BGA RLE DIB RL4 RL8", kReadAll | kWriteAll},
      &kBitmapCodec,
      &writeBitmapFile},
     {{format::kGif, "GIF", "Graphics Interchange Format, GIF87a and GIF89a", "GIF",
       kRead1 | kRead4 | kRead8 | kWrite1 | kWrite4 | kWrite8},
-     nullptr,
+     &kGifCodec,
      nullptr},
     {{format::kPcx, "PCX", "PC Paintbrush (PCX)", "PCX", kReadAll | kWriteAll},
      &kPcxCodec,
      nullptr},
     {{format::kTiff, "TIFF", "Tagged Image File Format, close to TIFF 6.0 Baseline", "TIF TIFF",
       kReadAll | kWriteAll},
-     nullptr,
+     &kTiffCodec,
      nullptr},
     {{format::kTarga, "Targa", "Truevision Targa and Vista", "TGA VST AFI",
       kRead8 | kRead24 | kWrite8 | kWrite24},
@@ -125,9 +125,15 @@ inline constexpr std::array<FormatRow, 14> kFormatTable{{
       "PSE PSEG PSEG38PP PSEG3820", kRead1 | kWrite1},
      &kPsegCodec,
      nullptr},
-    // PNG and JPEG (rows 14 and 15) go here.
+    // Beyond the fourteen, read only.
+    {{format::kPng, "PNG", "Portable Network Graphics", "PNG", kRead1 | kRead4 | kRead8 | kRead24},
+     &kPngCodec,
+     nullptr},
+    {{format::kJpeg, "JPEG", "JPEG File Interchange Format", "JPG JPEG JPE JFIF", kRead8 | kRead24},
+     &kJpegCodec,
+     nullptr},
 }};
-static_assert(kFormatTable.size() == 14, "the fourteen formats; 16 once PNG and JPEG follow them");
+static_assert(kFormatTable.size() == 16, "the fourteen formats, then PNG and JPEG");
 
 constexpr bool indexesMatchPositions() {
     for (std::size_t i = 0; i < kFormatTable.size(); ++i)

@@ -1,0 +1,224 @@
+// Reads GIF87a and GIF89a files through giflib: the first image of the file, placed
+// on its logical screen, whose uncovered part takes the background colour. The
+// palette is the image's local colour table, or the global one; the depth (1, 4 or 8
+// bits) follows the palette's size. Transparent pixels keep their index.
+#include "kit/format_codecs.h"
+#include "kit/kit_limits.h"
+#include "kit/pixel_store.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace quillon::kit {
+namespace {
+
+struct MemoryInput {
+    std::span<const std::uint8_t> bytes;
+    std::size_t position = 0;
+};
+
+int readFromMemory(GifFileType* gif, GifByteType* out, int length) {
+    auto* in = static_cast<MemoryInput*>(gif->UserData);
+    const std::size_t count =
+        std::min(static_cast<std::size_t>(length < 0 ? 0 : length), in->bytes.size() - in->position);
+    if (count > 0) std::memcpy(out, in->bytes.data() + in->position, count);
+    in->position += count;
+    return static_cast<int>(count);
+}
+
+struct GifCloser {
+    void operator()(GifFileType* gif) const {
+        int ignored = 0;
+        DGifCloseFile(gif, &ignored);
+    }
+};
+using GifFile = std::unique_ptr<GifFileType, GifCloser>;
+
+KitStatus statusOf(int gifError) {
+    switch (gifError) {
+    case D_GIF_ERR_NOT_GIF_FILE:
+        return KitStatus::badSignature;
+    case D_GIF_ERR_READ_FAILED:
+    case D_GIF_ERR_NO_SCRN_DSCR:
+    case D_GIF_ERR_NO_IMAG_DSCR:
+    case D_GIF_ERR_EOF_TOO_SOON:
+        return KitStatus::truncated;
+    case D_GIF_ERR_NOT_ENOUGH_MEM:
+        return KitStatus::tooLarge;
+    default:
+        return KitStatus::badData;
+    }
+}
+
+// The first image of a file: the decoder stands at its pixel data.
+struct FirstImage {
+    MemoryInput input;
+    GifFile gif;
+    const ColorMapObject* table = nullptr; // the image's colour table
+    int tableEntries = 0;
+    int paletteEntries = 0;  // the table, and the background colour when it was added
+    int backgroundIndex = 0; // what the uncovered part of the screen holds
+    Rgb addedBackground{};   // the colour at index tableEntries when one was added
+    bool coversScreen = false;
+};
+
+bool coversScreen(const GifFileType& gif) {
+    const GifImageDesc& image = gif.Image;
+    return image.Left <= 0 && image.Top <= 0 && image.Left + image.Width >= gif.SWidth &&
+           image.Top + image.Height >= gif.SHeight;
+}
+
+// The background index refers to the global table. With a local table the same
+// colour is looked for there, and added after it when the table has room; a full
+// table gives its nearest colour.
+void placeBackground(FirstImage& first) {
+    const GifFileType& gif = *first.gif;
+    first.backgroundIndex = 0;
+    const ColorMapObject* global = gif.SColorMap;
+    if (global == nullptr || gif.SBackGroundColor < 0 ||
+        gif.SBackGroundColor >= global->ColorCount)
+        return;
+    if (first.table == global) {
+        first.backgroundIndex = gif.SBackGroundColor;
+        return;
+    }
+    const GifColorType wanted = global->Colors[gif.SBackGroundColor];
+    long best = -1;
+    for (int i = 0; i < first.tableEntries; ++i) {
+        const GifColorType& c = first.table->Colors[i];
+        const long dr = long{c.Red} - wanted.Red;
+        const long dg = long{c.Green} - wanted.Green;
+        const long db = long{c.Blue} - wanted.Blue;
+        const long distance = dr * dr + dg * dg + db * db;
+        if (best < 0 || distance < best) {
+            best = distance;
+            first.backgroundIndex = i;
+        }
+    }
+    if (best != 0 && first.tableEntries < static_cast<int>(kPaletteSize)) {
+        first.backgroundIndex = first.tableEntries;
+        first.paletteEntries = first.tableEntries + 1;
+        first.addedBackground = Rgb{wanted.Red, wanted.Green, wanted.Blue};
+    }
+}
+
+KitStatus openFirstImage(std::span<const std::uint8_t> bytes, FirstImage& first) {
+    first.input = MemoryInput{bytes, 0};
+    int error = 0;
+    first.gif.reset(DGifOpen(&first.input, &readFromMemory, &error));
+    if (!first.gif) return statusOf(error);
+    GifFileType& gif = *first.gif;
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(&gif, &record) == GIF_ERROR) return statusOf(gif.Error);
+        if (record == TERMINATE_RECORD_TYPE) return KitStatus::badData; // no image at all
+        if (record == IMAGE_DESC_RECORD_TYPE) break;
+        if (record != EXTENSION_RECORD_TYPE) return KitStatus::badData;
+        int code = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetExtension(&gif, &code, &block) == GIF_ERROR) return statusOf(gif.Error);
+        while (block != nullptr)
+            if (DGifGetExtensionNext(&gif, &block) == GIF_ERROR) return statusOf(gif.Error);
+    }
+    if (DGifGetImageDesc(&gif) == GIF_ERROR) return statusOf(gif.Error);
+    const GifImageDesc& image = gif.Image;
+    if (image.Left < 0 || image.Top < 0 || image.Width < 0 || image.Height < 0)
+        return KitStatus::badHeader;
+    first.table = image.ColorMap != nullptr ? image.ColorMap : gif.SColorMap;
+    if (first.table == nullptr) return KitStatus::unsupportedVariant; // no colours given
+    first.tableEntries = std::min(first.table->ColorCount, static_cast<int>(kPaletteSize));
+    first.paletteEntries = first.tableEntries;
+    first.coversScreen = coversScreen(gif);
+    if (!first.coversScreen) placeBackground(first);
+    return KitStatus::ok;
+}
+
+KitStatus readGifHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
+    FirstImage first;
+    if (const KitStatus status = openFirstImage(file.bytes, first); status != KitStatus::ok)
+        return status;
+    const int depth = indexDepthFor(static_cast<std::uint32_t>(first.paletteEntries));
+    if (const KitStatus size = checkImageSize(first.gif->SWidth, first.gif->SHeight, depth);
+        size != KitStatus::ok)
+        return size;
+    bitmap.width = first.gif->SWidth;
+    bitmap.height = first.gif->SHeight;
+    bitmap.bitsPerPixel = depth;
+    bitmap.kitHeader.paletteEntries = static_cast<std::uint32_t>(first.paletteEntries);
+    return KitStatus::ok;
+}
+
+KitStatus readGifPalette(const ImageHandle& file, Bitmap& bitmap) {
+    FirstImage first;
+    if (const KitStatus status = openFirstImage(file.bytes, first); status != KitStatus::ok)
+        return status;
+    bitmap.palette = Palette{};
+    for (int i = 0; i < first.tableEntries; ++i) {
+        const GifColorType& c = first.table->Colors[i];
+        bitmap.palette[static_cast<std::size_t>(i)] = Rgb{c.Red, c.Green, c.Blue};
+    }
+    if (first.paletteEntries > first.tableEntries)
+        bitmap.palette[static_cast<std::size_t>(first.tableEntries)] = first.addedBackground;
+    return KitStatus::ok;
+}
+
+// Rows of an interlaced image arrive in four passes: every 8th row from 0, every 8th
+// from 4, every 4th from 2, every 2nd from 1.
+std::vector<int> rowOrder(int height, bool interlaced) {
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(height));
+    if (!interlaced) {
+        for (int y = 0; y < height; ++y)
+            order.push_back(y);
+        return order;
+    }
+    constexpr int kStart[] = {0, 4, 2, 1};
+    constexpr int kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = kStart[pass]; y < height; y += kStep[pass])
+            order.push_back(y);
+    return order;
+}
+
+KitStatus readGifPixels(const ImageHandle& file, Bitmap& bitmap) {
+    FirstImage first;
+    if (const KitStatus status = openFirstImage(file.bytes, first); status != KitStatus::ok)
+        return status;
+    GifFileType& gif = *first.gif;
+    if (gif.SWidth != bitmap.width || gif.SHeight != bitmap.height) return KitStatus::headerNotRead;
+    const GifImageDesc image = gif.Image;
+    if (!first.coversScreen) {
+        const auto background = static_cast<std::uint8_t>(first.backgroundIndex);
+        for (std::int32_t y = 0; y < bitmap.height; ++y)
+            for (std::int32_t x = 0; x < bitmap.width; ++x)
+                putIndex(bitmap, x, y, background);
+    }
+    if (image.Width == 0 || image.Height == 0) return KitStatus::ok;
+
+    std::vector<GifPixelType> line(static_cast<std::size_t>(image.Width));
+    for (const int y : rowOrder(image.Height, image.Interlace)) {
+        if (DGifGetLine(&gif, line.data(), image.Width) == GIF_ERROR) return statusOf(gif.Error);
+        const int screenY = image.Top + y;
+        for (int x = 0; x < image.Width; ++x) {
+            if (line[static_cast<std::size_t>(x)] >= first.tableEntries) return KitStatus::badData;
+            const int screenX = image.Left + x;
+            if (screenX < bitmap.width && screenY < bitmap.height)
+                putIndex(bitmap, screenX, screenY, line[static_cast<std::size_t>(x)]);
+        }
+    }
+    // The image is followed by another block or the trailer; a file that stops here was cut.
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(&gif, &record) == GIF_ERROR && gif.Error == D_GIF_ERR_READ_FAILED)
+        return KitStatus::truncated;
+    return KitStatus::ok;
+}
+
+} // namespace
+
+const FormatCodec kGifCodec{&readGifHeader, &readGifPalette, &readGifPixels};
+
+} // namespace quillon::kit

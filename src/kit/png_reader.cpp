@@ -1,0 +1,231 @@
+// Reads PNG files through libpng. Palette images keep their palette and their depth
+// (2 bits widened to 4); grey images become 8 bits with a grey ramp and colour images
+// 24 bits; 16-bit samples are reduced to 8. Transparency (an alpha channel or a tRNS
+// chunk) is composed over white: for palette images on the palette's colours.
+//
+// libpng reports errors by a long jump, so the two functions that call it hold no
+// object with a destructor and decode into buffers their caller allocated.
+#include "kit/format_codecs.h"
+#include "kit/kit_limits.h"
+#include "kit/pixel_store.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+namespace quillon::kit {
+namespace {
+
+struct MemoryInput {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t position;
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
+    auto* in = static_cast<MemoryInput*>(png_get_io_ptr(png));
+    if (length > in->size - in->position) png_error(png, "the file ends too soon");
+    std::memcpy(out, in->data + in->position, length);
+    in->position += length;
+}
+
+[[noreturn]] void jumpOnError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+// What the header says, and the layout of the decoded rows this reader asks for.
+struct PngLayout {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int bitDepth = 0;
+    int colourType = 0;
+    bool hasTransparency = false; // a tRNS chunk
+    int channels = 0;             // of the decoded rows
+    int sampleBytes = 1;          // of the decoded rows
+    int paletteEntries = 0;
+    png_color palette[PNG_MAX_PALETTE_LENGTH];
+    png_byte paletteAlpha[PNG_MAX_PALETTE_LENGTH];
+    std::size_t rowBytes() const {
+        return std::size_t{width} * static_cast<std::size_t>(channels * sampleBytes);
+    }
+};
+
+png_structp createReader(MemoryInput* input) {
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &jumpOnError, &ignoreWarning);
+    if (png == nullptr) return nullptr;
+    png_set_read_fn(png, input, &readFromMemory);
+    png_set_user_limits(png, static_cast<png_uint_32>(kMaxDimension),
+                        static_cast<png_uint_32>(kMaxDimension));
+    return png;
+}
+
+// The transformations every read asks for: indexes and grey levels one byte each,
+// tRNS as an alpha channel for grey and colour images, 16-bit samples left as they are.
+void requestTransforms(png_structp png, png_infop info, const PngLayout& layout) {
+    png_set_interlace_handling(png);
+    if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_packing(png);
+        return;
+    }
+    if (layout.bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+}
+
+// Reads the header and palette into `layout`. Returns 0, or 1 when libpng failed.
+int inspectPng(const std::uint8_t* data, std::size_t size, PngLayout* layout) {
+    MemoryInput input{data, size, 0};
+    png_structp png = createReader(&input);
+    if (png == nullptr) return 1;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return 1;
+    }
+    png_read_info(png, info);
+    int interlace = 0;
+    png_get_IHDR(png, info, &layout->width, &layout->height, &layout->bitDepth,
+                 &layout->colourType, &interlace, nullptr, nullptr);
+    layout->hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (layout->colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_colorp colours = nullptr;
+        int count = 0;
+        if (png_get_PLTE(png, info, &colours, &count) == 0) png_error(png, "no palette");
+        layout->paletteEntries = count;
+        std::memcpy(layout->palette, colours, sizeof(png_color) * static_cast<std::size_t>(count));
+        std::memset(layout->paletteAlpha, 0xFF, sizeof layout->paletteAlpha);
+        png_bytep alpha = nullptr;
+        int alphaCount = 0;
+        if (layout->hasTransparency &&
+            png_get_tRNS(png, info, &alpha, &alphaCount, nullptr) != 0 && alpha != nullptr)
+            std::memcpy(layout->paletteAlpha, alpha,
+                        static_cast<std::size_t>(alphaCount < count ? alphaCount : count));
+    }
+    requestTransforms(png, info, *layout);
+    png_read_update_info(png, info);
+    layout->channels = png_get_channels(png, info);
+    layout->sampleBytes = png_get_bit_depth(png, info) == 16 ? 2 : 1;
+    if (png_get_rowbytes(png, info) != layout->rowBytes()) png_error(png, "unexpected row size");
+    png_destroy_read_struct(&png, &info, nullptr);
+    return 0;
+}
+
+// Decodes every row into `rows` (one pointer per row of layout.rowBytes() bytes) and
+// reads the rest of the file up to its end chunk. Returns 0, or 1 when libpng failed.
+int decodePng(const std::uint8_t* data, std::size_t size, const PngLayout* layout,
+              png_bytepp rows) {
+    MemoryInput input{data, size, 0};
+    png_structp png = createReader(&input);
+    if (png == nullptr) return 1;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return 1;
+    }
+    png_read_info(png, info);
+    requestTransforms(png, info, *layout);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != layout->rowBytes()) png_error(png, "unexpected row size");
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return 0;
+}
+
+int depthOf(const PngLayout& layout) {
+    if (layout.colourType == PNG_COLOR_TYPE_PALETTE) return indexDepthFor(1u << layout.bitDepth);
+    const bool grey = layout.colourType == PNG_COLOR_TYPE_GRAY ||
+                      layout.colourType == PNG_COLOR_TYPE_GRAY_ALPHA;
+    return grey ? 8 : 24;
+}
+
+KitStatus inspect(const ImageHandle& file, PngLayout& layout) {
+    if (file.bytes.size() < 8 || png_sig_cmp(file.bytes.data(), 0, 8) != 0)
+        return file.bytes.size() < 8 ? KitStatus::truncated : KitStatus::badSignature;
+    if (inspectPng(file.bytes.data(), file.bytes.size(), &layout) != 0) return KitStatus::badData;
+    return checkImageSize(layout.width, layout.height, depthOf(layout));
+}
+
+KitStatus readPngHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
+    PngLayout layout;
+    if (const KitStatus status = inspect(file, layout); status != KitStatus::ok) return status;
+    bitmap.width = static_cast<std::int32_t>(layout.width);
+    bitmap.height = static_cast<std::int32_t>(layout.height);
+    bitmap.bitsPerPixel = depthOf(layout);
+    bitmap.kitHeader.sourceBitsPerPixel = static_cast<std::uint32_t>(layout.bitDepth);
+    return KitStatus::ok;
+}
+
+KitStatus readPngPalette(const ImageHandle& file, Bitmap& bitmap) {
+    PngLayout layout;
+    if (const KitStatus status = inspect(file, layout); status != KitStatus::ok) return status;
+    bitmap.palette = Palette{};
+    if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
+        for (int i = 0; i < layout.paletteEntries; ++i) {
+            const png_color& c = layout.palette[i];
+            const std::uint8_t alpha = layout.paletteAlpha[i];
+            bitmap.palette[static_cast<std::size_t>(i)] =
+                Rgb{overWhite(c.red, alpha), overWhite(c.green, alpha), overWhite(c.blue, alpha)};
+        }
+    } else if (bitmap.bitsPerPixel == 8) {
+        for (std::size_t i = 0; i < kPaletteSize; ++i) {
+            const auto grey = static_cast<std::uint8_t>(i);
+            bitmap.palette[i] = Rgb{grey, grey, grey};
+        }
+    }
+    return KitStatus::ok;
+}
+
+KitStatus readPngPixels(const ImageHandle& file, Bitmap& bitmap) {
+    PngLayout layout;
+    if (const KitStatus status = inspect(file, layout); status != KitStatus::ok) return status;
+    if (static_cast<std::int32_t>(layout.width) != bitmap.width ||
+        static_cast<std::int32_t>(layout.height) != bitmap.height ||
+        depthOf(layout) != bitmap.bitsPerPixel)
+        return KitStatus::headerNotRead;
+    std::vector<png_byte> image(layout.rowBytes() * layout.height);
+    std::vector<png_bytep> rows(layout.height);
+    for (png_uint_32 y = 0; y < layout.height; ++y)
+        rows[y] = image.data() + std::size_t{y} * layout.rowBytes();
+    if (decodePng(file.bytes.data(), file.bytes.size(), &layout, rows.data()) != 0)
+        return KitStatus::badData;
+
+    const bool palette = layout.colourType == PNG_COLOR_TYPE_PALETTE;
+    const int channels = layout.channels;
+    const bool alpha = !palette && (channels == 2 || channels == 4);
+    for (png_uint_32 y = 0; y < layout.height; ++y) {
+        const png_byte* row = rows[y];
+        for (png_uint_32 x = 0; x < layout.width; ++x) {
+            const png_byte* pixel = row + std::size_t{x} * channels * layout.sampleBytes;
+            auto sample = [&](int i) -> std::uint8_t {
+                if (layout.sampleBytes == 1) return pixel[i];
+                return reduceSample16((std::uint32_t{pixel[2 * i]} << 8) | pixel[2 * i + 1]);
+            };
+            const auto px = static_cast<std::int32_t>(x);
+            const auto py = static_cast<std::int32_t>(y);
+            if (palette) {
+                putIndex(bitmap, px, py, pixel[0]);
+                continue;
+            }
+            const std::uint8_t opacity = alpha ? sample(channels - 1) : 255;
+            if (channels <= 2) {
+                putIndex(bitmap, px, py, overWhite(sample(0), opacity));
+            } else {
+                putColour(bitmap, px, py,
+                          Rgb{overWhite(sample(0), opacity), overWhite(sample(1), opacity),
+                              overWhite(sample(2), opacity)});
+            }
+        }
+    }
+    return KitStatus::ok;
+}
+
+} // namespace
+
+const FormatCodec kPngCodec{&readPngHeader, &readPngPalette, &readPngPixels};
+
+} // namespace quillon::kit

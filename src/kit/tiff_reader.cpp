@@ -1,0 +1,487 @@
+// Reads the first directory of a TIFF file through libtiff, from the bytes in memory:
+// bilevel and grey images (1 to 16-bit samples; 1 bit stays 1 bit, 2 and 4 bits
+// become 4, 8 and 16 bits become 8, with a grey ramp), palette images (1, 2, 4 or 8
+// bits) and RGB images (8 or 16-bit samples, to 24 bits), strips or tiles, contiguous
+// or separate planes, any compression libtiff decodes. Extra samples such as alpha
+// are dropped; the orientation tag is applied. Other colour spaces (CMYK, YCbCr
+// without JPEG, CIE L*a*b*) go through libtiff's RGBA conversion to 24 bits.
+#include "kit/byte_reader.h"
+#include "kit/format_codecs.h"
+#include "kit/kit_limits.h"
+#include "kit/pixel_store.h"
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+#include <vector>
+
+namespace quillon::kit {
+namespace {
+
+// libtiff refuses any single allocation above this, whatever a damaged header asks.
+constexpr tmsize_t kMaxLibraryAllocation = tmsize_t{256} * 1024 * 1024;
+// The decoded samples of one image, all planes together, are held below this.
+constexpr std::uint64_t kMaxDecodedBytes = std::uint64_t{512} * 1024 * 1024;
+
+struct MemoryFile {
+    std::span<const std::uint8_t> bytes;
+    std::uint64_t position = 0;
+};
+
+tmsize_t readMemory(thandle_t handle, void* out, tmsize_t length) {
+    auto* file = static_cast<MemoryFile*>(handle);
+    if (length <= 0 || file->position >= file->bytes.size()) return 0;
+    const std::uint64_t count =
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(length), file->bytes.size() - file->position);
+    std::memcpy(out, file->bytes.data() + file->position, count);
+    file->position += count;
+    return static_cast<tmsize_t>(count);
+}
+
+tmsize_t refuseWrite(thandle_t, void*, tmsize_t) {
+    return 0;
+}
+
+toff_t seekMemory(thandle_t handle, toff_t offset, int whence) {
+    auto* file = static_cast<MemoryFile*>(handle);
+    std::uint64_t base = 0;
+    if (whence == SEEK_CUR) base = file->position;
+    if (whence == SEEK_END) base = file->bytes.size();
+    file->position = base + offset; // reads past the end give nothing
+    return file->position;
+}
+
+int closeMemory(thandle_t) {
+    return 0;
+}
+
+toff_t sizeOfMemory(thandle_t handle) {
+    return static_cast<MemoryFile*>(handle)->bytes.size();
+}
+
+int noMapping(thandle_t, void**, toff_t*) {
+    return 0;
+}
+
+void noUnmapping(thandle_t, void*, toff_t) {}
+
+// libtiff's messages are counted, not printed.
+int countMessage(TIFF*, void* counter, const char*, const char*, va_list) {
+    ++*static_cast<int*>(counter);
+    return 1;
+}
+
+int ignoreMessage(TIFF*, void*, const char*, const char*, va_list) {
+    return 1;
+}
+
+// The first directory of a TIFF file, opened over its bytes.
+class TiffSession {
+  public:
+    explicit TiffSession(std::span<const std::uint8_t> bytes) : file_{bytes, 0} {
+        options_ = TIFFOpenOptionsAlloc();
+        if (options_ == nullptr) return;
+        TIFFOpenOptionsSetMaxSingleMemAlloc(options_, kMaxLibraryAllocation);
+        TIFFOpenOptionsSetErrorHandlerExtR(options_, &countMessage, &errors_);
+        TIFFOpenOptionsSetWarningHandlerExtR(options_, &ignoreMessage, nullptr);
+        // "m": read through the procedures, never mapped.
+        tiff_ = TIFFClientOpenExt("image", "rm", &file_, &readMemory, &refuseWrite, &seekMemory,
+                                  &closeMemory, &sizeOfMemory, &noMapping, &noUnmapping, options_);
+    }
+    ~TiffSession() {
+        if (tiff_ != nullptr) TIFFClose(tiff_);
+        if (options_ != nullptr) TIFFOpenOptionsFree(options_);
+    }
+    TiffSession(const TiffSession&) = delete;
+    TiffSession& operator=(const TiffSession&) = delete;
+
+    TIFF* tiff() const { return tiff_; }
+    int errors() const { return errors_; }
+
+  private:
+    MemoryFile file_;
+    int errors_ = 0;
+    TIFFOpenOptions* options_ = nullptr;
+    TIFF* tiff_ = nullptr;
+};
+
+// The first directory's entries and the offset of the next one must lie inside the
+// file: a file cut inside them is refused, although libtiff would read what is left.
+KitStatus checkFirstDirectory(std::span<const std::uint8_t> bytes) {
+    ByteReader in(bytes);
+    const std::uint16_t order = in.u16le();
+    if (in.pastEnd()) return KitStatus::truncated;
+    const bool little = order == 0x4949;
+    if (!little && order != 0x4D4D) return KitStatus::badSignature;
+    auto u16 = [&] { return little ? in.u16le() : in.u16be(); };
+    auto u32 = [&] { return little ? in.u32le() : in.u32be(); };
+    auto u64 = [&] {
+        const std::uint64_t first = u32();
+        const std::uint64_t second = u32();
+        return little ? first | (second << 32) : (first << 32) | second;
+    };
+    const std::uint16_t version = u16();
+    std::uint64_t end = 0;
+    if (version == 42) {
+        const std::uint64_t offset = u32();
+        in.seek(static_cast<std::size_t>(std::min<std::uint64_t>(offset, bytes.size() + 1)));
+        const std::uint64_t entries = u16();
+        end = offset + 2 + entries * 12 + 4;
+    } else if (version == 43) {
+        u16(); // offset size
+        u16();
+        const std::uint64_t offset = u64();
+        in.seek(static_cast<std::size_t>(std::min<std::uint64_t>(offset, bytes.size() + 1)));
+        const std::uint64_t entries = u64();
+        if (entries > bytes.size()) return KitStatus::truncated;
+        end = offset + 8 + entries * 20 + 8;
+    } else {
+        return KitStatus::badSignature;
+    }
+    if (in.pastEnd() || end > bytes.size()) return KitStatus::truncated;
+    return KitStatus::ok;
+}
+
+enum class Kind { grey, palette, rgb, converted };
+
+struct Layout {
+    std::uint32_t width = 0; // as stored
+    std::uint32_t height = 0;
+    std::uint16_t bitsPerSample = 1;
+    std::uint16_t samplesPerPixel = 1;
+    std::uint16_t photometric = 0;
+    bool separatePlanes = false;
+    std::uint16_t orientation = ORIENTATION_TOPLEFT;
+    Kind kind = Kind::grey;
+    int depth = 0;
+    bool transposed() const { return orientation >= ORIENTATION_LEFTTOP; }
+    std::int64_t shownWidth() const { return transposed() ? height : width; }
+    std::int64_t shownHeight() const { return transposed() ? width : height; }
+};
+
+KitStatus describe(TIFF* tiff, Layout& layout) {
+    std::uint16_t compression = COMPRESSION_NONE;
+    std::uint16_t planar = PLANARCONFIG_CONTIG;
+    if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &layout.width) ||
+        !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &layout.height) ||
+        !TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &layout.photometric))
+        return KitStatus::badHeader;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &layout.bitsPerSample);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &layout.samplesPerPixel);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &layout.orientation);
+    if (layout.orientation < ORIENTATION_TOPLEFT || layout.orientation > ORIENTATION_LEFTBOT)
+        layout.orientation = ORIENTATION_TOPLEFT;
+    layout.separatePlanes = planar == PLANARCONFIG_SEPARATE;
+    if (layout.samplesPerPixel < 1) return KitStatus::badHeader;
+    if (!TIFFIsCODECConfigured(compression)) return KitStatus::unsupportedVariant;
+
+    const std::uint16_t bits = layout.bitsPerSample;
+    switch (layout.photometric) {
+    case PHOTOMETRIC_MINISWHITE:
+    case PHOTOMETRIC_MINISBLACK:
+        if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16)
+            return KitStatus::unsupportedVariant;
+        layout.kind = Kind::grey;
+        layout.depth = bits == 1 ? 1 : bits <= 4 ? 4 : 8;
+        break;
+    case PHOTOMETRIC_PALETTE:
+        if (bits != 1 && bits != 2 && bits != 4 && bits != 8) return KitStatus::unsupportedVariant;
+        layout.kind = Kind::palette;
+        layout.depth = indexDepthFor(1u << bits);
+        break;
+    case PHOTOMETRIC_YCBCR:
+        if (compression == COMPRESSION_JPEG && bits == 8 && layout.samplesPerPixel >= 3 &&
+            TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB)) {
+            layout.kind = Kind::rgb; // the JPEG codec gives RGB samples
+            layout.depth = 24;
+            break;
+        }
+        [[fallthrough]];
+    default: {
+        char reason[1024];
+        if (layout.photometric == PHOTOMETRIC_RGB && (bits == 8 || bits == 16) &&
+            layout.samplesPerPixel >= 3) {
+            layout.kind = Kind::rgb;
+        } else if (TIFFRGBAImageOK(tiff, reason)) {
+            layout.kind = Kind::converted;
+        } else {
+            return KitStatus::unsupportedVariant;
+        }
+        layout.depth = 24;
+        break;
+    }
+    }
+    return checkImageSize(layout.shownWidth(), layout.shownHeight(), layout.depth);
+}
+
+KitStatus openAndDescribe(TiffSession& session, std::span<const std::uint8_t> bytes,
+                          Layout& layout) {
+    if (const KitStatus status = checkFirstDirectory(bytes); status != KitStatus::ok)
+        return status;
+    if (session.tiff() == nullptr) return KitStatus::badHeader;
+    return describe(session.tiff(), layout);
+}
+
+KitStatus readTiffHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
+    TiffSession session(file.bytes);
+    Layout layout;
+    if (const KitStatus status = openAndDescribe(session, file.bytes, layout);
+        status != KitStatus::ok)
+        return status;
+    bitmap.width = static_cast<std::int32_t>(layout.shownWidth());
+    bitmap.height = static_cast<std::int32_t>(layout.shownHeight());
+    bitmap.bitsPerPixel = layout.depth;
+    bitmap.kitHeader.sourceBitsPerPixel = layout.bitsPerSample;
+    return KitStatus::ok;
+}
+
+KitStatus readTiffPalette(const ImageHandle& file, Bitmap& bitmap) {
+    TiffSession session(file.bytes);
+    Layout layout;
+    if (const KitStatus status = openAndDescribe(session, file.bytes, layout);
+        status != KitStatus::ok)
+        return status;
+    bitmap.palette = Palette{};
+    const std::uint32_t levels = 1u << std::min<std::uint16_t>(layout.bitsPerSample, 8);
+    if (layout.kind == Kind::grey) {
+        for (std::uint32_t i = 0; i < levels; ++i) {
+            std::uint8_t grey = static_cast<std::uint8_t>(i * 255 / (levels - 1));
+            if (layout.photometric == PHOTOMETRIC_MINISWHITE) grey = static_cast<std::uint8_t>(255 - grey);
+            bitmap.palette[i] = Rgb{grey, grey, grey};
+        }
+    } else if (layout.kind == Kind::palette) {
+        std::uint16_t* red = nullptr;
+        std::uint16_t* green = nullptr;
+        std::uint16_t* blue = nullptr;
+        if (!TIFFGetField(session.tiff(), TIFFTAG_COLORMAP, &red, &green, &blue))
+            return KitStatus::badHeader;
+        // Some writers store 8-bit values in the 16-bit colour map.
+        bool eightBit = true;
+        for (std::uint32_t i = 0; i < levels; ++i)
+            if (red[i] > 255 || green[i] > 255 || blue[i] > 255) eightBit = false;
+        auto scale = [eightBit](std::uint16_t v) {
+            return eightBit ? static_cast<std::uint8_t>(v) : reduceSample16(v);
+        };
+        for (std::uint32_t i = 0; i < levels; ++i)
+            bitmap.palette[i] = Rgb{scale(red[i]), scale(green[i]), scale(blue[i])};
+    }
+    return KitStatus::ok;
+}
+
+// The decoded samples of the planes an image needs, each plane `rowBytes` × height.
+struct Samples {
+    std::vector<std::vector<std::uint8_t>> planes;
+    std::size_t rowBytes = 0;
+    std::uint32_t samplesPerUnit = 1; // samples of one pixel in a plane
+    std::uint16_t bits = 8;
+
+    std::uint32_t at(std::uint32_t plane, std::uint32_t x, std::uint32_t y,
+                     std::uint32_t sample) const {
+        const std::uint8_t* row = planes[plane].data() + std::size_t{y} * rowBytes;
+        const std::uint64_t bit = (std::uint64_t{x} * samplesPerUnit + sample) * bits;
+        if (bits == 16) {
+            std::uint16_t value = 0;
+            std::memcpy(&value, row + bit / 8, sizeof value); // libtiff gives host order
+            return value;
+        }
+        if (bits == 8) return row[bit / 8];
+        const unsigned shift = 8 - bits - static_cast<unsigned>(bit % 8);
+        return (row[bit / 8] >> shift) & ((1u << bits) - 1);
+    }
+};
+
+// Copies `count` rows of `bytes` bytes each from a decoded strip or tile into a plane.
+void copyRows(std::vector<std::uint8_t>& plane, std::size_t planeRowBytes, std::uint32_t firstRow,
+              std::size_t byteOffset, const std::uint8_t* from, std::size_t fromRowBytes,
+              std::uint32_t count, std::size_t bytes) {
+    for (std::uint32_t r = 0; r < count; ++r)
+        std::memcpy(plane.data() + (std::size_t{firstRow} + r) * planeRowBytes + byteOffset,
+                    from + std::size_t{r} * fromRowBytes, bytes);
+}
+
+// A strip or tile that libtiff could not decode: cut off by the end of the file, or damaged.
+KitStatus failedBlock(TIFF* tiff, std::uint32_t block, std::uint64_t fileSize) {
+    const std::uint64_t offset = TIFFGetStrileOffset(tiff, block);
+    const std::uint64_t count = TIFFGetStrileByteCount(tiff, block);
+    return offset > fileSize || count > fileSize - offset ? KitStatus::truncated
+                                                          : KitStatus::badData;
+}
+
+KitStatus decodePlanes(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded,
+                       std::uint64_t fileSize, Samples& samples) {
+    samples.bits = layout.bitsPerSample;
+    samples.samplesPerUnit = layout.separatePlanes ? 1 : layout.samplesPerPixel;
+    const std::uint64_t rowBits =
+        std::uint64_t{layout.width} * samples.samplesPerUnit * layout.bitsPerSample;
+    samples.rowBytes = static_cast<std::size_t>((rowBits + 7) / 8);
+    const std::uint32_t planes = layout.separatePlanes ? planesNeeded : 1;
+    if (std::uint64_t{samples.rowBytes} * layout.height * planes > kMaxDecodedBytes)
+        return KitStatus::tooLarge;
+    samples.planes.assign(planes, std::vector<std::uint8_t>(samples.rowBytes * layout.height));
+
+    if (TIFFIsTiled(tiff)) {
+        std::uint32_t tileWidth = 0;
+        std::uint32_t tileHeight = 0;
+        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
+        const tmsize_t tileBytes = TIFFTileSize(tiff);
+        const tmsize_t tileRowBytes = TIFFTileRowSize(tiff);
+        if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || tileRowBytes <= 0)
+            return KitStatus::badHeader;
+        const std::uint64_t unitBits = std::uint64_t{samples.samplesPerUnit} * layout.bitsPerSample;
+        if (tileWidth * unitBits % 8 != 0) return KitStatus::badHeader;
+        std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileBytes));
+        for (std::uint32_t plane = 0; plane < planes; ++plane) {
+            for (std::uint32_t y = 0; y < layout.height; y += tileHeight) {
+                for (std::uint32_t x = 0; x < layout.width; x += tileWidth) {
+                    const ttile_t index =
+                        TIFFComputeTile(tiff, x, y, 0, static_cast<std::uint16_t>(plane));
+                    if (TIFFReadEncodedTile(tiff, index, tile.data(), tileBytes) < 0)
+                        return failedBlock(tiff, index, fileSize);
+                    const std::size_t offset = static_cast<std::size_t>(x * unitBits / 8);
+                    const std::size_t bytes = std::min<std::size_t>(
+                        static_cast<std::size_t>(tileRowBytes), samples.rowBytes - offset);
+                    copyRows(samples.planes[plane], samples.rowBytes, y, offset, tile.data(),
+                             static_cast<std::size_t>(tileRowBytes),
+                             std::min(tileHeight, layout.height - y), bytes);
+                }
+            }
+        }
+        return KitStatus::ok;
+    }
+
+    std::uint32_t rowsPerStrip = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<std::uint32_t>(rowsPerStrip, 1, layout.height);
+    const tmsize_t stripBytes = TIFFStripSize(tiff);
+    if (stripBytes <= 0) return KitStatus::badHeader;
+    const std::uint32_t stripsPerPlane = (layout.height + rowsPerStrip - 1) / rowsPerStrip;
+    if (TIFFNumberOfStrips(tiff) < stripsPerPlane * planes) return KitStatus::badHeader;
+    std::vector<std::uint8_t> strip(static_cast<std::size_t>(stripBytes));
+    for (std::uint32_t plane = 0; plane < planes; ++plane) {
+        for (std::uint32_t s = 0; s < stripsPerPlane; ++s) {
+            const std::uint32_t firstRow = s * rowsPerStrip;
+            const std::uint32_t rows = std::min(rowsPerStrip, layout.height - firstRow);
+            const tmsize_t wanted = static_cast<tmsize_t>(rows * samples.rowBytes);
+            const std::uint32_t index = plane * stripsPerPlane + s;
+            const tmsize_t got = TIFFReadEncodedStrip(tiff, index, strip.data(), wanted);
+            if (got < 0) return failedBlock(tiff, index, fileSize);
+            if (got < wanted) return KitStatus::truncated;
+            copyRows(samples.planes[plane], samples.rowBytes, firstRow, 0, strip.data(),
+                     samples.rowBytes, rows, samples.rowBytes);
+        }
+    }
+    return KitStatus::ok;
+}
+
+// Where a stored pixel appears in the picture the orientation tag describes.
+void place(const Layout& layout, std::uint32_t x, std::uint32_t y, std::int32_t& shownX,
+           std::int32_t& shownY) {
+    const auto w = static_cast<std::int32_t>(layout.width);
+    const auto h = static_cast<std::int32_t>(layout.height);
+    const auto sx = static_cast<std::int32_t>(x);
+    const auto sy = static_cast<std::int32_t>(y);
+    switch (layout.orientation) {
+    case ORIENTATION_TOPRIGHT:
+        shownX = w - 1 - sx, shownY = sy;
+        break;
+    case ORIENTATION_BOTRIGHT:
+        shownX = w - 1 - sx, shownY = h - 1 - sy;
+        break;
+    case ORIENTATION_BOTLEFT:
+        shownX = sx, shownY = h - 1 - sy;
+        break;
+    case ORIENTATION_LEFTTOP:
+        shownX = sy, shownY = sx;
+        break;
+    case ORIENTATION_RIGHTTOP:
+        shownX = h - 1 - sy, shownY = sx;
+        break;
+    case ORIENTATION_RIGHTBOT:
+        shownX = h - 1 - sy, shownY = w - 1 - sx;
+        break;
+    case ORIENTATION_LEFTBOT:
+        shownX = sy, shownY = w - 1 - sx;
+        break;
+    default:
+        shownX = sx, shownY = sy;
+        break;
+    }
+}
+
+// libtiff's RGBA conversion, in stored order (the orientation is applied afterwards).
+KitStatus readConverted(TIFF* tiff, const Layout& layout, Bitmap& bitmap) {
+    char reason[1024];
+    TIFFRGBAImage image;
+    if (!TIFFRGBAImageBegin(&image, tiff, 0, reason)) return KitStatus::unsupportedVariant;
+    image.req_orientation = image.orientation;
+    std::vector<std::uint32_t> raster(std::size_t{layout.width} * layout.height);
+    const int done = TIFFRGBAImageGet(&image, raster.data(), layout.width, layout.height);
+    TIFFRGBAImageEnd(&image);
+    if (!done) return KitStatus::badData;
+    for (std::uint32_t y = 0; y < layout.height; ++y) {
+        for (std::uint32_t x = 0; x < layout.width; ++x) {
+            const std::uint32_t p = raster[std::size_t{y} * layout.width + x];
+            std::int32_t shownX = 0;
+            std::int32_t shownY = 0;
+            place(layout, x, y, shownX, shownY);
+            putColour(bitmap, shownX, shownY,
+                      Rgb{static_cast<std::uint8_t>(TIFFGetR(p)),
+                          static_cast<std::uint8_t>(TIFFGetG(p)),
+                          static_cast<std::uint8_t>(TIFFGetB(p))});
+        }
+    }
+    return KitStatus::ok;
+}
+
+KitStatus readTiffPixels(const ImageHandle& file, Bitmap& bitmap) {
+    TiffSession session(file.bytes);
+    Layout layout;
+    if (const KitStatus status = openAndDescribe(session, file.bytes, layout);
+        status != KitStatus::ok)
+        return status;
+    if (layout.shownWidth() != bitmap.width || layout.shownHeight() != bitmap.height ||
+        layout.depth != bitmap.bitsPerPixel)
+        return KitStatus::headerNotRead;
+    if (layout.kind == Kind::converted) return readConverted(session.tiff(), layout, bitmap);
+
+    const bool rgb = layout.kind == Kind::rgb;
+    Samples samples;
+    if (const KitStatus status = decodePlanes(session.tiff(), layout, rgb ? 3 : 1, file.bytes.size(), samples);
+        status != KitStatus::ok)
+        return status;
+    if (session.errors() > 0) return KitStatus::badData;
+    for (std::uint32_t y = 0; y < layout.height; ++y) {
+        for (std::uint32_t x = 0; x < layout.width; ++x) {
+            std::int32_t shownX = 0;
+            std::int32_t shownY = 0;
+            place(layout, x, y, shownX, shownY);
+            if (rgb) {
+                std::uint8_t c[3];
+                for (std::uint32_t i = 0; i < 3; ++i) {
+                    const std::uint32_t v = layout.separatePlanes ? samples.at(i, x, y, 0)
+                                                                  : samples.at(0, x, y, i);
+                    c[i] = layout.bitsPerSample == 16 ? reduceSample16(v)
+                                                      : static_cast<std::uint8_t>(v);
+                }
+                putColour(bitmap, shownX, shownY, Rgb{c[0], c[1], c[2]});
+            } else {
+                const std::uint32_t v = samples.at(0, x, y, 0);
+                putIndex(bitmap, shownX, shownY,
+                         layout.bitsPerSample == 16 ? reduceSample16(v)
+                                                    : static_cast<std::uint8_t>(v));
+            }
+        }
+    }
+    return KitStatus::ok;
+}
+
+} // namespace
+
+const FormatCodec kTiffCodec{&readTiffHeader, &readTiffPalette, &readTiffPixels};
+
+} // namespace quillon::kit

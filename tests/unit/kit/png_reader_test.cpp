@@ -1,0 +1,67 @@
+// The PNG reader against fixtures made by python3-pil and ImageMagick, each compared
+// with ImageMagick's decode laid over white.
+#include "reference_decode.h"
+
+namespace quillon::kit {
+namespace {
+
+using namespace testing;
+
+TEST(PngReader, FixturesMatchTheirReferenceDecodes) {
+    const ReferenceCase cases[] = {
+        {"png/rgb.png", "png/rgb.ppm", 13, 9, 24},
+        {"png/rgb16.png", "png/rgb16.ppm", 13, 9, 24},
+        {"png/rgba.png", "png/rgba.ppm", 13, 9, 24},     // alpha in four steps, over white
+        {"png/rgba16.png", "png/rgba16.ppm", 13, 9, 24}, // the same with 16-bit samples
+        {"png/interlaced.png", "png/interlaced.ppm", 13, 9, 24},
+        {"png/palette8.png", "png/palette8.ppm", 13, 9, 8},
+        {"png/palette2.png", "png/palette2.ppm", 13, 9, 4}, // 2 bits widened to 4
+        {"png/palette1.png", "png/palette1.ppm", 13, 9, 1},
+        {"png/palette-trns.png", "png/palette-trns.ppm", 13, 9, 8}, // entry 3 transparent
+        {"png/grey8.png", "png/grey8.pgm", 13, 9, 8},
+        {"png/grey1.png", "png/grey1.pgm", 13, 9, 8},
+        {"png/grey-alpha.png", "png/grey-alpha.pgm", 13, 9, 8},
+    };
+    for (const ReferenceCase& c : cases)
+        expectMatchesReference(c);
+}
+
+TEST(PngReader, PaletteImagesKeepTheirIndexesAndComposeThePalette) {
+    const Decoded d = decode("p.png", fixture("png/palette-trns.png"));
+    ASSERT_TRUE(d.ok()) << d.status;
+    EXPECT_EQ(d.bitmap.palette[3], (Rgb{255, 255, 255})) << "the transparent entry over white";
+    const Decoded plain = decode("p.png", fixture("png/palette8.png"));
+    ASSERT_TRUE(plain.ok()) << plain.status;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 13; ++x)
+            ASSERT_EQ(indexAt(d.bitmap, x, y), indexAt(plain.bitmap, x, y)) << x << "," << y;
+}
+
+TEST(PngReader, RefusesWhatItCannotRead) {
+    const std::string good = fixture("png/rgb.png");
+    std::string badCrc = good;
+    badCrc[29] = static_cast<char>(badCrc[29] ^ 1); // the header chunk's checksum
+    std::string wide = good;
+    wide[16] = 1; // width 0x010000xx: above the kit's limit
+    struct Case {
+        const char* what;
+        std::string bytes;
+        KitStatus status;
+    } cases[] = {
+        {"not a PNG", "\x89PNX\r\n\x1a\n" + good.substr(8), KitStatus::badSignature},
+        {"a GIF", fixture("gif/two.gif"), KitStatus::badSignature},
+        {"signature only", good.substr(0, 8), KitStatus::badData},
+        {"cut in the pixels", good.substr(0, good.size() - 30), KitStatus::badData},
+        {"no end chunk", good.substr(0, good.size() - 12), KitStatus::badData},
+        {"header checksum wrong", badCrc, KitStatus::badData},
+        {"too wide", wide, KitStatus::badData},
+    };
+    for (const Case& c : cases) {
+        const Decoded d = decode("x.png", c.bytes);
+        EXPECT_FALSE(d.ok()) << c.what;
+        EXPECT_EQ(d.status, c.status) << c.what;
+    }
+}
+
+} // namespace
+} // namespace quillon::kit
