@@ -92,15 +92,9 @@ TEST(FormatTable, GuessesTheFirstFormatClaimingTheExtensionIgnoringCase) {
     }
 }
 
-TEST(FormatTable, FormatsWithoutAReaderYetAnswerCannotRead) {
-    const std::string bytes(64, 'x');
-    for (int index : {}) {
-        Bitmap bitmap;
-        const ImageHandle file = imageHandle(bytes);
-        EXPECT_EQ(readHeader("any", file, index, bitmap, ""), KitStatus::cannotRead) << index;
-        EXPECT_EQ(readPalette(file, index, bitmap), KitStatus::cannotRead) << index;
-        EXPECT_EQ(readPixels(file, index, bitmap), KitStatus::cannotRead) << index;
-    }
+TEST(FormatTable, EveryFormatHasAReader) {
+    for (const FormatRow& row : kFormatTable)
+        EXPECT_NE(row.codec, nullptr) << row.info.shortName;
 }
 
 TEST(FormatTable, OperationsRefuseWhatTheyCannotDo) {
