@@ -19,7 +19,6 @@
 namespace quillon::kit {
 namespace {
 
-constexpr std::size_t kAreaHeaderSize = 12;
 constexpr std::uint32_t kAreaWordOmitted = 4; // offsets count the area's missing first word
 constexpr std::uint32_t kSmallestFirstOffset = 16;
 constexpr std::uint32_t kControlBlockSize = 44;
