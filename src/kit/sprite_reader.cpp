@@ -52,7 +52,7 @@ constexpr std::array<std::uint8_t, 7> kTypeDepths = {0, 1, 2, 4, 8, 16, 32};
 
 constexpr std::array<Rgb, 2> kDefaultTwoColours = {Rgb{255, 255, 255}, Rgb{0, 0, 0}};
 constexpr std::array<Rgb, 4> kDefaultFourColours = {Rgb{255, 255, 255}, Rgb{0xBB, 0xBB, 0xBB},
-                                                     Rgb{0x77, 0x77, 0x77}, Rgb{0, 0, 0}};
+                                                    Rgb{0x77, 0x77, 0x77}, Rgb{0, 0, 0}};
 constexpr std::array<Rgb, 16> kDefaultSixteenColours = {
     Rgb{0xFF, 0xFF, 0xFF}, Rgb{0xDD, 0xDD, 0xDD}, Rgb{0xBB, 0xBB, 0xBB}, Rgb{0x99, 0x99, 0x99},
     Rgb{0x77, 0x77, 0x77}, Rgb{0x55, 0x55, 0x55}, Rgb{0x33, 0x33, 0x33}, Rgb{0x00, 0x00, 0x00},
@@ -60,9 +60,9 @@ constexpr std::array<Rgb, 16> kDefaultSixteenColours = {
     Rgb{0xEE, 0xEE, 0xBB}, Rgb{0x55, 0x88, 0x00}, Rgb{0xFF, 0xBB, 0x00}, Rgb{0x00, 0xBB, 0xFF}};
 
 struct SpriteLayout {
-    std::size_t start = 0;       // file offset of the control block
-    std::size_t image = 0;       // file offset of the first row
-    std::size_t palette = 0;     // file offset of the palette
+    std::size_t start = 0;   // file offset of the control block
+    std::size_t image = 0;   // file offset of the first row
+    std::size_t palette = 0; // file offset of the palette
     std::uint32_t paletteEntries = 0;
     std::uint32_t rowBytes = 0;
     std::uint32_t firstBit = 0;
@@ -151,14 +151,14 @@ KitStatus readLayout(std::span<const std::uint8_t> bytes, SpriteLayout& layout) 
         (lastBit + 1) % bits != 0)
         return KitStatus::badHeader;
     const std::uint32_t words = wordsMinusOne + 1;
-    const std::int64_t rowBits =
-        std::int64_t{words} * 32 - firstBit - (kLastBitOfWord - lastBit);
+    const std::int64_t rowBits = std::int64_t{words} * 32 - firstBit - (kLastBitOfWord - lastBit);
     if (rowBits < bits) return KitStatus::badHeader;
 
     // Control block, palette, image and mask, in this order, inside the sprite.
     const std::uint64_t imageBytes = std::uint64_t{words} * 4 * (rowsMinusOne + 1);
     const std::uint64_t imageEnd = std::uint64_t{imageOffset} + imageBytes;
-    if (imageOffset < kControlBlockSize || (imageOffset - kControlBlockSize) % kPaletteEntrySize != 0)
+    if (imageOffset < kControlBlockSize ||
+        (imageOffset - kControlBlockSize) % kPaletteEntrySize != 0)
         return KitStatus::badHeader;
     if (imageEnd > size) return KitStatus::badHeader;
     if (maskOffset != imageOffset && (maskOffset < imageEnd || maskOffset > size))
@@ -266,8 +266,8 @@ KitStatus readSpritePixels(const ImageHandle& file, Bitmap& bitmap) {
     const std::uint32_t bits = layout.bitsPerPixel;
     const std::uint32_t valueMask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
     for (std::uint32_t top = 0; top < layout.height; ++top) {
-        const auto source = file.bytes.subspan(layout.image + std::size_t{top} * layout.rowBytes,
-                                               layout.rowBytes);
+        const auto source =
+            file.bytes.subspan(layout.image + std::size_t{top} * layout.rowBytes, layout.rowBytes);
         const auto target = bitmap.row(bitmap.height - 1 - static_cast<std::int32_t>(top));
         for (std::uint32_t x = 0; x < layout.width; ++x) {
             const std::size_t bit = layout.firstBit + std::size_t{x} * bits;

@@ -104,7 +104,8 @@ class XbmText {
         const std::size_t start = at_;
         std::int64_t value = 0;
         while (at_ < text_.size() && isWordChar(text_[at_])) {
-            const int digit = base == 16 ? hexValue(text_[at_]) : (isDigit(text_[at_]) ? text_[at_] - '0' : -1);
+            const int digit =
+                base == 16 ? hexValue(text_[at_]) : (isDigit(text_[at_]) ? text_[at_] - '0' : -1);
             if (digit < 0 || at_ - start >= kMaxNumberDigits) return std::nullopt;
             value = value * base + digit;
             ++at_;
@@ -141,7 +142,8 @@ KitStatus readLayout(std::string_view source, XbmLayout& layout) {
     while (word == "#define") {
         const std::string_view name = text.word();
         const std::optional<std::int64_t> value = text.number();
-        if (name.empty() || !value) return text.atEnd() ? KitStatus::truncated : KitStatus::badHeader;
+        if (name.empty() || !value)
+            return text.atEnd() ? KitStatus::truncated : KitStatus::badHeader;
         if (endsWith(name, "_width") || name == "width") layout.width = *value;
         if (endsWith(name, "_height") || name == "height") layout.height = *value;
         word = text.word();

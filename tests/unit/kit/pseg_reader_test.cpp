@@ -31,14 +31,15 @@ std::vector<Rgb> plainPbm(const std::string& text, int& width, int& height) {
 
 TEST(PsegReader, HandBuiltImagesShowTheirPictures) {
     const std::pair<const char*, const char*> cases[] = {
-        {"simple.pseg", "simple.pbm"},       // a simple image in two raster fields
-        {"celled.pse", "celled.pbm"},        // three cells, one repeated over a rectangle
-        {"plain.pseg38pp", "plain.pbm"},     // no carriage control, extension and padding
+        {"simple.pseg", "simple.pbm"},   // a simple image in two raster fields
+        {"celled.pse", "celled.pbm"},    // three cells, one repeated over a rectangle
+        {"plain.pseg38pp", "plain.pbm"}, // no carriage control, extension and padding
     };
     for (const auto& [file, picture] : cases) {
         int width = 0;
         int height = 0;
-        const std::vector<Rgb> expected = plainPbm(fixture(std::string("pseg/") + picture), width, height);
+        const std::vector<Rgb> expected =
+            plainPbm(fixture(std::string("pseg/") + picture), width, height);
         ASSERT_FALSE(expected.empty()) << picture;
         const Decoded d = decode(file, fixture(std::string("pseg/") + file));
         ASSERT_TRUE(d.ok()) << file << ": " << d.status;
@@ -89,10 +90,11 @@ std::string segment(const std::string& fields) {
 
 TEST(PsegReader, BuiltStreamsShowTheirCellsAndRefuseTheirFaults) {
     // Two 3 x 2 cells side by side; the second overlaps the first's last column.
-    const std::string twoCells = segment(
-        field(kIid, descriptor(0, 0, 3, 2)) + field(kIcp, be16s({0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF})) +
-        field(kIrd, bytesOf({0xE0, 0x20})) + field(kIcp, be16s({2, 0, 3, 2, 3, 2})) +
-        field(kIrd, bytesOf({0x00, 0xA0})));
+    const std::string twoCells =
+        segment(field(kIid, descriptor(0, 0, 3, 2)) +
+                field(kIcp, be16s({0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF})) +
+                field(kIrd, bytesOf({0xE0, 0x20})) + field(kIcp, be16s({2, 0, 3, 2, 3, 2})) +
+                field(kIrd, bytesOf({0x00, 0xA0})));
     const Decoded d = decode("two.pseg", twoCells);
     ASSERT_TRUE(d.ok()) << d.status;
     ASSERT_EQ(d.bitmap.width, 5);

@@ -46,10 +46,10 @@ TEST(SpriteReader, HandBuiltSpritesShowTheirColoursAtTheirDepth) {
         int depth;
     };
     const Case cases[] = {
-        {"mode0-1bpp", 1},          {"mode8-2bpp-palette", 4}, {"type2-2bpp", 4},
+        {"mode0-1bpp", 1},          {"mode8-2bpp-palette", 4},  {"type2-2bpp", 4},
         {"mode12-4bpp-leftbit", 4}, {"mode27-4bpp-palette", 4}, {"mode15-8bpp", 8},
-        {"type4-8bpp-256", 8},      {"mode28-8bpp-16", 8},     {"type5-16bpp", 24},
-        {"type6-32bpp", 24},        {"ros5-32bpp", 24},        {"two-sprites", 1},
+        {"type4-8bpp-256", 8},      {"mode28-8bpp-16", 8},      {"type5-16bpp", 24},
+        {"type6-32bpp", 24},        {"ros5-32bpp", 24},         {"two-sprites", 1},
     };
     for (const Case& c : cases) {
         const Picture expected = plainPpm(fixture(std::string("sprite/") + c.name + ".ppm"));
@@ -87,9 +87,15 @@ TEST(SpriteReader, DefaultPalettesAreTheDesktopColours) {
     const Decoded eight = decode("a.spr", spriteFixture("mode15-8bpp"));
     ASSERT_TRUE(eight.ok()) << eight.status;
     const std::pair<int, Rgb> entries[] = {
-        {0, {0, 0, 0}},         {3, {0x33, 0x33, 0x33}}, {4, {0x44, 0, 0}},
-        {8, {0, 0, 0x44}},      {16, {0x88, 0, 0}},      {32, {0, 0x44, 0}},
-        {64, {0, 0x88, 0}},     {128, {0, 0, 0x88}},     {255, {0xFF, 0xFF, 0xFF}},
+        {0, {0, 0, 0}},
+        {3, {0x33, 0x33, 0x33}},
+        {4, {0x44, 0, 0}},
+        {8, {0, 0, 0x44}},
+        {16, {0x88, 0, 0}},
+        {32, {0, 0x44, 0}},
+        {64, {0, 0x88, 0}},
+        {128, {0, 0, 0x88}},
+        {255, {0xFF, 0xFF, 0xFF}},
         {0x55, {0xDD, 0x99, 0x11}},
     };
     for (const auto& [index, colour] : entries)
@@ -145,8 +151,7 @@ TEST(SpriteReader, RefusesWhatItCannotReadWithTheirCodes) {
         {withWord(one, kImageOffset, 60), KitStatus::badHeader, "image beyond the sprite"},
         {withWord(one, kMaskOffset, 50), KitStatus::badHeader, "mask inside the image"},
         {withWord(withWord(four, kImageOffset, 44 + 8 * 15), kMaskOffset, 44 + 8 * 15),
-         KitStatus::badHeader,
-         "fifteen colours for sixteen"},
+         KitStatus::badHeader, "fifteen colours for sixteen"},
         {withWord(one, kSprite + 16, 1u << 20), KitStatus::tooLarge, "a row of a million words"},
     };
     for (const Case& c : cases) {
@@ -194,8 +199,8 @@ std::vector<SuiteSprite> spritesOf(const std::filesystem::path& path) {
         putLe32(s.bytes, 16 + size);
         s.bytes[0] = 1;
         s.bytes += bytes.substr(at, size);
-        const int rowBits = static_cast<int>((le32(bytes, at + 16) + 1) * 32 - le32(bytes, at + 24) -
-                                             (31 - le32(bytes, at + 28)));
+        const int rowBits = static_cast<int>((le32(bytes, at + 16) + 1) * 32 -
+                                             le32(bytes, at + 24) - (31 - le32(bytes, at + 28)));
         s.width = rowBits / bits;
         s.height = static_cast<int>(le32(bytes, at + 20) + 1);
         s.bitsPerPixel = bits;
