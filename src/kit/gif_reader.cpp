@@ -23,8 +23,8 @@ struct MemoryInput {
 
 int readFromMemory(GifFileType* gif, GifByteType* out, int length) {
     auto* in = static_cast<MemoryInput*>(gif->UserData);
-    const std::size_t count =
-        std::min(static_cast<std::size_t>(length < 0 ? 0 : length), in->bytes.size() - in->position);
+    const std::size_t count = std::min(static_cast<std::size_t>(length < 0 ? 0 : length),
+                                       in->bytes.size() - in->position);
     if (count > 0) std::memcpy(out, in->bytes.data() + in->position, count);
     in->position += count;
     return static_cast<int>(count);
@@ -79,8 +79,7 @@ void placeBackground(FirstImage& first) {
     const GifFileType& gif = *first.gif;
     first.backgroundIndex = 0;
     const ColorMapObject* global = gif.SColorMap;
-    if (global == nullptr || gif.SBackGroundColor < 0 ||
-        gif.SBackGroundColor >= global->ColorCount)
+    if (global == nullptr || gif.SBackGroundColor < 0 || gif.SBackGroundColor >= global->ColorCount)
         return;
     if (first.table == global) {
         first.backgroundIndex = gif.SBackGroundColor;
@@ -184,6 +183,33 @@ std::vector<int> rowOrder(int height, bool interlaced) {
     return order;
 }
 
+// The blocks after the first image are passed over without decoding; a file that
+// ends before its trailer was cut. Bytes that start no block end the walk.
+KitStatus skipToTrailer(GifFileType& gif) {
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(&gif, &record) == GIF_ERROR)
+            return gif.Error == D_GIF_ERR_READ_FAILED ? KitStatus::truncated : KitStatus::ok;
+        GifByteType* block = nullptr;
+        if (record == TERMINATE_RECORD_TYPE) return KitStatus::ok;
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            if (DGifGetExtension(&gif, &code, &block) == GIF_ERROR) return statusOf(gif.Error);
+            while (block != nullptr)
+                if (DGifGetExtensionNext(&gif, &block) == GIF_ERROR) return statusOf(gif.Error);
+        } else if (record == IMAGE_DESC_RECORD_TYPE) {
+            int codeSize = 0;
+            if (DGifGetImageDesc(&gif) == GIF_ERROR ||
+                DGifGetCode(&gif, &codeSize, &block) == GIF_ERROR)
+                return statusOf(gif.Error);
+            while (block != nullptr)
+                if (DGifGetCodeNext(&gif, &block) == GIF_ERROR) return statusOf(gif.Error);
+        } else {
+            return KitStatus::ok;
+        }
+    }
+}
+
 KitStatus readGifPixels(const ImageHandle& file, Bitmap& bitmap) {
     FirstImage first;
     if (const KitStatus status = openFirstImage(file.bytes, first); status != KitStatus::ok)
@@ -197,7 +223,7 @@ KitStatus readGifPixels(const ImageHandle& file, Bitmap& bitmap) {
             for (std::int32_t x = 0; x < bitmap.width; ++x)
                 putIndex(bitmap, x, y, background);
     }
-    if (image.Width == 0 || image.Height == 0) return KitStatus::ok;
+    if (image.Width == 0 || image.Height == 0) return KitStatus::ok; // nothing to read after it
 
     std::vector<GifPixelType> line(static_cast<std::size_t>(image.Width));
     for (const int y : rowOrder(image.Height, image.Interlace)) {
@@ -210,11 +236,7 @@ KitStatus readGifPixels(const ImageHandle& file, Bitmap& bitmap) {
                 putIndex(bitmap, screenX, screenY, line[static_cast<std::size_t>(x)]);
         }
     }
-    // The image is followed by another block or the trailer; a file that stops here was cut.
-    GifRecordType record = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(&gif, &record) == GIF_ERROR && gif.Error == D_GIF_ERR_READ_FAILED)
-        return KitStatus::truncated;
-    return KitStatus::ok;
+    return skipToTrailer(gif);
 }
 
 } // namespace

@@ -131,7 +131,8 @@ KitStatus statusOf(Outcome outcome) {
 KitStatus inspect(const ImageHandle& file, JpegLayout& layout) {
     if (file.bytes.size() < 2) return KitStatus::truncated;
     if (file.bytes[0] != 0xFF || file.bytes[1] != 0xD8) return KitStatus::badSignature;
-    if (const KitStatus status = statusOf(runJpeg(file.bytes.data(), file.bytes.size(), &layout, nullptr));
+    if (const KitStatus status =
+            statusOf(runJpeg(file.bytes.data(), file.bytes.size(), &layout, nullptr));
         status != KitStatus::ok)
         return status;
     return checkImageSize(layout.width, layout.height, layout.grey ? 8 : 24);

@@ -88,8 +88,8 @@ int inspectPng(const std::uint8_t* data, std::size_t size, PngLayout* layout) {
     }
     png_read_info(png, info);
     int interlace = 0;
-    png_get_IHDR(png, info, &layout->width, &layout->height, &layout->bitDepth,
-                 &layout->colourType, &interlace, nullptr, nullptr);
+    png_get_IHDR(png, info, &layout->width, &layout->height, &layout->bitDepth, &layout->colourType,
+                 &interlace, nullptr, nullptr);
     layout->hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     if (layout->colourType == PNG_COLOR_TYPE_PALETTE) {
         png_colorp colours = nullptr;
@@ -100,8 +100,8 @@ int inspectPng(const std::uint8_t* data, std::size_t size, PngLayout* layout) {
         std::memset(layout->paletteAlpha, 0xFF, sizeof layout->paletteAlpha);
         png_bytep alpha = nullptr;
         int alphaCount = 0;
-        if (layout->hasTransparency &&
-            png_get_tRNS(png, info, &alpha, &alphaCount, nullptr) != 0 && alpha != nullptr)
+        if (layout->hasTransparency && png_get_tRNS(png, info, &alpha, &alphaCount, nullptr) != 0 &&
+            alpha != nullptr)
             std::memcpy(layout->paletteAlpha, alpha,
                         static_cast<std::size_t>(alphaCount < count ? alphaCount : count));
     }
@@ -138,8 +138,8 @@ int decodePng(const std::uint8_t* data, std::size_t size, const PngLayout* layou
 
 int depthOf(const PngLayout& layout) {
     if (layout.colourType == PNG_COLOR_TYPE_PALETTE) return indexDepthFor(1u << layout.bitDepth);
-    const bool grey = layout.colourType == PNG_COLOR_TYPE_GRAY ||
-                      layout.colourType == PNG_COLOR_TYPE_GRAY_ALPHA;
+    const bool grey =
+        layout.colourType == PNG_COLOR_TYPE_GRAY || layout.colourType == PNG_COLOR_TYPE_GRAY_ALPHA;
     return grey ? 8 : 24;
 }
 

@@ -33,8 +33,8 @@ struct MemoryFile {
 tmsize_t readMemory(thandle_t handle, void* out, tmsize_t length) {
     auto* file = static_cast<MemoryFile*>(handle);
     if (length <= 0 || file->position >= file->bytes.size()) return 0;
-    const std::uint64_t count =
-        std::min<std::uint64_t>(static_cast<std::uint64_t>(length), file->bytes.size() - file->position);
+    const std::uint64_t count = std::min<std::uint64_t>(static_cast<std::uint64_t>(length),
+                                                        file->bytes.size() - file->position);
     std::memcpy(out, file->bytes.data() + file->position, count);
     file->position += count;
     return static_cast<tmsize_t>(count);
@@ -107,8 +107,37 @@ class TiffSession {
     TIFF* tiff_ = nullptr;
 };
 
-// The first directory's entries and the offset of the next one must lie inside the
-// file: a file cut inside them is refused, although libtiff would read what is left.
+// Bytes of one value of a field type; 0 for a type this check does not know.
+std::uint64_t typeSize(std::uint16_t type) {
+    switch (type) {
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+        return 1;
+    case 3:
+    case 8:
+        return 2;
+    case 4:
+    case 9:
+    case 11:
+    case 13:
+        return 4;
+    case 5:
+    case 10:
+    case 12:
+    case 16:
+    case 17:
+    case 18:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+// The first directory, the values it keeps outside itself and the offset of the next
+// directory must lie inside the file: a file cut inside them is refused, although
+// libtiff would read what is left.
 KitStatus checkFirstDirectory(std::span<const std::uint8_t> bytes) {
     ByteReader in(bytes);
     const std::uint16_t order = in.u16le();
@@ -123,25 +152,27 @@ KitStatus checkFirstDirectory(std::span<const std::uint8_t> bytes) {
         return little ? first | (second << 32) : (first << 32) | second;
     };
     const std::uint16_t version = u16();
-    std::uint64_t end = 0;
-    if (version == 42) {
-        const std::uint64_t offset = u32();
-        in.seek(static_cast<std::size_t>(std::min<std::uint64_t>(offset, bytes.size() + 1)));
-        const std::uint64_t entries = u16();
-        end = offset + 2 + entries * 12 + 4;
-    } else if (version == 43) {
-        u16(); // offset size
-        u16();
-        const std::uint64_t offset = u64();
-        in.seek(static_cast<std::size_t>(std::min<std::uint64_t>(offset, bytes.size() + 1)));
-        const std::uint64_t entries = u64();
-        if (entries > bytes.size()) return KitStatus::truncated;
-        end = offset + 8 + entries * 20 + 8;
-    } else {
-        return KitStatus::badSignature;
+    if (version != 42 && version != 43) return KitStatus::badSignature;
+    const bool big = version == 43;
+    if (big) in.skip(4); // offset size and a reserved word
+    const std::uint64_t offset = big ? u64() : u32();
+    in.seek(static_cast<std::size_t>(std::min<std::uint64_t>(offset, bytes.size() + 1)));
+    const std::uint64_t entries = big ? u64() : u16();
+    const std::uint64_t entrySize = big ? 20 : 12;
+    const std::uint64_t inlineBytes = big ? 8 : 4;
+    if (in.pastEnd() || entries > bytes.size() / entrySize) return KitStatus::truncated;
+    const std::uint64_t end = in.position() + entries * entrySize + inlineBytes;
+    if (end > bytes.size()) return KitStatus::truncated;
+    for (std::uint64_t i = 0; i < entries; ++i) {
+        u16(); // tag
+        const std::uint64_t size = typeSize(u16());
+        const std::uint64_t count = big ? u64() : u32();
+        const std::uint64_t valueOffset = big ? u64() : u32();
+        if (size == 0 || count > bytes.size() / size || count * size <= inlineBytes) continue;
+        if (valueOffset > bytes.size() || count * size > bytes.size() - valueOffset)
+            return KitStatus::truncated;
     }
-    if (in.pastEnd() || end > bytes.size()) return KitStatus::truncated;
-    return KitStatus::ok;
+    return in.pastEnd() ? KitStatus::truncated : KitStatus::ok;
 }
 
 enum class Kind { grey, palette, rgb, converted };
@@ -220,8 +251,7 @@ KitStatus describe(TIFF* tiff, Layout& layout) {
 
 KitStatus openAndDescribe(TiffSession& session, std::span<const std::uint8_t> bytes,
                           Layout& layout) {
-    if (const KitStatus status = checkFirstDirectory(bytes); status != KitStatus::ok)
-        return status;
+    if (const KitStatus status = checkFirstDirectory(bytes); status != KitStatus::ok) return status;
     if (session.tiff() == nullptr) return KitStatus::badHeader;
     return describe(session.tiff(), layout);
 }
@@ -250,7 +280,8 @@ KitStatus readTiffPalette(const ImageHandle& file, Bitmap& bitmap) {
     if (layout.kind == Kind::grey) {
         for (std::uint32_t i = 0; i < levels; ++i) {
             std::uint8_t grey = static_cast<std::uint8_t>(i * 255 / (levels - 1));
-            if (layout.photometric == PHOTOMETRIC_MINISWHITE) grey = static_cast<std::uint8_t>(255 - grey);
+            if (layout.photometric == PHOTOMETRIC_MINISWHITE)
+                grey = static_cast<std::uint8_t>(255 - grey);
             bitmap.palette[i] = Rgb{grey, grey, grey};
         }
     } else if (layout.kind == Kind::palette) {
@@ -451,7 +482,8 @@ KitStatus readTiffPixels(const ImageHandle& file, Bitmap& bitmap) {
 
     const bool rgb = layout.kind == Kind::rgb;
     Samples samples;
-    if (const KitStatus status = decodePlanes(session.tiff(), layout, rgb ? 3 : 1, file.bytes.size(), samples);
+    if (const KitStatus status =
+            decodePlanes(session.tiff(), layout, rgb ? 3 : 1, file.bytes.size(), samples);
         status != KitStatus::ok)
         return status;
     if (session.errors() > 0) return KitStatus::badData;
@@ -463,8 +495,8 @@ KitStatus readTiffPixels(const ImageHandle& file, Bitmap& bitmap) {
             if (rgb) {
                 std::uint8_t c[3];
                 for (std::uint32_t i = 0; i < 3; ++i) {
-                    const std::uint32_t v = layout.separatePlanes ? samples.at(i, x, y, 0)
-                                                                  : samples.at(0, x, y, i);
+                    const std::uint32_t v =
+                        layout.separatePlanes ? samples.at(i, x, y, 0) : samples.at(0, x, y, i);
                     c[i] = layout.bitsPerSample == 16 ? reduceSample16(v)
                                                       : static_cast<std::uint8_t>(v);
                 }

@@ -111,6 +111,22 @@ std::vector<Sample> samples() {
         all.push_back({file, fixture(std::string("sprite/") + file), {}});
     for (const char* file : {"simple.pseg", "celled.pse", "plain.pseg38pp"})
         all.push_back({file, fixture(std::string("pseg/") + file), {}});
+    // The readers built on giflib, libtiff, libpng and libjpeg.
+    for (const char* file :
+         {"gif/colours.gif", "gif/interlaced.gif", "gif/gif87a.gif", "gif/four.gif",
+          "gif/two.gif", "gif/placed.gif", "tiff/bilevel-g4.tif", "tiff/bilevel-lsb.tif",
+          "tiff/grey4.tif", "tiff/grey8-lzw.tif", "tiff/grey16-deflate.tif",
+          "tiff/palette2bit.tif", "tiff/palette8-packbits.tif", "tiff/rgb-deflate.tif",
+          "tiff/rgb16.tif", "tiff/rgba.tif", "tiff/rgb-tiled.tif", "tiff/rgb-planes.tif",
+          "tiff/rgb-jpeg.tif", "tiff/bottom-up.tif", "tiff/rotated.tif", "tiff/cmyk.tif",
+          "png/rgb.png", "png/rgb16.png", "png/rgba.png", "png/rgba16.png",
+          "png/interlaced.png", "png/palette8.png", "png/palette2.png", "png/palette1.png",
+          "png/palette-trns.png", "png/grey8.png", "png/grey1.png", "png/grey-alpha.png",
+          "jpeg/baseline.jpg", "jpeg/progressive.jpg", "jpeg/grey.jpg", "jpeg/cmyk.jpg"}) {
+        all.push_back({file, fixture(file), {}});
+        EXPECT_FALSE(all.back().bytes.empty()) << file;
+        EXPECT_LE(all.back().bytes.size(), 4096u) << file;
+    }
     return all;
 }
 
@@ -165,6 +181,9 @@ TEST(KitRobustness, FlippedBytesAreRefusedOrReadConsistently) {
         if (sample.name != "raw.iax") {
             EXPECT_GT(refused, 0) << sample.name << ": damage to a header is noticed";
         }
+        // Every chunk of a PNG file carries a checksum: damaged pixel data is always
+        // noticed, and only damage to a chunk the reader can do without is read.
+        if (sample.name.ends_with(".png")) continue;
         EXPECT_GT(read, 0) << sample.name << ": damage to pixel bytes alone is read";
     }
 }

@@ -22,7 +22,7 @@ TEST(TiffReader, FixturesMatchTheirReferenceDecodes) {
         {"tiff/rgba.tif", "tiff/rgba.ppm", 13, 9, 24}, // alpha dropped
         {"tiff/rgb-tiled.tif", "tiff/rgb-tiled.ppm", 13, 9, 24},
         {"tiff/rgb-planes.tif", "tiff/rgb-planes.ppm", 13, 9, 24},
-        {"tiff/rgb-jpeg.tif", "tiff/rgb-jpeg.ppm", 13, 9, 24},    // YCbCr in JPEG
+        {"tiff/rgb-jpeg.tif", "tiff/rgb-jpeg.ppm", 13, 9, 24},   // YCbCr in JPEG
         {"tiff/bottom-up.tif", "tiff/bottom-up.ppm", 13, 9, 24}, // orientation 4
         {"tiff/rotated.tif", "tiff/rotated.ppm", 9, 13, 8},      // orientation 6
         {"tiff/cmyk.tif", "tiff/cmyk.ppm", 5, 3, 24},
