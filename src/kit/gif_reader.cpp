@@ -165,6 +165,18 @@ KitStatus readGifPalette(const ImageHandle& file, Bitmap& bitmap) {
     return KitStatus::ok;
 }
 
+// Every pixel of the bitmap set to one index, a row's bytes at a time.
+void fillWithIndex(Bitmap& bitmap, std::uint8_t index) {
+    std::uint8_t pattern = index;
+    if (bitmap.bitsPerPixel == 4) pattern = static_cast<std::uint8_t>((index << 4) | index);
+    if (bitmap.bitsPerPixel == 1) pattern = (index & 1) ? 0xFF : 0x00;
+    const std::size_t used = (std::size_t(bitmap.width) * bitmap.bitsPerPixel + 7) / 8;
+    for (std::int32_t y = 0; y < bitmap.height; ++y) {
+        const auto row = bitmap.row(y);
+        std::fill(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(used), pattern);
+    }
+}
+
 // Rows of an interlaced image arrive in four passes: every 8th row from 0, every 8th
 // from 4, every 4th from 2, every 2nd from 1.
 std::vector<int> rowOrder(int height, bool interlaced) {
@@ -217,12 +229,8 @@ KitStatus readGifPixels(const ImageHandle& file, Bitmap& bitmap) {
     GifFileType& gif = *first.gif;
     if (gif.SWidth != bitmap.width || gif.SHeight != bitmap.height) return KitStatus::headerNotRead;
     const GifImageDesc image = gif.Image;
-    if (!first.coversScreen) {
-        const auto background = static_cast<std::uint8_t>(first.backgroundIndex);
-        for (std::int32_t y = 0; y < bitmap.height; ++y)
-            for (std::int32_t x = 0; x < bitmap.width; ++x)
-                putIndex(bitmap, x, y, background);
-    }
+    if (!first.coversScreen)
+        fillWithIndex(bitmap, static_cast<std::uint8_t>(first.backgroundIndex));
     if (image.Width == 0 || image.Height == 0) return KitStatus::ok; // nothing to read after it
 
     std::vector<GifPixelType> line(static_cast<std::size_t>(image.Width));
