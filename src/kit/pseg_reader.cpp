@@ -239,23 +239,49 @@ std::vector<std::uint8_t> joined(const Cell& cell) {
     return all;
 }
 
+// Up to 8 bits from `bit` on, the first in the most significant place of the result.
+std::uint32_t bitsAt(std::span<const std::uint8_t> bytes, std::size_t bit, std::uint32_t count) {
+    const std::size_t at = bit / 8;
+    const std::uint32_t offset = bit % 8;
+    std::uint32_t word = std::uint32_t{bytes[at]} << 8;
+    if (offset + count > 8) word |= bytes[at + 1];
+    return (word >> (16 - offset - count)) & ((1u << count) - 1);
+}
+
+// Copies `count` bits, a byte of the target at a time; the two runs may be of one
+// buffer when they do not overlap.
+void copyBits(std::span<const std::uint8_t> from, std::size_t fromBit, std::span<std::uint8_t> to,
+              std::size_t toBit, std::size_t count) {
+    while (count > 0) {
+        const std::uint32_t offset = toBit % 8;
+        const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(8 - offset, count));
+        const std::uint32_t shift = 8 - offset - chunk;
+        const auto mask = static_cast<std::uint8_t>(((1u << chunk) - 1) << shift);
+        std::uint8_t& target = to[toBit / 8];
+        target =
+            static_cast<std::uint8_t>((target & ~mask) | (bitsAt(from, fromBit, chunk) << shift));
+        fromBit += chunk;
+        toBit += chunk;
+        count -= chunk;
+    }
+}
+
+// Each row of the fill rectangle: the cell's row, then that run doubled until the fill
+// width is covered; the cell's rows repeat downwards the same way.
 void paint(const Cell& cell, Bitmap& bitmap) {
     const std::vector<std::uint8_t> raster = joined(cell);
     const std::size_t rowBytes = rowBytesOf(cell.width);
+    const std::size_t left = cell.x;
     for (std::uint32_t dy = 0; dy < cell.fillHeight; ++dy) {
-        const std::uint32_t top = cell.y + dy;
-        const auto target = bitmap.row(bitmap.height - 1 - static_cast<std::int32_t>(top));
-        const std::size_t sourceRow = (dy % cell.height) * rowBytes;
-        for (std::uint32_t dx = 0; dx < cell.fillWidth; ++dx) {
-            const std::uint32_t sx = dx % cell.width;
-            const bool significant = (raster[sourceRow + sx / 8] >> (7 - sx % 8)) & 1u;
-            const std::uint32_t x = cell.x + dx;
-            const auto mask = static_cast<std::uint8_t>(0x80u >> (x % 8));
-            if (significant) {
-                target[x / 8] |= mask;
-            } else {
-                target[x / 8] &= static_cast<std::uint8_t>(~mask);
-            }
+        const auto target = bitmap.row(bitmap.height - 1 - static_cast<std::int32_t>(cell.y + dy));
+        const auto source =
+            std::span<const std::uint8_t>(raster).subspan((dy % cell.height) * rowBytes, rowBytes);
+        std::size_t done = std::min(cell.width, cell.fillWidth);
+        copyBits(source, 0, target, left, done);
+        while (done < cell.fillWidth) {
+            const std::size_t count = std::min<std::size_t>(done, cell.fillWidth - done);
+            copyBits(target, left, target, left + done, count);
+            done += count;
         }
     }
 }
