@@ -88,10 +88,10 @@ TEST_F(TopicLines, BlanksTabsAndLineEndsAroundTheFields) {
         {"#name \t  x.htm\n", "x.htm", "name", 1, ""},
         // A tab before the level is part of the file spec, and the level stays 1.
         {"#start x.htm\th2\n", "x.htm\th2", "start", 1, ""},
-        // A tab right before the end of the spec is dropped.
+        // A tab right before the end of the file spec is dropped.
         {"#start x.htm\t h2\n", "x.htm", "start", 2, ""},
         {"#start x.htm\t\n", "x.htm", "start", 1, ""},
-        // No line end: the spec runs to the end of what was read.
+        // No line end: the file spec runs to the end of what was read.
         {"#start x.htm", "x.htm", "start", 1, ""},
         // A line with leading blanks is not an entry line.
         {"  #start x.htm\n", nullptr, "", 0, ""},
