@@ -39,29 +39,13 @@ void appendAscii(std::string& out, char c) {
 // Decodes one UTF-8 sequence at `pos`; none for an invalid one (then `pos` has
 // moved past the bytes that cannot start or continue a character).
 std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(bytes[pos++]);
-    int needed = 0;
-    char32_t value = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        needed = 1;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        needed = 2;
-        value = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        needed = 3;
-        value = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return std::nullopt;
-    }
-    for (; needed > 0; --needed) {
+    const std::optional<Utf8Lead> lead = utf8Lead(static_cast<std::uint8_t>(bytes[pos++]));
+    if (!lead) return std::nullopt;
+    char32_t value = lead->value;
+    std::uint8_t low = lead->low, high = lead->high;
+    for (int needed = lead->continuations; needed > 0; --needed) {
         if (pos >= bytes.size()) return std::nullopt;
-        const auto next = static_cast<unsigned char>(bytes[pos]);
+        const auto next = static_cast<std::uint8_t>(bytes[pos]);
         if (next < low || next > high) return std::nullopt;
         low = 0x80;
         high = 0xBF;

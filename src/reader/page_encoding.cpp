@@ -85,6 +85,17 @@ std::size_t findDeclaration(std::string_view window, std::string& label) {
 
 } // namespace
 
+std::optional<Utf8Lead> utf8Lead(std::uint8_t byte) {
+    if (byte >= 0xC2 && byte <= 0xDF) return Utf8Lead{1, static_cast<char32_t>(byte & 0x1F), 0x80, 0xBF};
+    if (byte >= 0xE0 && byte <= 0xEF)
+        return Utf8Lead{2, static_cast<char32_t>(byte & 0x0F), static_cast<std::uint8_t>(byte == 0xE0 ? 0xA0 : 0x80),
+                        static_cast<std::uint8_t>(byte == 0xED ? 0x9F : 0xBF)};
+    if (byte >= 0xF0 && byte <= 0xF4)
+        return Utf8Lead{3, static_cast<char32_t>(byte & 0x07), static_cast<std::uint8_t>(byte == 0xF0 ? 0x90 : 0x80),
+                        static_cast<std::uint8_t>(byte == 0xF4 ? 0x8F : 0xBF)};
+    return std::nullopt;
+}
+
 bool Utf8Validator::feed(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         // Eight ASCII bytes at a time between sequences.
@@ -107,19 +118,11 @@ bool Utf8Validator::feed(std::string_view bytes) {
         }
         if (byte < 0x80) continue;
         sawHighByte = true;
-        if (byte >= 0xC2 && byte <= 0xDF) {
-            needed_ = 1;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            needed_ = 2;
-            if (byte == 0xE0) low_ = 0xA0;
-            if (byte == 0xED) high_ = 0x9F;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            needed_ = 3;
-            if (byte == 0xF0) low_ = 0x90;
-            if (byte == 0xF4) high_ = 0x8F;
-        } else {
-            return false;
-        }
+        const std::optional<Utf8Lead> lead = utf8Lead(byte);
+        if (!lead) return false;
+        needed_ = lead->continuations;
+        low_ = lead->low;
+        high_ = lead->high;
     }
     return true;
 }

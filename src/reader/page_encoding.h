@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,5 +46,17 @@ private:
 };
 
 const char* encodingName(PageEncoding encoding);
+
+// What a UTF-8 lead byte starts: how many continuation bytes follow, the value bits
+// it carries, and the range the first continuation byte must lie in (which rules
+// out overlong forms, surrogates and values above U+10FFFF). None for a byte that
+// cannot start a sequence.
+struct Utf8Lead {
+    int continuations;
+    char32_t value;
+    std::uint8_t low;
+    std::uint8_t high;
+};
+std::optional<Utf8Lead> utf8Lead(std::uint8_t byte);
 
 } // namespace quillon

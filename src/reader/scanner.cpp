@@ -43,25 +43,11 @@ void writeEntityCharacter(ConversionState& state, char32_t character) {
 std::optional<char32_t> decodePageCharacter(ConversionState& state, int lead) {
     if (state.pageEncoding != PageEncoding::Utf8)
         return singleByteCharacter(state.pageEncoding, static_cast<unsigned char>(lead));
-    int needed = 0;
-    char32_t value = 0;
-    int low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        needed = 1;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        needed = 2;
-        value = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        needed = 3;
-        value = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return std::nullopt;
-    }
+    const std::optional<Utf8Lead> start = utf8Lead(static_cast<std::uint8_t>(lead));
+    if (!start) return std::nullopt;
+    char32_t value = start->value;
+    int low = start->low, high = start->high;
+    int needed = start->continuations;
     for (; needed > 0; --needed) {
         const int next = state.currentInput->peek();
         if (next < low || next > high) return std::nullopt;
