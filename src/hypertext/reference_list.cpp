@@ -40,18 +40,16 @@ const std::string* ReferenceList::referencingName(std::string_view currentFileNa
 PageSlot& ReferenceList::pageOf(std::string_view fileName) {
     const std::string& key = keyFor(fileName);
     if (lastSlotKnown_ && lastSlot_ != nullptr) return *lastSlot_;
-    auto [page, inserted] = pages_.try_emplace(key);
-    if (inserted) page->second.key = &page->first;
+    PageSlot& page = pages_.findOrAdd(key);
     lastSlotKnown_ = true;
-    lastSlot_ = &page->second;
-    return page->second;
+    lastSlot_ = &page;
+    return page;
 }
 
 const PageSlot* ReferenceList::findPage(std::string_view fileName) const {
     const std::string& key = keyFor(fileName);
     if (!lastSlotKnown_) {
-        auto found = pages_.find(key);
-        lastSlot_ = found == pages_.end() ? nullptr : const_cast<PageSlot*>(&found->second);
+        lastSlot_ = pages_.find(key);
         lastSlotKnown_ = true;
     }
     return lastSlot_;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "host/file_system.h"
+#include "hypertext/page_index.h"
+#include "hypertext/reference_list_types.h"
 
 namespace quillon {
 
@@ -21,18 +23,6 @@ constexpr std::size_t kLinkTextLimit = 500;     // a link text holds at most 499
 constexpr int kFirstPanelNumber = 100;
 
 enum class TargetKind : int { NotSet = 0, AnchorTarget = 1, FileTarget = 2 };
-
-class ReferenceEntry;
-
-// One page that entries name: its identity, its first whole-page entry (none while
-// only anchors of it are named), its first spelling, and whether the file queue has
-// found it taken up already.
-struct PageSlot {
-    const std::string* key = nullptr;
-    ReferenceEntry* first = nullptr;
-    const std::string* spelling = nullptr;
-    bool takenUp = false;
-};
 
 class ReferenceEntry {
 public:
@@ -148,7 +138,7 @@ private:
     mutable bool lastSlotKnown_ = false;
     mutable PageSlot* lastSlot_ = nullptr;
     // Lookup key -> first entry with that key, so each lookup still finds the first match.
-    std::unordered_map<std::string, PageSlot> pages_;
+    PageIndex pages_;
     std::unordered_map<std::string, ReferenceEntry*> anchorsInPages_;
     std::unordered_map<std::string, ReferenceEntry*> anchors_;
 };
