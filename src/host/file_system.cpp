@@ -63,10 +63,7 @@ FileSystem::Listing& FileSystem::listing(const std::string& directory) {
     return listings_.emplace(directory, std::move(entries)).first->second;
 }
 
-std::string FileSystem::resolve(std::string_view name) {
-    if (name.empty()) return std::string();
-    std::string result = name.front() == kSeparator ? "/" : "";
-    bool stillOnDisk = true;
+void FileSystem::resolveComponents(std::string_view name, std::string& result, bool& stillOnDisk) {
     std::size_t pos = 0;
     while (pos <= name.size()) {
         std::size_t end = name.find(kSeparator, pos);
@@ -91,6 +88,27 @@ std::string FileSystem::resolve(std::string_view name) {
             stillOnDisk = false;
         }
     }
+}
+
+std::string FileSystem::resolve(std::string_view name) {
+    if (name.empty()) return std::string();
+    std::string result = name.front() == kSeparator ? "/" : "";
+    bool stillOnDisk = true;
+    // The directories of a name are resolved once; pages of one directory share them.
+    const std::size_t slash = name.rfind(kSeparator);
+    std::string_view rest = name;
+    if (slash != std::string_view::npos && slash > 0) {
+        const std::string directory(name.substr(0, slash));
+        auto known = resolvedDirectories_.find(directory);
+        if (known != resolvedDirectories_.end()) {
+            result = known->second;
+        } else {
+            resolveComponents(directory, result, stillOnDisk);
+            if (stillOnDisk) resolvedDirectories_.emplace(directory, result);
+        }
+        rest = name.substr(slash + 1);
+    }
+    resolveComponents(rest, result, stillOnDisk);
     if (name.back() == kSeparator && result.back() != kSeparator) result += kSeparator;
     return result;
 }

@@ -52,6 +52,7 @@ private:
     };
 
     Listing& listing(const std::string& directory);
+    void resolveComponents(std::string_view name, std::string& result, bool& stillOnDisk);
     std::string resolveDirectoryOf(std::string_view name, std::string& fileName);
     void remember(const std::string& path);
     void forget(const std::string& path);
@@ -59,6 +60,8 @@ private:
     std::string startDirectory_;
     // Directory entries, read once per directory.
     std::unordered_map<std::string, Listing> listings_;
+    // Directory names as given -> as found on disk (only those found whole).
+    std::unordered_map<std::string, std::string> resolvedDirectories_;
 };
 
 std::string currentDirectory();
