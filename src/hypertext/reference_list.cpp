@@ -57,13 +57,23 @@ const PageSlot* ReferenceList::findPage(std::string_view fileName) const {
 
 ReferenceEntry ReferenceList::makeEntry(std::string_view anchorName, std::string_view fileName,
                                         std::string_view currentFileName) {
+    // Every spelling of a page's name, and every anchor name, is kept once.
     const std::string* file = &noName_;
     if (!fileName.empty()) {
-        const PageSlot* page = findPage(fileName);
-        file = (page != nullptr && page->spelling != nullptr && *page->spelling == fileName) ? page->spelling
-                                                                                            : keep(fileName);
+        PageSlot& page = pageOf(fileName);
+        for (const std::string* spelling : page.spellings)
+            if (*spelling == fileName) file = spelling;
+        if (file == &noName_) {
+            file = keep(fileName);
+            page.spellings.push_back(file);
+        }
     }
-    return ReferenceEntry(keep(anchorName), file, referencingName(currentFileName));
+    const std::string* anchor = &noName_;
+    if (!anchorName.empty()) {
+        auto earlier = anchors_.find(std::string(anchorName));
+        anchor = earlier != anchors_.end() ? earlier->second->anchorName_ : keep(anchorName);
+    }
+    return ReferenceEntry(anchor, file, referencingName(currentFileName));
 }
 
 void ReferenceList::setFileName(ReferenceEntry& entry, std::string fileName) { entry.fileName_ = keep(fileName); }
@@ -88,7 +98,6 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     added.setNumber(nextNumber_++);
     if (!added.fileName().empty()) {
         PageSlot& page = pageOf(added.fileName());
-        if (page.spelling == nullptr) page.spelling = added.fileName_;
         if (!added.anchorName().empty()) {
             anchorsInPages_.try_emplace(anchorKey(added.anchorName(), page), &added);
         } else {

@@ -2,18 +2,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quillon {
 
 class ReferenceEntry;
 
 // One page that entries name: its identity, its first whole-page entry (none while
-// only anchors of it are named), its first spelling, and whether the file queue has
+// only anchors of it are named), the spellings of its name, and whether the file queue has
 // found it taken up already.
 struct PageSlot {
     const std::string* key = nullptr;
     ReferenceEntry* first = nullptr;
-    const std::string* spelling = nullptr;
+    // Every spelling of the page's name that entries hold, each kept once.
+    std::vector<const std::string*> spellings;
     bool takenUp = false;
 };
 
