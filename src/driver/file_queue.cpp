@@ -49,7 +49,7 @@ void convertLinkedFiles(ConversionState& state) {
     state.currentInput.reset();
     for (ReferenceEntry* entry = state.referenceList.nextCandidate(nullptr); entry != nullptr && !state.outputFailed;
          entry = state.referenceList.nextCandidate(entry)) {
-        if (!entry->isUnhandledFileReference()) continue;
+        if (!entry->isUnhandledFileReference() || entry->takenUpWhenAppended()) continue;
         // The page's slot remembers a page found taken up, saving the lookup for
         // every later reference to it.
         PageSlot& page = *entry->page();

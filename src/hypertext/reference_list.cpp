@@ -6,6 +6,7 @@
 #include "hypertext/page_identity.h"
 
 #include <cstring>
+#include <functional>
 
 namespace quillon {
 
@@ -61,11 +62,12 @@ ReferenceEntry ReferenceList::makeEntry(std::string_view anchorName, std::string
     const std::string* file = &noName_;
     if (!fileName.empty()) {
         PageSlot& page = pageOf(fileName);
-        for (const std::string* spelling : page.spellings)
-            if (*spelling == fileName) file = spelling;
+        const std::size_t hash = std::hash<std::string_view>{}(fileName);
+        for (const auto& [spellingHash, spelling] : page.spellings)
+            if (spellingHash == hash && *spelling == fileName) file = spelling;
         if (file == &noName_) {
             file = keep(fileName);
-            page.spellings.push_back(file);
+            page.spellings.emplace_back(hash, file);
         }
     }
     const std::string* anchor = &noName_;
@@ -76,7 +78,10 @@ ReferenceEntry ReferenceList::makeEntry(std::string_view anchorName, std::string
     return ReferenceEntry(anchor, file, referencingName(currentFileName));
 }
 
-void ReferenceList::setFileName(ReferenceEntry& entry, std::string fileName) { entry.fileName_ = keep(fileName); }
+void ReferenceList::setFileName(ReferenceEntry& entry, std::string fileName) {
+    entry.fileName_ = keep(fileName);
+    entry.noteNames();
+}
 
 ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     if (entry.owned_) {
@@ -94,6 +99,7 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     }
     chunks_.back().push_back(std::move(entry));
     ReferenceEntry& added = chunks_.back().back();
+    added.noteNames();
     added.position_ = static_cast<std::uint32_t>(size_++);
     added.setNumber(nextNumber_++);
     if (!added.fileName().empty()) {
@@ -103,6 +109,7 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
         } else {
             if (page.first == nullptr) page.first = &added;
             added.page_ = &page;
+            added.takenUpWhenAppended_ = page.takenUp;
         }
     }
     if (!added.anchorName().empty()) anchors_.try_emplace(added.anchorName(), &added);
@@ -132,7 +139,7 @@ ReferenceEntry* ReferenceList::findAnchor(std::string_view anchorName) const {
 ReferenceEntry* ReferenceList::nextCandidate(const ReferenceEntry* entry) {
     for (std::size_t i = entry == nullptr ? 0 : entry->position_ + 1; i < size_; ++i) {
         ReferenceEntry& candidate = at(i);
-        if (!candidate.fileName().empty() || !candidate.handled()) return &candidate;
+        if (candidate.namesFile() || !candidate.handled()) return &candidate;
     }
     return nullptr;
 }

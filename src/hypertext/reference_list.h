@@ -30,7 +30,9 @@ public:
     ReferenceEntry(std::string_view anchorName, std::string_view fileName, std::string_view referencingFile)
         : owned_(std::make_unique<std::array<std::string, 3>>(std::array<std::string, 3>{
               std::string(anchorName), std::string(fileName), std::string(referencingFile)})),
-          anchorName_(&(*owned_)[0]), fileName_(&(*owned_)[1]), referencingFile_(&(*owned_)[2]) {}
+          anchorName_(&(*owned_)[0]), fileName_(&(*owned_)[1]), referencingFile_(&(*owned_)[2]) {
+        noteNames();
+    }
     virtual ~ReferenceEntry() = default;
     ReferenceEntry(ReferenceEntry&&) noexcept = default;
     ReferenceEntry& operator=(ReferenceEntry&&) noexcept = default;
@@ -60,12 +62,19 @@ public:
     PageSlot* page() const { return page_; }
     const std::string* pageKey() const { return page_ == nullptr ? nullptr : page_->key; }
 
-    bool isUnhandledFileReference() const { return anchorName_->empty() && !fileName_->empty() && !handled_; }
+    bool isUnhandledFileReference() const { return !namesAnchor_ && namesFile_ && !handled_; }
+    bool namesFile() const { return namesFile_; }
+    // The page was taken up already when this entry was appended.
+    bool takenUpWhenAppended() const { return takenUpWhenAppended_; }
 
 private:
     friend class ReferenceList;
     ReferenceEntry(const std::string* anchorName, const std::string* fileName, const std::string* referencingFile)
         : anchorName_(anchorName), fileName_(fileName), referencingFile_(referencingFile) {}
+    void noteNames() {
+        namesAnchor_ = !anchorName_->empty();
+        namesFile_ = !fileName_->empty();
+    }
 
     // The names are the list's shared texts once appended; before, the entry's own.
     std::unique_ptr<std::array<std::string, 3>> owned_;
@@ -79,6 +88,10 @@ private:
     TargetKind targetKind_ = TargetKind::NotSet;
     bool handled_ = false;
     bool idHeading_ = false;
+    // Kept beside the names so that a walk over the list need not read them.
+    bool namesAnchor_ = false;
+    bool namesFile_ = false;
+    bool takenUpWhenAppended_ = false;
 };
 
 class ReferenceList {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace quillon {
@@ -14,8 +16,9 @@ class ReferenceEntry;
 struct PageSlot {
     const std::string* key = nullptr;
     ReferenceEntry* first = nullptr;
-    // Every spelling of the page's name that entries hold, each kept once.
-    std::vector<const std::string*> spellings;
+    // Every spelling of the page's name that entries hold, each kept once, with its
+    // hash so that a lookup compares one text.
+    std::vector<std::pair<std::size_t, const std::string*>> spellings;
     bool takenUp = false;
 };
 
