@@ -63,11 +63,18 @@ ReferenceEntry ReferenceList::makeEntry(std::string_view anchorName, std::string
     if (!fileName.empty()) {
         PageSlot& page = pageOf(fileName);
         const std::size_t hash = std::hash<std::string_view>{}(fileName);
-        for (const auto& [spellingHash, spelling] : page.spellings)
-            if (spellingHash == hash && *spelling == fileName) file = spelling;
+        for (std::uint8_t i = 0; i < page.nearCount && file == &noName_; ++i)
+            if (page.nearSpellings[i].first == hash && *page.nearSpellings[i].second == fileName)
+                file = page.nearSpellings[i].second;
+        for (const auto& [spellingHash, spelling] : page.moreSpellings)
+            if (file == &noName_ && spellingHash == hash && *spelling == fileName) file = spelling;
         if (file == &noName_) {
             file = keep(fileName);
-            page.spellings.emplace_back(hash, file);
+            if (page.nearCount < page.nearSpellings.size()) {
+                page.nearSpellings[page.nearCount++] = {hash, file};
+            } else {
+                page.moreSpellings.emplace_back(hash, file);
+            }
         }
     }
     const std::string* anchor = &noName_;

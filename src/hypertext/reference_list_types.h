@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -17,8 +19,12 @@ struct PageSlot {
     const std::string* key = nullptr;
     ReferenceEntry* first = nullptr;
     // Every spelling of the page's name that entries hold, each kept once, with its
-    // hash so that a lookup compares one text.
-    std::vector<std::pair<std::size_t, const std::string*>> spellings;
+    // hash so that a lookup compares one text; the first two are held here, beside
+    // the page's other data, the rest in a list.
+    using Spelling = std::pair<std::size_t, const std::string*>;
+    std::array<Spelling, 2> nearSpellings{};
+    std::uint8_t nearCount = 0;
+    std::vector<Spelling> moreSpellings;
     bool takenUp = false;
 };
 
