@@ -54,7 +54,7 @@ void convertLinkedFiles(ConversionState& state) {
         // every later reference to it.
         PageSlot& page = *entry->page();
         if (page.takenUp) continue;
-        if (state.processedFiles.containsKey(*page.key)) {
+        if (state.processedFiles.containsKey(page.key)) {
             page.takenUp = true;
             continue;
         }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,7 +29,7 @@ public:
     void add(std::string& name);
     bool contains(std::string_view name) const { return find(name) != nullptr; }
     // The same for a page's identity as pageKey() gives it.
-    bool containsKey(const std::string& key) const { return index_.count(key) != 0; }
+    bool containsKey(std::string_view key) const { return index_.find(key) != index_.end(); }
     bool isHeadingWritten(std::string_view name) const;
     bool markHeadingWritten(std::string_view name);
     std::size_t size() const { return records_.size(); }
@@ -39,7 +40,11 @@ private:
     const FileSystem& files_;
     std::deque<FileRecord> records_;
     // Page identity (upper-case full path) -> first record of that page.
-    std::unordered_map<std::string, FileRecord*> index_;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, FileRecord*, KeyHash, std::equal_to<>> index_;
 };
 
 } // namespace quillon

@@ -1,15 +1,17 @@
-// The pages that reference entries name, by identity: a compact open-addressing
-// table of hash fragments and record numbers, so that a lookup on a large site
-// touches one small slot and one record instead of a chain of nodes.
+// The pages that reference entries name, by identity: an open-addressing table of
+// hashes and record addresses. Each record holds its page's slot with the identity's
+// bytes right behind it, so a lookup on a large site touches one table slot and one
+// record.
 #pragma once
 
 #include "hypertext/reference_list_types.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <cstring>
 #include <functional>
-#include <string>
+#include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -17,17 +19,21 @@ namespace quillon {
 
 class PageIndex {
 public:
+    PageIndex() = default;
+    PageIndex(const PageIndex&) = delete;
+    PageIndex& operator=(const PageIndex&) = delete;
+    ~PageIndex() {
+        for (Record* record : records_) record->~Record();
+    }
+
     // The slot of the page `key`, or none.
     PageSlot* find(std::string_view key) const {
         if (slots_.empty()) return nullptr;
-        const std::uint64_t hash = hashOf(key);
+        const std::uint64_t hash = std::hash<std::string_view>{}(key);
         for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-            const std::uint64_t slot = slots_[at];
-            if (slot == 0) return nullptr;
-            if ((slot >> 32) == (hash >> 32)) {
-                const Record& record = records_[(slot & 0xFFFFFFFFu) - 1];
-                if (record.key == key) return const_cast<PageSlot*>(&record.page);
-            }
+            const Slot& slot = slots_[at];
+            if (slot.record == nullptr) return nullptr;
+            if (slot.hash == hash && slot.record->keyOf() == key) return &slot.record->page;
         }
     }
 
@@ -35,40 +41,57 @@ public:
     PageSlot& findOrAdd(std::string_view key) {
         if (PageSlot* found = find(key)) return *found;
         if ((records_.size() + 1) * 2 > slots_.size()) grow();
-        records_.push_back(Record{std::string(key), PageSlot{}});
-        Record& record = records_.back();
-        record.page.key = &record.key;
-        place(hashOf(key), records_.size());
-        return record.page;
+        Record* record = newRecord(key);
+        place(std::hash<std::string_view>{}(key), record);
+        return record->page;
     }
 
 private:
     struct Record {
-        std::string key;
         PageSlot page;
+        std::size_t length = 0;
+        // The identity's bytes follow the record.
+        char* bytes() { return reinterpret_cast<char*>(this + 1); }
+        std::string_view keyOf() const { return std::string_view(reinterpret_cast<const char*>(this + 1), length); }
     };
+    struct Slot {
+        std::uint64_t hash = 0;
+        Record* record = nullptr;
+    };
+    static constexpr std::size_t kBlockSize = 1 << 20;
 
-    static std::uint64_t hashOf(std::string_view key) {
-        // At least one bit set in the upper half marks a used slot apart from 0.
-        return std::hash<std::string_view>{}(key) | (std::uint64_t{1} << 63);
+    Record* newRecord(std::string_view key) {
+        const std::size_t size = (sizeof(Record) + key.size() + alignof(Record) - 1) / alignof(Record) * alignof(Record);
+        if (blocks_.empty() || used_ + size > kBlockSize) {
+            blocks_.push_back(std::make_unique<std::byte[]>(kBlockSize));
+            used_ = 0;
+        }
+        Record* record = new (blocks_.back().get() + used_) Record();
+        used_ += size;
+        record->length = key.size();
+        std::memcpy(record->bytes(), key.data(), key.size());
+        record->page.key = record->keyOf();
+        records_.push_back(record);
+        return record;
     }
 
-    void place(std::uint64_t hash, std::size_t number) {
+    void place(std::uint64_t hash, Record* record) {
         std::size_t at = hash & mask_;
-        while (slots_[at] != 0) at = (at + 1) & mask_;
-        slots_[at] = (hash & 0xFFFFFFFF00000000u) | number;
+        while (slots_[at].record != nullptr) at = (at + 1) & mask_;
+        slots_[at] = Slot{hash, record};
     }
 
     void grow() {
-        slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, 0);
+        slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, Slot{});
         mask_ = slots_.size() - 1;
-        for (std::size_t number = 1; number <= records_.size(); ++number)
-            place(hashOf(records_[number - 1].key), number);
+        for (Record* record : records_) place(std::hash<std::string_view>{}(record->keyOf()), record);
     }
 
-    std::vector<std::uint64_t> slots_; // upper half: hash fragment; lower half: record number + 1
+    std::vector<Slot> slots_;
     std::size_t mask_ = 0;
-    std::deque<Record> records_;       // never move, so slots keep their addresses
+    std::vector<std::unique_ptr<std::byte[]>> blocks_; // records never move
+    std::size_t used_ = 0;
+    std::vector<Record*> records_;
 };
 
 } // namespace quillon

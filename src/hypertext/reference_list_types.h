@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,7 @@ class ReferenceEntry;
 // only anchors of it are named), the spellings of its name, and whether the file queue has
 // found it taken up already.
 struct PageSlot {
-    const std::string* key = nullptr;
+    std::string_view key;
     ReferenceEntry* first = nullptr;
     // Every spelling of the page's name that entries hold, each kept once, with its
     // hash so that a lookup compares one text; the first two are held here, beside
