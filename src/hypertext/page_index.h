@@ -1,7 +1,6 @@
-// The pages that reference entries name, by identity: an open-addressing table of
-// hashes and record addresses. Each record holds its page's slot with the identity's
-// bytes right behind it, so a lookup on a large site touches one table slot and one
-// record.
+// A text-keyed index for the reference list's lookups: an open-addressing table of
+// hashes and record addresses. Each record holds its value with the key's bytes
+// right behind it, so a lookup on a large site touches one table slot and one record.
 #pragma once
 
 #include "hypertext/reference_list_types.h"
@@ -17,38 +16,45 @@
 
 namespace quillon {
 
-class PageIndex {
+template <class Value>
+class FlatIndex {
 public:
-    PageIndex() = default;
-    PageIndex(const PageIndex&) = delete;
-    PageIndex& operator=(const PageIndex&) = delete;
-    ~PageIndex() {
+    FlatIndex() = default;
+    FlatIndex(const FlatIndex&) = delete;
+    FlatIndex& operator=(const FlatIndex&) = delete;
+    ~FlatIndex() {
         for (Record* record : records_) record->~Record();
     }
 
-    // The slot of the page `key`, or none.
-    PageSlot* find(std::string_view key) const {
+    // The value of `key`, or none.
+    Value* find(std::string_view key) const {
         if (slots_.empty()) return nullptr;
         const std::uint64_t hash = std::hash<std::string_view>{}(key);
         for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
             const Slot& slot = slots_[at];
             if (slot.record == nullptr) return nullptr;
-            if (slot.hash == hash && slot.record->keyOf() == key) return &slot.record->page;
+            if (slot.hash == hash && slot.record->keyOf() == key) return &slot.record->value;
         }
     }
 
-    // The slot of the page `key`, made when it is new.
-    PageSlot& findOrAdd(std::string_view key) {
-        if (PageSlot* found = find(key)) return *found;
+    struct Entry {
+        Value& value;
+        bool added;                // made by this call (value-initialised)
+        std::string_view storedKey; // the index's copy of the key, when added
+    };
+
+    // The value of `key`, made when it is new.
+    Entry findOrAdd(std::string_view key) {
+        if (Value* found = find(key)) return Entry{*found, false, {}};
         if ((records_.size() + 1) * 2 > slots_.size()) grow();
         Record* record = newRecord(key);
         place(std::hash<std::string_view>{}(key), record);
-        return record->page;
+        return Entry{record->value, true, record->keyOf()};
     }
 
 private:
     struct Record {
-        PageSlot page;
+        Value value{};
         std::size_t length = 0;
         // The identity's bytes follow the record.
         char* bytes() { return reinterpret_cast<char*>(this + 1); }
@@ -70,7 +76,6 @@ private:
         used_ += size;
         record->length = key.size();
         std::memcpy(record->bytes(), key.data(), key.size());
-        record->page.key = record->keyOf();
         records_.push_back(record);
         return record;
     }
@@ -93,5 +98,8 @@ private:
     std::size_t used_ = 0;
     std::vector<Record*> records_;
 };
+
+// The pages that reference entries name, by identity.
+using PageIndex = FlatIndex<PageSlot>;
 
 } // namespace quillon

@@ -41,7 +41,9 @@ const std::string* ReferenceList::referencingName(std::string_view currentFileNa
 PageSlot& ReferenceList::pageOf(std::string_view fileName) {
     const std::string& key = keyFor(fileName);
     if (lastSlotKnown_ && lastSlot_ != nullptr) return *lastSlot_;
-    PageSlot& page = pages_.findOrAdd(key);
+    const PageIndex::Entry found = pages_.findOrAdd(key);
+    PageSlot& page = found.value;
+    if (found.added) page.key = found.storedKey;
     lastSlotKnown_ = true;
     lastSlot_ = &page;
     return page;
@@ -79,8 +81,8 @@ ReferenceEntry ReferenceList::makeEntry(std::string_view anchorName, std::string
     }
     const std::string* anchor = &noName_;
     if (!anchorName.empty()) {
-        auto earlier = anchors_.find(std::string(anchorName));
-        anchor = earlier != anchors_.end() ? earlier->second->anchorName_ : keep(anchorName);
+        ReferenceEntry* const* earlier = anchors_.find(anchorName);
+        anchor = earlier != nullptr ? (*earlier)->anchorName_ : keep(anchorName);
     }
     return ReferenceEntry(anchor, file, referencingName(currentFileName));
 }
@@ -112,14 +114,18 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     if (!added.fileName().empty()) {
         PageSlot& page = pageOf(added.fileName());
         if (!added.anchorName().empty()) {
-            anchorsInPages_.try_emplace(anchorKey(added.anchorName(), page), &added);
+            const auto found = anchorsInPages_.findOrAdd(anchorKey(added.anchorName(), page));
+            if (found.added) found.value = &added;
         } else {
             if (page.first == nullptr) page.first = &added;
             added.page_ = &page;
             added.takenUpWhenAppended_ = page.takenUp;
         }
     }
-    if (!added.anchorName().empty()) anchors_.try_emplace(added.anchorName(), &added);
+    if (!added.anchorName().empty()) {
+        const auto found = anchors_.findOrAdd(added.anchorName());
+        if (found.added) found.value = &added;
+    }
     return added;
 }
 
@@ -133,14 +139,14 @@ ReferenceEntry* ReferenceList::findAnchorInFile(std::string_view anchorName, std
     if (fileName.empty() || anchorName.empty()) return nullptr;
     const PageSlot* page = findPage(fileName);
     if (page == nullptr) return nullptr;
-    auto found = anchorsInPages_.find(anchorKey(anchorName, *page));
-    return found == anchorsInPages_.end() ? nullptr : found->second;
+    ReferenceEntry* const* found = anchorsInPages_.find(anchorKey(anchorName, *page));
+    return found == nullptr ? nullptr : *found;
 }
 
 ReferenceEntry* ReferenceList::findAnchor(std::string_view anchorName) const {
     if (anchorName.empty()) return nullptr;
-    auto found = anchors_.find(std::string(anchorName));
-    return found == anchors_.end() ? nullptr : found->second;
+    ReferenceEntry* const* found = anchors_.find(anchorName);
+    return found == nullptr ? nullptr : *found;
 }
 
 ReferenceEntry* ReferenceList::nextCandidate(const ReferenceEntry* entry) {

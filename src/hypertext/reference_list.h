@@ -152,8 +152,8 @@ private:
     mutable PageSlot* lastSlot_ = nullptr;
     // Lookup key -> first entry with that key, so each lookup still finds the first match.
     PageIndex pages_;
-    std::unordered_map<std::string, ReferenceEntry*> anchorsInPages_;
-    std::unordered_map<std::string, ReferenceEntry*> anchors_;
+    FlatIndex<ReferenceEntry*> anchorsInPages_;
+    FlatIndex<ReferenceEntry*> anchors_;
 };
 
 } // namespace quillon
