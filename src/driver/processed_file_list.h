@@ -28,7 +28,7 @@ public:
     // Records a page; turns the caller's name to upper case, as the record keeps it.
     void add(std::string& name);
     bool contains(std::string_view name) const { return find(name) != nullptr; }
-    // The same for a page's identity as pageKey() gives it.
+    // The same for a page's identity (its upper-case full path, as pageKey() makes it).
     bool containsKey(std::string_view key) const { return index_.find(key) != index_.end(); }
     bool isHeadingWritten(std::string_view name) const;
     bool markHeadingWritten(std::string_view name);

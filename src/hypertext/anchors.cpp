@@ -95,6 +95,20 @@ bool normaliseFilePart(ConversionState& state, std::string& path) {
     return true;
 }
 
+// Writes the link to a page or page#anchor target and records a new entry for it.
+// The entry takes the number of the earlier entry for the same target, if any, else
+// the next number; a page headed with id= is linked with refid=.
+void linkToTarget(ConversionState& state, std::string_view anchor, const std::string& path, TargetKind kind,
+                  const ReferenceEntry* earlier) {
+    const int number = earlier ? earlier->number() : state.referenceList.nextNumber();
+    ReferenceEntry entry = state.referenceList.makeEntry(anchor, path, state.currentFileName);
+    entry.setTargetKind(kind);
+    writeMarkup(state, linkTo(number, kind == TargetKind::FileTarget && earlier != nullptr && earlier->idHeading()));
+    ReferenceEntry& added = state.referenceList.append(std::move(entry));
+    added.setNumber(number);
+    state.currentLinkEntry = &added;
+}
+
 // A page reference, with or without an anchor.
 void linkToPage(ConversionState& state, std::string_view value) {
     const std::size_t numberSign = value.find('#');
@@ -125,14 +139,8 @@ void linkToPage(ConversionState& state, std::string_view value) {
             reject(state);
             return;
         }
-        const ReferenceEntry* earlier = state.referenceList.findAnchorInFile(anchor, path);
-        const int number = earlier ? earlier->number() : state.referenceList.nextNumber();
-        ReferenceEntry entry = state.referenceList.makeEntry(anchor, path, state.currentFileName);
-        entry.setTargetKind(TargetKind::AnchorTarget);
-        writeMarkup(state, linkTo(number, false));
-        ReferenceEntry& added = state.referenceList.append(std::move(entry));
-        added.setNumber(number);
-        state.currentLinkEntry = &added;
+        linkToTarget(state, anchor, path, TargetKind::AnchorTarget,
+                     state.referenceList.findAnchorInFile(anchor, path));
         return;
     }
 
@@ -140,14 +148,7 @@ void linkToPage(ConversionState& state, std::string_view value) {
         reject(state);
         return;
     }
-    const ReferenceEntry* earlier = state.referenceList.findFile(path);
-    const int number = earlier ? earlier->number() : state.referenceList.nextNumber();
-    ReferenceEntry entry = state.referenceList.makeEntry("", path, state.currentFileName);
-    entry.setTargetKind(TargetKind::FileTarget);
-    writeMarkup(state, linkTo(number, earlier != nullptr && earlier->idHeading()));
-    ReferenceEntry& added = state.referenceList.append(std::move(entry));
-    added.setNumber(number);
-    state.currentLinkEntry = &added;
+    linkToTarget(state, "", path, TargetKind::FileTarget, state.referenceList.findFile(path));
 }
 
 // A NAME anchor: a level-2 panel of its own.

@@ -60,7 +60,6 @@ public:
     const std::string& referencingFile() const { return *referencingFile_; }
     // The page a whole-page entry names (set when appended), none for other entries.
     PageSlot* page() const { return page_; }
-    std::string_view pageKey() const { return page_ == nullptr ? std::string_view() : page_->key; }
 
     bool isUnhandledFileReference() const { return !namesAnchor_ && namesFile_ && !handled_; }
     bool namesFile() const { return namesFile_; }

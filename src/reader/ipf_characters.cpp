@@ -36,24 +36,13 @@ void appendAscii(std::string& out, char c) {
     }
 }
 
-// Decodes one UTF-8 sequence at `pos`; none for an invalid one (then `pos` has
-// moved past the bytes that cannot start or continue a character).
-std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& pos) {
-    const std::optional<Utf8Lead> lead = utf8Lead(static_cast<std::uint8_t>(bytes[pos++]));
-    if (!lead) return std::nullopt;
-    char32_t value = lead->value;
-    std::uint8_t low = lead->low, high = lead->high;
-    for (int needed = lead->continuations; needed > 0; --needed) {
-        if (pos >= bytes.size()) return std::nullopt;
-        const auto next = static_cast<std::uint8_t>(bytes[pos]);
-        if (next < low || next > high) return std::nullopt;
-        low = 0x80;
-        high = 0xBF;
-        value = (value << 6) | (next & 0x3F);
-        ++pos;
-    }
-    return value;
-}
+// The bytes of a text, read one at a time by the UTF-8 decoder.
+struct TextBytes {
+    std::string_view bytes;
+    std::size_t pos = 0;
+    int peek() const { return pos < bytes.size() ? static_cast<std::uint8_t>(bytes[pos]) : -1; }
+    void get() { ++pos; }
+};
 
 } // namespace
 
@@ -109,7 +98,9 @@ std::string ipfTextOfBytes(std::string_view bytes, PageEncoding encoding) {
             appendAscii(out, static_cast<char>(byte));
             ++pos;
         } else if (encoding == PageEncoding::Utf8) {
-            const std::optional<char32_t> character = decodeUtf8(bytes, pos);
+            TextBytes rest{bytes, pos + 1};
+            const std::optional<char32_t> character = decodeUtf8Sequence(byte, rest);
+            pos = rest.pos;
             if (character) {
                 appendNonAsciiText(out, *character);
             } else {

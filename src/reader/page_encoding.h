@@ -59,4 +59,25 @@ struct Utf8Lead {
 };
 std::optional<Utf8Lead> utf8Lead(std::uint8_t byte);
 
+// The character a UTF-8 sequence starting with `lead` stands for, its continuation
+// bytes taken from `source` (peek() gives the next byte, or a negative value at the
+// end; get() consumes it). None for an invalid sequence; the byte that breaks it is
+// left unread.
+template <class Source>
+std::optional<char32_t> decodeUtf8Sequence(std::uint8_t lead, Source& source) {
+    const std::optional<Utf8Lead> start = utf8Lead(lead);
+    if (!start) return std::nullopt;
+    char32_t value = start->value;
+    int low = start->low, high = start->high;
+    for (int needed = start->continuations; needed > 0; --needed) {
+        const int next = source.peek();
+        if (next < low || next > high) return std::nullopt;
+        source.get();
+        value = (value << 6) | static_cast<char32_t>(next & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+    }
+    return value;
+}
+
 } // namespace quillon

@@ -43,20 +43,7 @@ void writeEntityCharacter(ConversionState& state, char32_t character) {
 std::optional<char32_t> decodePageCharacter(ConversionState& state, int lead) {
     if (state.pageEncoding != PageEncoding::Utf8)
         return singleByteCharacter(state.pageEncoding, static_cast<unsigned char>(lead));
-    const std::optional<Utf8Lead> start = utf8Lead(static_cast<std::uint8_t>(lead));
-    if (!start) return std::nullopt;
-    char32_t value = start->value;
-    int low = start->low, high = start->high;
-    int needed = start->continuations;
-    for (; needed > 0; --needed) {
-        const int next = state.currentInput->peek();
-        if (next < low || next > high) return std::nullopt;
-        state.currentInput->get();
-        value = (value << 6) | static_cast<char32_t>(next & 0x3F);
-        low = 0x80;
-        high = 0xBF;
-    }
-    return value;
+    return decodeUtf8Sequence(static_cast<std::uint8_t>(lead), *state.currentInput);
 }
 
 // A decoded page character above U+007F: one column, written in code page 850.
