@@ -23,11 +23,12 @@ bool isNotHtml(const std::string& name) {
 void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
     state.currentInput = state.host.openText(entry.fileName());
     if (state.currentInput) return;
+    const std::string referencingFile(entry.referencingFile());
     state.console.printf("ERROR: Cannot open  referenced file [%s] referenced from [%s]\n",
-                         state.currentFileName.c_str(), entry.referencingFile().c_str());
-    const std::size_t slash = entry.referencingFile().rfind(kSeparator);
+                         state.currentFileName.c_str(), referencingFile.c_str());
+    const std::size_t slash = referencingFile.rfind(kSeparator);
     if (slash == std::string::npos) return;
-    std::string retried = entry.referencingFile().substr(0, slash + 1) + state.currentFileName;
+    std::string retried = referencingFile.substr(0, slash + 1) + state.currentFileName;
     if (retried.size() > kMaxFileName) {
         state.console.printf("ERROR: Name too long, ignored [%.60s]\n", retried.c_str());
         return;
@@ -58,14 +59,14 @@ void convertLinkedFiles(ConversionState& state) {
             page.takenUp = true;
             continue;
         }
-        std::string name = entry->fileName();
+        std::string name(entry->fileName());
         state.processedFiles.add(name);
-        state.referenceList.setFileName(*entry, std::move(name));
+        state.referenceList.setFileName(*entry, name);
         page.takenUp = true;
         runEndOfDocumentChecks(state);
-        state.console.printf("%s\n", entry->fileName().c_str());
+        state.console.printf("%s\n", name.c_str());
         state.lineNumber = 0;
-        state.currentFileName = entry->fileName();
+        state.currentFileName = std::move(name);
         state.currentInput.reset();
         if (isNotHtml(state.currentFileName)) {
             state.console.printf("ERROR:Referenced file [%s] is not an HTML file\n", state.currentFileName.c_str());

@@ -9,6 +9,7 @@
 #include "reader/name_limits.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace quillon {
 
@@ -99,11 +100,11 @@ bool normaliseFilePart(ConversionState& state, std::string& path) {
 // The entry takes the number of the earlier entry for the same target, if any, else
 // the next number; a page headed with id= is linked with refid=.
 void linkToTarget(ConversionState& state, std::string_view anchor, const std::string& path, TargetKind kind,
-                  const ReferenceEntry* earlier) {
-    const int number = earlier ? earlier->number() : state.referenceList.nextNumber();
+                  std::optional<PageTarget> earlier) {
+    const int number = earlier ? earlier->number : state.referenceList.nextNumber();
     ReferenceEntry entry = state.referenceList.makeEntry(anchor, path, state.currentFileName);
     entry.setTargetKind(kind);
-    writeMarkup(state, linkTo(number, kind == TargetKind::FileTarget && earlier != nullptr && earlier->idHeading()));
+    writeMarkup(state, linkTo(number, earlier && earlier->idHeading));
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
     added.setNumber(number);
     state.currentLinkEntry = &added;
@@ -139,8 +140,10 @@ void linkToPage(ConversionState& state, std::string_view value) {
             reject(state);
             return;
         }
-        linkToTarget(state, anchor, path, TargetKind::AnchorTarget,
-                     state.referenceList.findAnchorInFile(anchor, path));
+        std::optional<PageTarget> earlier;
+        if (const ReferenceEntry* found = state.referenceList.findAnchorInFile(anchor, path))
+            earlier = PageTarget{found->number(), false};
+        linkToTarget(state, anchor, path, TargetKind::AnchorTarget, earlier);
         return;
     }
 
@@ -148,7 +151,7 @@ void linkToPage(ConversionState& state, std::string_view value) {
         reject(state);
         return;
     }
-    linkToTarget(state, "", path, TargetKind::FileTarget, state.referenceList.findFile(path));
+    linkToTarget(state, "", path, TargetKind::FileTarget, state.referenceList.findFileTarget(path));
 }
 
 // A NAME anchor: a level-2 panel of its own.

@@ -1,6 +1,5 @@
 // The reference list and its lookups. Each lookup keeps a hash index of the first
-// entry per key, so a site with many links stays linear; names that many entries
-// hold alike are kept once.
+// entry per key, so a site with many links stays linear.
 #include "hypertext/reference_list.h"
 
 #include "hypertext/page_identity.h"
@@ -27,14 +26,11 @@ std::string ReferenceList::anchorKey(std::string_view anchorName, const PageSlot
     return key;
 }
 
-const std::string* ReferenceList::keep(std::string_view text) {
-    if (text.empty()) return &noName_;
-    names_.emplace_back(text);
-    return &names_.back();
-}
+const char* ReferenceList::keep(std::string_view text) { return text.empty() ? kNoName : names_.keep(text); }
 
-const std::string* ReferenceList::referencingName(std::string_view currentFileName) {
-    if (lastReferencing_ == nullptr || *lastReferencing_ != currentFileName) lastReferencing_ = keep(currentFileName);
+const char* ReferenceList::referencingName(std::string_view currentFileName) {
+    if (lastReferencing_ == nullptr || keptName(lastReferencing_) != currentFileName)
+        lastReferencing_ = keep(currentFileName);
     return lastReferencing_;
 }
 
@@ -60,47 +56,22 @@ const PageSlot* ReferenceList::findPage(std::string_view fileName) const {
 
 ReferenceEntry ReferenceList::makeEntry(std::string_view anchorName, std::string_view fileName,
                                         std::string_view currentFileName) {
-    // Every spelling of a page's name, and every anchor name, is kept once.
-    const std::string* file = &noName_;
-    if (!fileName.empty()) {
-        PageSlot& page = pageOf(fileName);
-        const std::size_t hash = std::hash<std::string_view>{}(fileName);
-        for (std::uint8_t i = 0; i < page.nearCount && file == &noName_; ++i)
-            if (page.nearSpellings[i].first == hash && *page.nearSpellings[i].second == fileName)
-                file = page.nearSpellings[i].second;
-        for (const auto& [spellingHash, spelling] : page.moreSpellings)
-            if (file == &noName_ && spellingHash == hash && *spelling == fileName) file = spelling;
-        if (file == &noName_) {
-            file = keep(fileName);
-            if (page.nearCount < page.nearSpellings.size()) {
-                page.nearSpellings[page.nearCount++] = {hash, file};
-            } else {
-                page.moreSpellings.emplace_back(hash, file);
-            }
-        }
-    }
-    const std::string* anchor = &noName_;
-    if (!anchorName.empty()) {
-        ReferenceEntry* const* earlier = anchors_.find(anchorName);
-        anchor = earlier != nullptr ? (*earlier)->anchorName_ : keep(anchorName);
-    }
-    return ReferenceEntry(anchor, file, referencingName(currentFileName));
+    return ReferenceEntry(ReferenceEntry::KeptNames{keep(anchorName), keep(fileName), referencingName(currentFileName)});
 }
 
-void ReferenceList::setFileName(ReferenceEntry& entry, std::string fileName) {
+void ReferenceList::setFileName(ReferenceEntry& entry, std::string_view fileName) {
     entry.fileName_ = keep(fileName);
     entry.noteNames();
 }
 
 ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     if (entry.owned_) {
-        // An entry made outside the list: its names become the list's.
-        const std::array<std::string, 3> names = std::move(*entry.owned_);
+        // An entry made outside the list: the list keeps its names.
+        const ReferenceEntry kept = makeEntry(entry.anchorName(), entry.fileName(), entry.referencingFile());
+        entry.anchorName_ = kept.anchorName_;
+        entry.fileName_ = kept.fileName_;
+        entry.referencingFile_ = kept.referencingFile_;
         entry.owned_.reset();
-        ReferenceEntry shared = makeEntry(names[0], names[1], names[2]);
-        entry.anchorName_ = shared.anchorName_;
-        entry.fileName_ = shared.fileName_;
-        entry.referencingFile_ = shared.referencingFile_;
     }
     if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
         chunks_.emplace_back();
@@ -117,8 +88,12 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
             const auto found = anchorsInPages_.findOrAdd(anchorKey(added.anchorName(), page));
             if (found.added) found.value = &added;
         } else {
-            if (page.first == nullptr) page.first = &added;
             added.page_ = &page;
+            if (page.first == nullptr) {
+                page.first = &added;
+                page.firstNumber = added.number();
+                page.firstIdHeading = added.idHeading();
+            }
             added.takenUpWhenAppended_ = page.takenUp;
         }
     }
@@ -133,6 +108,13 @@ ReferenceEntry* ReferenceList::findFile(std::string_view fileName) const {
     if (fileName.empty()) return nullptr;
     const PageSlot* page = findPage(fileName);
     return page == nullptr ? nullptr : page->first;
+}
+
+std::optional<PageTarget> ReferenceList::findFileTarget(std::string_view fileName) const {
+    if (fileName.empty()) return std::nullopt;
+    const PageSlot* page = findPage(fileName);
+    if (page == nullptr || page->first == nullptr) return std::nullopt;
+    return PageTarget{page->firstNumber, page->firstIdHeading};
 }
 
 ReferenceEntry* ReferenceList::findAnchorInFile(std::string_view anchorName, std::string_view fileName) const {

@@ -4,15 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <array>
-#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "host/file_system.h"
+#include "hypertext/kept_names.h"
 #include "hypertext/page_index.h"
 #include "hypertext/reference_list_types.h"
 
@@ -24,16 +23,26 @@ constexpr int kFirstPanelNumber = 100;
 
 enum class TargetKind : int { NotSet = 0, AnchorTarget = 1, FileTarget = 2 };
 
+// What a link to a page needs of the page's first entry.
+struct PageTarget {
+    int number;
+    bool idHeading; // the page is headed with id=, so links use refid=
+};
+
 class ReferenceEntry {
 public:
-    // An entry holding copies of its names; the list shares them when it is appended.
+    // An entry holding copies of its names; the list keeps its own when it is appended.
     ReferenceEntry(std::string_view anchorName, std::string_view fileName, std::string_view referencingFile)
-        : owned_(std::make_unique<std::array<std::string, 3>>(std::array<std::string, 3>{
-              std::string(anchorName), std::string(fileName), std::string(referencingFile)})),
-          anchorName_(&(*owned_)[0]), fileName_(&(*owned_)[1]), referencingFile_(&(*owned_)[2]) {
+        : owned_(std::make_unique_for_overwrite<char[]>(keptNameSize(anchorName) + keptNameSize(fileName) +
+                                                        keptNameSize(referencingFile))) {
+        char* at = owned_.get();
+        anchorName_ = writeKeptName(at, anchorName);
+        at += keptNameSize(anchorName);
+        fileName_ = writeKeptName(at, fileName);
+        at += keptNameSize(fileName);
+        referencingFile_ = writeKeptName(at, referencingFile);
         noteNames();
     }
-    virtual ~ReferenceEntry() = default;
     ReferenceEntry(ReferenceEntry&&) noexcept = default;
     ReferenceEntry& operator=(ReferenceEntry&&) noexcept = default;
 
@@ -47,17 +56,23 @@ public:
     std::size_t linkTextLength() const { return linkText_.size(); }
 
     int number() const { return number_; }
-    void setNumber(int number) { number_ = number; }
+    void setNumber(int number) {
+        number_ = number;
+        if (isFirstOfPage()) page_->firstNumber = number;
+    }
     TargetKind targetKind() const { return targetKind_; }
     void setTargetKind(TargetKind kind) { targetKind_ = kind; }
     bool handled() const { return handled_; }
     void markHandled() { handled_ = true; }
     bool idHeading() const { return idHeading_; }
-    void setIdHeading() { idHeading_ = true; }
+    void setIdHeading() {
+        idHeading_ = true;
+        if (isFirstOfPage()) page_->firstIdHeading = true;
+    }
 
-    const std::string& anchorName() const { return *anchorName_; }
-    const std::string& fileName() const { return *fileName_; }
-    const std::string& referencingFile() const { return *referencingFile_; }
+    std::string_view anchorName() const { return keptName(anchorName_); }
+    std::string_view fileName() const { return keptName(fileName_); }
+    std::string_view referencingFile() const { return keptName(referencingFile_); }
     // The page a whole-page entry names (set when appended), none for other entries.
     PageSlot* page() const { return page_; }
 
@@ -68,18 +83,25 @@ public:
 
 private:
     friend class ReferenceList;
-    ReferenceEntry(const std::string* anchorName, const std::string* fileName, const std::string* referencingFile)
-        : anchorName_(anchorName), fileName_(fileName), referencingFile_(referencingFile) {}
+    // Names the list keeps.
+    struct KeptNames {
+        const char* anchorName;
+        const char* fileName;
+        const char* referencingFile;
+    };
+    explicit ReferenceEntry(KeptNames names)
+        : anchorName_(names.anchorName), fileName_(names.fileName), referencingFile_(names.referencingFile) {}
+    bool isFirstOfPage() const { return page_ != nullptr && page_->first == this; }
     void noteNames() {
-        namesAnchor_ = !anchorName_->empty();
-        namesFile_ = !fileName_->empty();
+        namesAnchor_ = !anchorName().empty();
+        namesFile_ = !fileName().empty();
     }
 
-    // The names are the list's shared texts once appended; before, the entry's own.
-    std::unique_ptr<std::array<std::string, 3>> owned_;
-    const std::string* anchorName_;
-    const std::string* fileName_;
-    const std::string* referencingFile_;
+    // The names are texts the list keeps once appended; before, the entry's own.
+    std::unique_ptr<char[]> owned_;
+    const char* anchorName_ = kNoName;
+    const char* fileName_ = kNoName;
+    const char* referencingFile_ = kNoName;
     PageSlot* page_ = nullptr;
     std::string linkText_;
     int number_ = 0;
@@ -106,14 +128,16 @@ public:
     std::size_t size() const { return size_; }
 
     // An entry for `anchorName` in `fileName`, made on the page `currentFileName`; the
-    // names are shared with earlier entries that hold them alike.
+    // list keeps its names.
     ReferenceEntry makeEntry(std::string_view anchorName, std::string_view fileName, std::string_view currentFileName);
     // Rewrites an entry's file name (the file queue records it in upper case); the
     // page it names, and so every lookup, stays the same.
-    void setFileName(ReferenceEntry& entry, std::string fileName);
+    void setFileName(ReferenceEntry& entry, std::string_view fileName);
 
     // The first whole-page entry for the page `fileName` names.
     ReferenceEntry* findFile(std::string_view fileName) const;
+    // The number and heading form of that entry, read without touching it.
+    std::optional<PageTarget> findFileTarget(std::string_view fileName) const;
     // The first entry for the anchor (ignoring case) in the page `fileName` names.
     ReferenceEntry* findAnchorInFile(std::string_view anchorName, std::string_view fileName) const;
     // The first entry whose anchor name is exactly `anchorName`, whatever its page.
@@ -126,8 +150,8 @@ private:
     static constexpr std::size_t kChunkSize = 4096;
 
     ReferenceEntry& at(std::size_t position) { return chunks_[position / kChunkSize][position % kChunkSize]; }
-    const std::string* keep(std::string_view text);
-    const std::string* referencingName(std::string_view currentFileName);
+    const char* keep(std::string_view text);
+    const char* referencingName(std::string_view currentFileName);
     PageSlot& pageOf(std::string_view fileName);
     const PageSlot* findPage(std::string_view fileName) const;
     // The page identity of `fileName`; the last one is remembered, since a link looks
@@ -140,10 +164,10 @@ private:
     std::vector<std::vector<ReferenceEntry>> chunks_;
     std::size_t size_ = 0;
     int nextNumber_ = kFirstPanelNumber;
-    // Every name an entry holds, kept once per spelling where it repeats.
-    std::deque<std::string> names_;
-    const std::string noName_;
-    const std::string* lastReferencing_ = nullptr;
+    // The names entries hold; the referring page's name is kept once for all the
+    // entries made while reading it.
+    NameArena names_;
+    const char* lastReferencing_ = nullptr;
     mutable std::string lastKeyName_;
     mutable std::string lastKey_;
     // The slot of the last key, once looked up (none: the page has no slot yet).

@@ -137,14 +137,14 @@ int handleArea(ConversionState& state, std::string& tagText) {
         }
     }
 
-    const ReferenceEntry* earlier = state.referenceList.findFile(parts.filePart);
-    const int number = earlier ? earlier->number() : state.referenceList.nextNumber();
+    const std::optional<PageTarget> earlier = state.referenceList.findFileTarget(parts.filePart);
+    const int number = earlier ? earlier->number : state.referenceList.nextNumber();
     ReferenceEntry entry = state.referenceList.makeEntry(parts.anchorPart, parts.filePart, state.currentFileName);
     if (parts.anchorPart.empty()) entry.setTargetKind(TargetKind::FileTarget);
 
     char link[160];
     std::snprintf(link, sizeof link, "\n:link reftype=hd %s=%d x=%d y=%d cx=%d cy=%d.\n",
-                  earlier != nullptr && earlier->idHeading() ? "refid" : "res", number, box->x1, box->y1,
+                  earlier && earlier->idHeading ? "refid" : "res", number, box->x1, box->y1,
                   static_cast<int>(static_cast<long long>(box->x2) - box->x1),
                   static_cast<int>(static_cast<long long>(box->y2) - box->y1));
     writeIpf(state, link, false);

@@ -1,0 +1,65 @@
+// Names kept for the life of a run: each one's bytes written once, one after another,
+// with its length just before them. An entry holds one pointer per name, and making a
+// name touches only the end of the newest block, however many names came before.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace quillon {
+
+using NameLength = std::uint32_t;
+
+// The name whose bytes start at `text`.
+inline std::string_view keptName(const char* text) {
+    NameLength length;
+    std::memcpy(&length, text - sizeof length, sizeof length);
+    return std::string_view(text, length);
+}
+
+// Writes `name` with its length in front at `at`; returns where its bytes start.
+inline const char* writeKeptName(char* at, std::string_view name) {
+    const auto length = static_cast<NameLength>(name.size());
+    std::memcpy(at, &length, sizeof length);
+    std::memcpy(at + sizeof length, name.data(), name.size());
+    return at + sizeof length;
+}
+
+// The empty name, shared by every entry without one.
+inline constexpr char kNoNameBytes[sizeof(NameLength)] = {};
+inline constexpr const char* kNoName = kNoNameBytes + sizeof(NameLength);
+
+inline constexpr std::size_t keptNameSize(std::string_view name) {
+    return sizeof(NameLength) + name.size();
+}
+
+class NameArena {
+  public:
+    NameArena() = default;
+    NameArena(const NameArena&) = delete;
+    NameArena& operator=(const NameArena&) = delete;
+
+    const char* keep(std::string_view name) {
+        const std::size_t size = keptNameSize(name);
+        if (blocks_.empty() || used_ + size > blockSize_) {
+            blockSize_ = size > kBlockSize ? size : kBlockSize;
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
+            used_ = 0;
+        }
+        const char* text = writeKeptName(blocks_.back().get() + used_, name);
+        used_ += size;
+        return text;
+    }
+
+  private:
+    static constexpr std::size_t kBlockSize = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> blocks_; // blocks never move
+    std::size_t blockSize_ = 0;
+    std::size_t used_ = 0;
+};
+
+} // namespace quillon
