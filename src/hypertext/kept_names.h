@@ -3,6 +3,8 @@
 // name touches only the end of the newest block, however many names came before.
 #pragma once
 
+#include "host/large_blocks.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -46,18 +48,17 @@ class NameArena {
     const char* keep(std::string_view name) {
         const std::size_t size = keptNameSize(name);
         if (blocks_.empty() || used_ + size > blockSize_) {
-            blockSize_ = size > kBlockSize ? size : kBlockSize;
-            blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
+            blockSize_ = size > kLargePageSize ? size : kLargePageSize;
+            blocks_.push_back(makeLargeBlock(blockSize_));
             used_ = 0;
         }
-        const char* text = writeKeptName(blocks_.back().get() + used_, name);
+        const char* text = writeKeptName(reinterpret_cast<char*>(blocks_.back().get()) + used_, name);
         used_ += size;
         return text;
     }
 
   private:
-    static constexpr std::size_t kBlockSize = 1 << 20;
-    std::vector<std::unique_ptr<char[]>> blocks_; // blocks never move
+    std::vector<std::unique_ptr<std::byte[], LargeBlockDeleter>> blocks_; // blocks never move
     std::size_t blockSize_ = 0;
     std::size_t used_ = 0;
 };

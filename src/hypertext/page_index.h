@@ -3,6 +3,7 @@
 // right behind it, so a lookup on a large site touches one table slot and one record.
 #pragma once
 
+#include "host/large_blocks.h"
 #include "hypertext/reference_list_types.h"
 
 #include <cstddef>
@@ -64,12 +65,11 @@ private:
         std::uint64_t hash = 0;
         Record* record = nullptr;
     };
-    static constexpr std::size_t kBlockSize = 1 << 20;
-
     Record* newRecord(std::string_view key) {
         const std::size_t size = (sizeof(Record) + key.size() + alignof(Record) - 1) / alignof(Record) * alignof(Record);
-        if (blocks_.empty() || used_ + size > kBlockSize) {
-            blocks_.push_back(std::make_unique<std::byte[]>(kBlockSize));
+        if (blocks_.empty() || used_ + size > blockSize_) {
+            blockSize_ = size > kLargePageSize ? size : kLargePageSize;
+            blocks_.push_back(makeLargeBlock(blockSize_));
             used_ = 0;
         }
         Record* record = new (blocks_.back().get() + used_) Record();
@@ -92,9 +92,10 @@ private:
         for (Record* record : records_) place(std::hash<std::string_view>{}(record->keyOf()), record);
     }
 
-    std::vector<Slot> slots_;
+    std::vector<Slot, LargeBlockAllocator<Slot>> slots_;
     std::size_t mask_ = 0;
-    std::vector<std::unique_ptr<std::byte[]>> blocks_; // records never move
+    std::vector<std::unique_ptr<std::byte[], LargeBlockDeleter>> blocks_; // records never move
+    std::size_t blockSize_ = 0;
     std::size_t used_ = 0;
     std::vector<Record*> records_;
 };

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <span>
 
 namespace quillon {
 
@@ -97,6 +98,8 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
             added.takenUpWhenAppended_ = page.takenUp;
         }
     }
+    added.keepsLinkText_ = added.isFirstOfPage();
+    if (!added.keepsLinkText_) added.linkText_.reset();
     if (!added.anchorName().empty()) {
         const auto found = anchors_.findOrAdd(added.anchorName());
         if (found.added) found.value = &added;
@@ -132,9 +135,11 @@ ReferenceEntry* ReferenceList::findAnchor(std::string_view anchorName) const {
 }
 
 ReferenceEntry* ReferenceList::nextCandidate(const ReferenceEntry* entry) {
-    for (std::size_t i = entry == nullptr ? 0 : entry->position_ + 1; i < size_; ++i) {
-        ReferenceEntry& candidate = at(i);
-        if (candidate.namesFile() || !candidate.handled()) return &candidate;
+    const std::size_t from = entry == nullptr ? 0 : entry->position_ + 1;
+    for (std::size_t chunk = from / kChunkSize, offset = from % kChunkSize; chunk < chunks_.size();
+         ++chunk, offset = 0) {
+        for (ReferenceEntry& candidate : std::span(chunks_[chunk]).subspan(offset))
+            if (candidate.namesFile() || !candidate.handled()) return &candidate;
     }
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/file_system.h"
+#include "host/large_blocks.h"
 #include "hypertext/kept_names.h"
 #include "hypertext/page_index.h"
 #include "hypertext/reference_list_types.h"
@@ -47,13 +48,19 @@ public:
     ReferenceEntry& operator=(ReferenceEntry&&) noexcept = default;
 
     // Appends a piece of link text only while the whole text stays below the limit.
+    // Only a page's first entry has its text read (as the page's heading), so an entry
+    // in the list that is not one keeps none.
     void appendLinkText(std::string_view text) {
-        if (text.empty() || linkText_.size() + text.size() >= kLinkTextLimit) return;
-        linkText_.append(text);
+        if (text.empty() || !keepsLinkText_ || linkTextLength() + text.size() >= kLinkTextLimit) return;
+        if (!linkText_) linkText_ = std::make_unique<std::string>();
+        linkText_->append(text);
     }
-    const std::string* linkTextOrNone() const { return linkText_.empty() ? nullptr : &linkText_; }
-    const std::string& linkText() const { return linkText_; }
-    std::size_t linkTextLength() const { return linkText_.size(); }
+    const std::string* linkTextOrNone() const { return linkText_ && !linkText_->empty() ? linkText_.get() : nullptr; }
+    const std::string& linkText() const {
+        static const std::string none;
+        return linkText_ ? *linkText_ : none;
+    }
+    std::size_t linkTextLength() const { return linkText_ ? linkText_->size() : 0; }
 
     int number() const { return number_; }
     void setNumber(int number) {
@@ -103,7 +110,8 @@ private:
     const char* fileName_ = kNoName;
     const char* referencingFile_ = kNoName;
     PageSlot* page_ = nullptr;
-    std::string linkText_;
+    std::unique_ptr<std::string> linkText_; // none until text is captured
+    bool keepsLinkText_ = true;
     int number_ = 0;
     std::uint32_t position_ = 0; // index in the list, set when appended
     TargetKind targetKind_ = TargetKind::NotSet;
@@ -147,9 +155,10 @@ public:
     ReferenceEntry* nextCandidate(const ReferenceEntry* entry);
 
 private:
-    static constexpr std::size_t kChunkSize = 4096;
+    // As many entries as one large page holds.
+    static constexpr std::size_t kChunkSize = kLargePageSize / sizeof(ReferenceEntry);
+    using Chunk = std::vector<ReferenceEntry, LargeBlockAllocator<ReferenceEntry>>;
 
-    ReferenceEntry& at(std::size_t position) { return chunks_[position / kChunkSize][position % kChunkSize]; }
     const char* keep(std::string_view text);
     const char* referencingName(std::string_view currentFileName);
     PageSlot& pageOf(std::string_view fileName);
@@ -161,7 +170,7 @@ private:
 
     const FileSystem& files_;
     // Entries in chunks that never move, so every entry keeps its address.
-    std::vector<std::vector<ReferenceEntry>> chunks_;
+    std::vector<Chunk> chunks_;
     std::size_t size_ = 0;
     int nextNumber_ = kFirstPanelNumber;
     // The names entries hold; the referring page's name is kept once for all the

@@ -1,0 +1,53 @@
+// Memory for the run's large, long-lived tables: whole 2 MB pages that the system may
+// back with huge pages. On a large site the lookups land at random in these tables;
+// with huge pages they no longer also miss the address-translation cache.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+
+namespace quillon {
+
+constexpr std::size_t kLargePageSize = std::size_t{2} << 20;
+
+// At least `bytes` bytes on a large-page boundary; throws std::bad_alloc.
+void* allocateLargeBlock(std::size_t bytes);
+void releaseLargeBlock(void* block) noexcept;
+
+struct LargeBlockDeleter {
+    void operator()(void* block) const noexcept { releaseLargeBlock(block); }
+};
+
+// A block of `bytes` bytes, uninitialised.
+inline std::unique_ptr<std::byte[], LargeBlockDeleter> makeLargeBlock(std::size_t bytes) {
+    return std::unique_ptr<std::byte[], LargeBlockDeleter>(
+        static_cast<std::byte*>(allocateLargeBlock(bytes)));
+}
+
+// For containers: requests of a large page or more come from large blocks, the rest
+// from the ordinary heap.
+template <class T> struct LargeBlockAllocator {
+    using value_type = T;
+    LargeBlockAllocator() = default;
+    template <class U> LargeBlockAllocator(const LargeBlockAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        if (!isLarge(count)) return std::allocator<T>{}.allocate(count);
+        if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+        return static_cast<T*>(allocateLargeBlock(count * sizeof(T)));
+    }
+    void deallocate(T* pointer, std::size_t count) noexcept {
+        if (isLarge(count)) {
+            releaseLargeBlock(pointer);
+        } else {
+            std::allocator<T>{}.deallocate(pointer, count);
+        }
+    }
+    static bool isLarge(std::size_t count) { return count >= kLargePageSize / sizeof(T); }
+    template <class U> bool operator==(const LargeBlockAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+} // namespace quillon
