@@ -40,7 +40,7 @@ inline constexpr std::size_t keptNameSize(std::string_view name) {
 }
 
 class NameArena {
-  public:
+public:
     NameArena() = default;
     NameArena(const NameArena&) = delete;
     NameArena& operator=(const NameArena&) = delete;
@@ -57,7 +57,7 @@ class NameArena {
         return text;
     }
 
-  private:
+private:
     std::vector<std::unique_ptr<std::byte[], LargeBlockDeleter>> blocks_; // blocks never move
     std::size_t blockSize_ = 0;
     std::size_t used_ = 0;

@@ -66,13 +66,13 @@ void ReferenceList::setFileName(ReferenceEntry& entry, std::string_view fileName
 }
 
 ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
-    if (entry.owned_) {
+    if (entry.extras_ && entry.extras_->ownedNames) {
         // An entry made outside the list: the list keeps its names.
         const ReferenceEntry kept = makeEntry(entry.anchorName(), entry.fileName(), entry.referencingFile());
         entry.anchorName_ = kept.anchorName_;
         entry.fileName_ = kept.fileName_;
         entry.referencingFile_ = kept.referencingFile_;
-        entry.owned_.reset();
+        entry.extras_->ownedNames.reset();
     }
     if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
         chunks_.emplace_back();
@@ -99,7 +99,7 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
         }
     }
     added.keepsLinkText_ = added.isFirstOfPage();
-    if (!added.keepsLinkText_) added.linkText_.reset();
+    if (!added.keepsLinkText_ || added.linkTextLength() == 0) added.extras_.reset();
     if (!added.anchorName().empty()) {
         const auto found = anchors_.findOrAdd(added.anchorName());
         if (found.added) found.value = &added;

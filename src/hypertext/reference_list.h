@@ -22,7 +22,7 @@ constexpr std::size_t kMaxReferenceName = 254; // anchorName, fileName, referenc
 constexpr std::size_t kLinkTextLimit = 500;     // a link text holds at most 499 characters
 constexpr int kFirstPanelNumber = 100;
 
-enum class TargetKind : int { NotSet = 0, AnchorTarget = 1, FileTarget = 2 };
+enum class TargetKind : std::uint8_t { NotSet = 0, AnchorTarget = 1, FileTarget = 2 };
 
 // What a link to a page needs of the page's first entry.
 struct PageTarget {
@@ -34,9 +34,10 @@ class ReferenceEntry {
 public:
     // An entry holding copies of its names; the list keeps its own when it is appended.
     ReferenceEntry(std::string_view anchorName, std::string_view fileName, std::string_view referencingFile)
-        : owned_(std::make_unique_for_overwrite<char[]>(keptNameSize(anchorName) + keptNameSize(fileName) +
-                                                        keptNameSize(referencingFile))) {
-        char* at = owned_.get();
+        : extras_(std::make_unique<Extras>()) {
+        extras_->ownedNames = std::make_unique_for_overwrite<char[]>(keptNameSize(anchorName) + keptNameSize(fileName) +
+                                                                     keptNameSize(referencingFile));
+        char* at = extras_->ownedNames.get();
         anchorName_ = writeKeptName(at, anchorName);
         at += keptNameSize(anchorName);
         fileName_ = writeKeptName(at, fileName);
@@ -52,15 +53,15 @@ public:
     // in the list that is not one keeps none.
     void appendLinkText(std::string_view text) {
         if (text.empty() || !keepsLinkText_ || linkTextLength() + text.size() >= kLinkTextLimit) return;
-        if (!linkText_) linkText_ = std::make_unique<std::string>();
-        linkText_->append(text);
+        if (!extras_) extras_ = std::make_unique<Extras>();
+        extras_->linkText.append(text);
     }
-    const std::string* linkTextOrNone() const { return linkText_ && !linkText_->empty() ? linkText_.get() : nullptr; }
+    const std::string* linkTextOrNone() const { return linkTextLength() != 0 ? &extras_->linkText : nullptr; }
     const std::string& linkText() const {
         static const std::string none;
-        return linkText_ ? *linkText_ : none;
+        return extras_ ? extras_->linkText : none;
     }
-    std::size_t linkTextLength() const { return linkText_ ? linkText_->size() : 0; }
+    std::size_t linkTextLength() const { return extras_ ? extras_->linkText.size() : 0; }
 
     int number() const { return number_; }
     void setNumber(int number) {
@@ -104,14 +105,17 @@ private:
         namesFile_ = !fileName().empty();
     }
 
-    // The names are texts the list keeps once appended; before, the entry's own.
-    std::unique_ptr<char[]> owned_;
+    // What few entries hold: the names of an entry made outside the list (the list
+    // keeps its own once it is appended) and captured link text.
+    struct Extras {
+        std::unique_ptr<char[]> ownedNames;
+        std::string linkText;
+    };
+    std::unique_ptr<Extras> extras_;
     const char* anchorName_ = kNoName;
     const char* fileName_ = kNoName;
     const char* referencingFile_ = kNoName;
     PageSlot* page_ = nullptr;
-    std::unique_ptr<std::string> linkText_; // none until text is captured
-    bool keepsLinkText_ = true;
     int number_ = 0;
     std::uint32_t position_ = 0; // index in the list, set when appended
     TargetKind targetKind_ = TargetKind::NotSet;
@@ -121,6 +125,7 @@ private:
     bool namesAnchor_ = false;
     bool namesFile_ = false;
     bool takenUpWhenAppended_ = false;
+    bool keepsLinkText_ = true;
 };
 
 class ReferenceList {
