@@ -40,17 +40,19 @@ public:
 
     struct Entry {
         Value& value;
-        bool added;                // made by this call (value-initialised)
+        bool added;                 // made by this call (value-initialised)
         std::string_view storedKey; // the index's copy of the key, when added
+        char* room;                 // the room asked for, right behind the key, when added
     };
 
-    // The value of `key`, made when it is new.
-    Entry findOrAdd(std::string_view key) {
-        if (Value* found = find(key)) return Entry{*found, false, {}};
+    // The value of `key`, made when it is new with `room` bytes for the caller's use
+    // right behind the key, where a lookup has just brought them into the cache.
+    Entry findOrAdd(std::string_view key, std::size_t room = 0) {
+        if (Value* found = find(key)) return Entry{*found, false, {}, nullptr};
         if ((records_.size() + 1) * 2 > slots_.size()) grow();
-        Record* record = newRecord(key);
+        Record* record = newRecord(key, room);
         place(std::hash<std::string_view>{}(key), record);
-        return Entry{record->value, true, record->keyOf()};
+        return Entry{record->value, true, record->keyOf(), record->bytes() + key.size()};
     }
 
 private:
@@ -65,8 +67,9 @@ private:
         std::uint64_t hash = 0;
         Record* record = nullptr;
     };
-    Record* newRecord(std::string_view key) {
-        const std::size_t size = (sizeof(Record) + key.size() + alignof(Record) - 1) / alignof(Record) * alignof(Record);
+    Record* newRecord(std::string_view key, std::size_t room) {
+        const std::size_t size =
+            (sizeof(Record) + key.size() + room + alignof(Record) - 1) / alignof(Record) * alignof(Record);
         if (blocks_.empty() || used_ + size > blockSize_) {
             blockSize_ = size > kLargePageSize ? size : kLargePageSize;
             blocks_.push_back(makeLargeBlock(blockSize_));

@@ -38,9 +38,12 @@ const char* ReferenceList::referencingName(std::string_view currentFileName) {
 PageSlot& ReferenceList::pageOf(std::string_view fileName) {
     const std::string& key = keyFor(fileName);
     if (lastSlotKnown_ && lastSlot_ != nullptr) return *lastSlot_;
-    const PageIndex::Entry found = pages_.findOrAdd(key);
+    const PageIndex::Entry found = pages_.findOrAdd(key, PageSlot::kSpellingRoom);
     PageSlot& page = found.value;
-    if (found.added) page.key = found.storedKey;
+    if (found.added) {
+        page.key = found.storedKey;
+        page.spellings = found.room;
+    }
     lastSlotKnown_ = true;
     lastSlot_ = &page;
     return page;
@@ -55,9 +58,25 @@ const PageSlot* ReferenceList::findPage(std::string_view fileName) const {
     return lastSlot_;
 }
 
+// The page's first spellings sit in its index record, which the link's lookup has just
+// read; a spelling met again is shared, the others are kept in the name arena.
+const char* ReferenceList::spellingOf(PageSlot& page, std::string_view fileName) {
+    const char* const end = page.spellings + page.spellingBytes;
+    for (const char* at = page.spellings; at < end;) {
+        const std::string_view spelling = keptName(at + sizeof(NameLength));
+        if (spelling == fileName) return at + sizeof(NameLength);
+        at += keptNameSize(spelling);
+    }
+    if (page.spellingBytes + keptNameSize(fileName) > PageSlot::kSpellingRoom) return keep(fileName);
+    const char* kept = writeKeptName(page.spellings + page.spellingBytes, fileName);
+    page.spellingBytes = static_cast<std::uint8_t>(page.spellingBytes + keptNameSize(fileName));
+    return kept;
+}
+
 ReferenceEntry ReferenceList::makeEntry(std::string_view anchorName, std::string_view fileName,
                                         std::string_view currentFileName) {
-    return ReferenceEntry(ReferenceEntry::KeptNames{keep(anchorName), keep(fileName), referencingName(currentFileName)});
+    const char* file = fileName.empty() ? kNoName : spellingOf(pageOf(fileName), fileName);
+    return ReferenceEntry(ReferenceEntry::KeptNames{keep(anchorName), file, referencingName(currentFileName)});
 }
 
 void ReferenceList::setFileName(ReferenceEntry& entry, std::string_view fileName) {

@@ -166,6 +166,7 @@ private:
 
     const char* keep(std::string_view text);
     const char* referencingName(std::string_view currentFileName);
+    const char* spellingOf(PageSlot& page, std::string_view fileName);
     PageSlot& pageOf(std::string_view fileName);
     const PageSlot* findPage(std::string_view fileName) const;
     // The page identity of `fileName`; the last one is remembered, since a link looks
