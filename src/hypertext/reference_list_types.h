@@ -1,6 +1,8 @@
 // The slot that every entry naming one page shares.
 #pragma once
 
+#include "host/paths.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -14,14 +16,19 @@ class ReferenceEntry;
 // found it taken up already.
 struct PageSlot {
     // Room in the page's index record for the first spellings of its name that entries
-    // hold, each kept once (length first, as in the list's name arena).
-    static constexpr std::size_t kSpellingRoom = 96;
-    static_assert(kSpellingRoom <= UINT8_MAX);
+    // hold, each kept once (length first, as in the list's name arena). A spelling is
+    // as long as the page's identity, which differs from it in letter case only when
+    // the name is a full path, as names in links are once normalised.
+    static constexpr std::size_t kSpellingsInRecord = 4;
+    static constexpr std::size_t roomForSpellings(std::size_t keyLength) {
+        return keyLength <= kMaxFullPath ? kSpellingsInRecord * (sizeof(std::uint32_t) + keyLength) : 0;
+    }
 
     std::string_view key;
     ReferenceEntry* first = nullptr;
     char* spellings = nullptr;
-    std::uint8_t spellingBytes = 0;
+    std::uint16_t spellingRoom = 0;
+    std::uint16_t spellingBytes = 0;
     // The first entry's number and heading form, kept here so that a link to the page
     // reads the slot alone: on a large site the entry is rarely in the cache.
     int firstNumber = 0;

@@ -156,6 +156,30 @@ TEST_F(ReferenceListTest, AnUpperCaseRewriteOfAFileNameChangesNoLookup) {
     EXPECT_EQ(list.findFile("sub/B.htm"), &page);
 }
 
+TEST_F(ReferenceListTest, EveryEntryKeepsItsOwnSpellingOfAPageHoweverManyThereAre) {
+    // More spellings than a page's record holds, each met several times, some longer
+    // than the page's identity.
+    const std::vector<std::string> spellings = {"/D/a.htm", "/D/A.htm", "/D/a.HTM", "/D/A.HTM", "/d/a.htm",
+                                                "/D/x/../a.htm", "a.htm", "/D/./x/y/../../A.Htm"};
+    std::vector<const ReferenceEntry*> entries;
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& spelling : spellings) entries.push_back(&addPage(spelling));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i]->fileName(), spellings[i % spellings.size()]);
+        EXPECT_EQ(list.findFile(spellings[i % spellings.size()]), entries[0]);
+    }
+}
+
+TEST_F(ReferenceListTest, OnlyThePagesFirstEntryKeepsLinkText) {
+    ReferenceEntry& first = addPage("a.htm");
+    ReferenceEntry& second = addPage("A.HTM");
+    ReferenceEntry& anchor = addAnchor("top");
+    for (ReferenceEntry* entry : {&first, &second, &anchor}) entry->appendLinkText("see");
+    EXPECT_EQ(first.linkText(), "see");
+    EXPECT_EQ(second.linkTextOrNone(), nullptr);
+    EXPECT_EQ(anchor.linkTextOrNone(), nullptr);
+}
+
 TEST(ReferenceEntry, LinkTextTakesOnlyPiecesThatKeepItBelowFiveHundred) {
     ReferenceEntry entry("", "a.htm", "INDEX.HTM");
     EXPECT_EQ(entry.linkTextOrNone(), nullptr);
