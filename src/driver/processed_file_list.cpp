@@ -9,13 +9,20 @@ namespace quillon {
 void ProcessedFileList::add(std::string& name) {
     makeUpper(name);
     records_.push_back(FileRecord{name, false});
-    index_.emplace(pageKey(files_, name), &records_.back());
+    const auto found = index_.findOrAdd(pageKey(files_, name));
+    if (found.added) found.value = &records_.back();
+    lastName_.clear();
+    lastRecord_ = nullptr;
 }
 
 FileRecord* ProcessedFileList::find(std::string_view name) const {
     if (name.empty()) return nullptr;
-    auto found = index_.find(pageKey(files_, name));
-    return found == index_.end() ? nullptr : found->second;
+    if (lastRecord_ != nullptr && name == lastName_) return lastRecord_;
+    FileRecord* const* found = index_.find(pageKey(files_, name));
+    if (found == nullptr) return nullptr;
+    lastName_.assign(name);
+    lastRecord_ = *found;
+    return lastRecord_;
 }
 
 bool ProcessedFileList::isHeadingWritten(std::string_view name) const {

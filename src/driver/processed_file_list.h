@@ -4,12 +4,11 @@
 
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "host/file_system.h"
+#include "hypertext/flat_index.h"
 
 namespace quillon {
 
@@ -29,7 +28,7 @@ public:
     void add(std::string& name);
     bool contains(std::string_view name) const { return find(name) != nullptr; }
     // The same for a page's identity (its upper-case full path, as pageKey() makes it).
-    bool containsKey(std::string_view key) const { return index_.find(key) != index_.end(); }
+    bool containsKey(std::string_view key) const { return index_.find(key) != nullptr; }
     bool isHeadingWritten(std::string_view name) const;
     bool markHeadingWritten(std::string_view name);
     std::size_t size() const { return records_.size(); }
@@ -40,11 +39,10 @@ private:
     const FileSystem& files_;
     std::deque<FileRecord> records_;
     // Page identity (upper-case full path) -> first record of that page.
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    std::unordered_map<std::string, FileRecord*, KeyHash, std::equal_to<>> index_;
+    FlatIndex<FileRecord*> index_;
+    // The last name looked up and its record: a page's heading asks twice for its own.
+    mutable std::string lastName_;
+    mutable FileRecord* lastRecord_ = nullptr;
 };
 
 } // namespace quillon

@@ -1,0 +1,105 @@
+// A text-keyed index for the run's lookups by name: an open-addressing table of
+// hashes and record addresses. Each record holds its value with the key's bytes
+// right behind it, so a lookup on a large site touches one table slot and one record.
+#pragma once
+
+#include "host/large_blocks.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <vector>
+
+namespace quillon {
+
+template <class Value>
+class FlatIndex {
+public:
+    FlatIndex() = default;
+    FlatIndex(const FlatIndex&) = delete;
+    FlatIndex& operator=(const FlatIndex&) = delete;
+    ~FlatIndex() {
+        for (Record* record : records_) record->~Record();
+    }
+
+    // The value of `key`, or none.
+    Value* find(std::string_view key) const {
+        if (slots_.empty()) return nullptr;
+        const std::uint64_t hash = std::hash<std::string_view>{}(key);
+        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.record == nullptr) return nullptr;
+            if (slot.hash == hash && slot.record->keyOf() == key) return &slot.record->value;
+        }
+    }
+
+    struct Entry {
+        Value& value;
+        bool added;                 // made by this call (value-initialised)
+        std::string_view storedKey; // the index's copy of the key, when added
+        char* room;                 // the room asked for, right behind the key, when added
+    };
+
+    // The value of `key`, made when it is new with `room` bytes for the caller's use
+    // right behind the key, where a lookup has just brought them into the cache.
+    Entry findOrAdd(std::string_view key, std::size_t room = 0) {
+        if (Value* found = find(key)) return Entry{*found, false, {}, nullptr};
+        if ((records_.size() + 1) * 2 > slots_.size()) grow();
+        Record* record = newRecord(key, room);
+        place(std::hash<std::string_view>{}(key), record);
+        return Entry{record->value, true, record->keyOf(), record->bytes() + key.size()};
+    }
+
+private:
+    struct Record {
+        Value value{};
+        std::size_t length = 0;
+        // The identity's bytes follow the record.
+        char* bytes() { return reinterpret_cast<char*>(this + 1); }
+        std::string_view keyOf() const { return std::string_view(reinterpret_cast<const char*>(this + 1), length); }
+    };
+    struct Slot {
+        std::uint64_t hash = 0;
+        Record* record = nullptr;
+    };
+    Record* newRecord(std::string_view key, std::size_t room) {
+        const std::size_t size =
+            (sizeof(Record) + key.size() + room + alignof(Record) - 1) / alignof(Record) * alignof(Record);
+        if (blocks_.empty() || used_ + size > blockSize_) {
+            blockSize_ = size > kLargePageSize ? size : kLargePageSize;
+            blocks_.push_back(makeLargeBlock(blockSize_));
+            used_ = 0;
+        }
+        Record* record = new (blocks_.back().get() + used_) Record();
+        used_ += size;
+        record->length = key.size();
+        std::memcpy(record->bytes(), key.data(), key.size());
+        records_.push_back(record);
+        return record;
+    }
+
+    void place(std::uint64_t hash, Record* record) {
+        std::size_t at = hash & mask_;
+        while (slots_[at].record != nullptr) at = (at + 1) & mask_;
+        slots_[at] = Slot{hash, record};
+    }
+
+    void grow() {
+        slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        for (Record* record : records_) place(std::hash<std::string_view>{}(record->keyOf()), record);
+    }
+
+    std::vector<Slot, LargeBlockAllocator<Slot>> slots_;
+    std::size_t mask_ = 0;
+    std::vector<std::unique_ptr<std::byte[], LargeBlockDeleter>> blocks_; // records never move
+    std::size_t blockSize_ = 0;
+    std::size_t used_ = 0;
+    std::vector<Record*> records_;
+};
+
+} // namespace quillon
