@@ -63,6 +63,21 @@ FileSystem::Listing& FileSystem::listing(const std::string& directory) {
     return listings_.emplace(directory, std::move(entries)).first->second;
 }
 
+void FileSystem::appendComponent(const std::string& component, const Listing& entries, std::string& result,
+                                 bool& stillOnDisk) {
+    if (entries.names.count(component) != 0) {
+        result = join(result, component);
+        return;
+    }
+    auto match = entries.firstByUpperCase.find(upperCopy(component));
+    if (match != entries.firstByUpperCase.end()) {
+        result = join(result, match->second);
+    } else {
+        result = join(result, component);
+        stillOnDisk = false;
+    }
+}
+
 void FileSystem::resolveComponents(std::string_view name, std::string& result, bool& stillOnDisk) {
     std::size_t pos = 0;
     while (pos <= name.size()) {
@@ -75,18 +90,7 @@ void FileSystem::resolveComponents(std::string_view name, std::string& result, b
             result = join(result, component);
             continue;
         }
-        const Listing& entries = listing(result);
-        if (entries.names.count(component) != 0) {
-            result = join(result, component);
-            continue;
-        }
-        auto match = entries.firstByUpperCase.find(upperCopy(component));
-        if (match != entries.firstByUpperCase.end()) {
-            result = join(result, match->second);
-        } else {
-            result = join(result, component);
-            stillOnDisk = false;
-        }
+        appendComponent(component, listing(result), result, stillOnDisk);
     }
 }
 
@@ -94,19 +98,27 @@ std::string FileSystem::resolve(std::string_view name) {
     if (name.empty()) return std::string();
     std::string result = name.front() == kSeparator ? "/" : "";
     bool stillOnDisk = true;
-    // The directories of a name are resolved once; pages of one directory share them.
+    // The directories of a name are resolved once; pages of one directory share them,
+    // and the directory's listing.
     const std::size_t slash = name.rfind(kSeparator);
     std::string_view rest = name;
     if (slash != std::string_view::npos && slash > 0) {
         const std::string directory(name.substr(0, slash));
+        rest = name.substr(slash + 1);
         auto known = resolvedDirectories_.find(directory);
         if (known != resolvedDirectories_.end()) {
-            result = known->second;
+            result = known->second.path;
+            const std::string component(rest);
+            if (!component.empty() && component != "." && component != "..") {
+                ResolvedDirectory& resolved = known->second;
+                if (resolved.listing == nullptr) resolved.listing = &listing(resolved.path);
+                appendComponent(component, *resolved.listing, result, stillOnDisk);
+                return result;
+            }
         } else {
             resolveComponents(directory, result, stillOnDisk);
-            if (stillOnDisk) resolvedDirectories_.emplace(directory, result);
+            if (stillOnDisk) resolvedDirectories_.emplace(directory, ResolvedDirectory{result, nullptr});
         }
-        rest = name.substr(slash + 1);
     }
     resolveComponents(rest, result, stillOnDisk);
     if (name.back() == kSeparator && result.back() != kSeparator) result += kSeparator;

@@ -53,6 +53,9 @@ private:
 
     Listing& listing(const std::string& directory);
     void resolveComponents(std::string_view name, std::string& result, bool& stillOnDisk);
+    // Appends one component to `result`, spelled as in `entries` where they hold it.
+    static void appendComponent(const std::string& component, const Listing& entries, std::string& result,
+                                bool& stillOnDisk);
     std::string resolveDirectoryOf(std::string_view name, std::string& fileName);
     void remember(const std::string& path);
     void forget(const std::string& path);
@@ -60,8 +63,13 @@ private:
     std::string startDirectory_;
     // Directory entries, read once per directory.
     std::unordered_map<std::string, Listing> listings_;
-    // Directory names as given -> as found on disk (only those found whole).
-    std::unordered_map<std::string, std::string> resolvedDirectories_;
+    // Directory names as given -> as found on disk (only those found whole), with the
+    // listing of that directory once it has been needed.
+    struct ResolvedDirectory {
+        std::string path;
+        Listing* listing;
+    };
+    std::unordered_map<std::string, ResolvedDirectory> resolvedDirectories_;
 };
 
 std::string currentDirectory();
