@@ -88,10 +88,13 @@ private:
         slots_[at] = Slot{hash, record};
     }
 
+    // Doubles the table, moving each slot by the hash it holds: no record is read.
     void grow() {
-        slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, Slot{});
+        std::vector<Slot, LargeBlockAllocator<Slot>> old(slots_.empty() ? 1024 : slots_.size() * 2, Slot{});
+        old.swap(slots_);
         mask_ = slots_.size() - 1;
-        for (Record* record : records_) place(std::hash<std::string_view>{}(record->keyOf()), record);
+        for (const Slot& slot : old)
+            if (slot.record != nullptr) place(slot.hash, slot.record);
     }
 
     std::vector<Slot, LargeBlockAllocator<Slot>> slots_;
