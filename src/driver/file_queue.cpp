@@ -50,19 +50,22 @@ void convertLinkedFiles(ConversionState& state) {
     state.currentInput.reset();
     for (ReferenceEntry* entry = state.referenceList.nextCandidate(nullptr); entry != nullptr && !state.outputFailed;
          entry = state.referenceList.nextCandidate(entry)) {
+        // Every page named so far has been taken up: the rest of the list can start
+        // none, and nothing is appended without a page being converted.
+        if (state.referenceList.pagesToTakeUp() == 0) break;
         if (!entry->isUnhandledFileReference() || entry->takenUpWhenAppended()) continue;
         // The page's slot remembers a page found taken up, saving the lookup for
         // every later reference to it.
         PageSlot& page = *entry->page();
         if (page.takenUp) continue;
         if (state.processedFiles.containsKey(page.key)) {
-            page.takenUp = true;
+            state.referenceList.markTakenUp(page);
             continue;
         }
         std::string name(entry->fileName());
         state.processedFiles.add(name);
         state.referenceList.setFileName(*entry, name);
-        page.takenUp = true;
+        state.referenceList.markTakenUp(page);
         runEndOfDocumentChecks(state);
         state.console.printf("%s\n", name.c_str());
         state.lineNumber = 0;

@@ -113,6 +113,7 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
             added.page_ = &page;
             if (page.first == nullptr) {
                 page.first = &added;
+                if (!page.takenUp) ++pagesToTakeUp_;
                 page.firstNumber = added.number();
                 page.firstIdHeading = added.idHeading();
             }

@@ -158,6 +158,14 @@ public:
     // The first entry after `entry` (or the first of the list for none) that names a
     // page, or names an anchor whose heading is not yet written.
     ReferenceEntry* nextCandidate(const ReferenceEntry* entry);
+    // The file queue has found `page` taken up.
+    void markTakenUp(PageSlot& page) {
+        if (!page.takenUp && page.first != nullptr) --pagesToTakeUp_;
+        page.takenUp = true;
+    }
+    // Pages with a whole-page entry that the file queue has not yet found taken up;
+    // once there are none, no entry left in the list can start a page.
+    std::size_t pagesToTakeUp() const { return pagesToTakeUp_; }
 
 private:
     // As many entries as one large page holds.
@@ -179,6 +187,7 @@ private:
     std::vector<Chunk> chunks_;
     std::size_t size_ = 0;
     int nextNumber_ = kFirstPanelNumber;
+    std::size_t pagesToTakeUp_ = 0;
     // The names entries hold; the referring page's name is kept once for all the
     // entries made while reading it.
     NameArena names_;

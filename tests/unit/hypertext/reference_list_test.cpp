@@ -170,6 +170,23 @@ TEST_F(ReferenceListTest, EveryEntryKeepsItsOwnSpellingOfAPageHoweverManyThereAr
     }
 }
 
+TEST_F(ReferenceListTest, PagesToTakeUpCountsPagesWithAWholePageEntryNotYetTakenUp) {
+    EXPECT_EQ(list.pagesToTakeUp(), 0U);
+    ReferenceEntry& a = addPage("a.htm");
+    addPage("A.HTM");
+    addAnchor("sec", "b.htm"); // b.htm is named by an anchor only: nothing to take up
+    EXPECT_EQ(list.pagesToTakeUp(), 1U);
+    ReferenceEntry& b = addPage("b.htm");
+    EXPECT_EQ(list.pagesToTakeUp(), 2U);
+    list.markTakenUp(*a.page());
+    list.markTakenUp(*a.page());
+    EXPECT_EQ(list.pagesToTakeUp(), 1U);
+    EXPECT_TRUE(addPage("a.htm").takenUpWhenAppended());
+    EXPECT_EQ(list.pagesToTakeUp(), 1U);
+    list.markTakenUp(*b.page());
+    EXPECT_EQ(list.pagesToTakeUp(), 0U);
+}
+
 TEST_F(ReferenceListTest, OnlyThePagesFirstEntryKeepsLinkText) {
     ReferenceEntry& first = addPage("a.htm");
     ReferenceEntry& second = addPage("A.HTM");
