@@ -1,5 +1,5 @@
-// Large blocks: aligned to a huge page and marked for the system as wanting huge
-// pages. Where the system has none to give, the block is ordinary memory.
+// Large blocks: aligned to a huge page, and on request marked for the system as
+// wanting huge pages. Where the system has none to give, the block is ordinary memory.
 #include "host/large_blocks.h"
 
 #include <cstdlib>
@@ -12,11 +12,17 @@ void* allocateLargeBlock(std::size_t bytes) {
     if (rounded < bytes) throw std::bad_alloc();
     void* block = std::aligned_alloc(kLargePageSize, rounded);
     if (block == nullptr) throw std::bad_alloc();
+    return block;
+}
+
+void adviseHugePages(void* block, std::size_t bytes) noexcept {
 #ifdef MADV_HUGEPAGE
     // Advice only: a refusal leaves the block as it is.
-    (void)madvise(block, rounded, MADV_HUGEPAGE);
+    (void)madvise(block, bytes, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)bytes;
 #endif
-    return block;
 }
 
 void releaseLargeBlock(void* block) noexcept {

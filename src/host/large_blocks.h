@@ -1,6 +1,8 @@
 // Memory for the run's large, long-lived tables: whole 2 MB pages that the system may
 // back with huge pages. On a large site the lookups land at random in these tables;
-// with huge pages they no longer also miss the address-translation cache.
+// with huge pages they no longer also miss the address-translation cache. A table asks
+// for huge pages only once it has outgrown its first block, so that a small run does
+// not fill whole huge pages it hardly uses.
 #pragma once
 
 #include <cstddef>
@@ -14,15 +16,18 @@ constexpr std::size_t kLargePageSize = std::size_t{2} << 20;
 // At least `bytes` bytes on a large-page boundary; throws std::bad_alloc.
 void* allocateLargeBlock(std::size_t bytes);
 void releaseLargeBlock(void* block) noexcept;
+// Asks the system to back the block with huge pages from now on.
+void adviseHugePages(void* block, std::size_t bytes) noexcept;
 
 struct LargeBlockDeleter {
     void operator()(void* block) const noexcept { releaseLargeBlock(block); }
 };
 
-// A block of `bytes` bytes, uninitialised.
-inline std::unique_ptr<std::byte[], LargeBlockDeleter> makeLargeBlock(std::size_t bytes) {
-    return std::unique_ptr<std::byte[], LargeBlockDeleter>(
-        static_cast<std::byte*>(allocateLargeBlock(bytes)));
+// A block of `bytes` bytes, uninitialised, with huge pages when `huge`.
+inline std::unique_ptr<std::byte[], LargeBlockDeleter> makeLargeBlock(std::size_t bytes, bool huge) {
+    std::unique_ptr<std::byte[], LargeBlockDeleter> block(static_cast<std::byte*>(allocateLargeBlock(bytes)));
+    if (huge) adviseHugePages(block.get(), bytes);
+    return block;
 }
 
 // For containers: requests of a large page or more come from large blocks, the rest

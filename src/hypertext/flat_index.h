@@ -71,7 +71,7 @@ private:
             (sizeof(Record) + key.size() + room + alignof(Record) - 1) / alignof(Record) * alignof(Record);
         if (blocks_.empty() || used_ + size > blockSize_) {
             blockSize_ = size > kLargePageSize ? size : kLargePageSize;
-            blocks_.push_back(makeLargeBlock(blockSize_));
+            blocks_.push_back(makeLargeBlock(blockSize_, !blocks_.empty()));
             used_ = 0;
         }
         Record* record = new (blocks_.back().get() + used_) Record();
@@ -93,6 +93,8 @@ private:
         std::vector<Slot, LargeBlockAllocator<Slot>> old(slots_.empty() ? 1024 : slots_.size() * 2, Slot{});
         old.swap(slots_);
         mask_ = slots_.size() - 1;
+        if (LargeBlockAllocator<Slot>::isLarge(slots_.size()))
+            adviseHugePages(slots_.data(), slots_.size() * sizeof(Slot));
         for (const Slot& slot : old)
             if (slot.record != nullptr) place(slot.hash, slot.record);
     }

@@ -49,7 +49,7 @@ public:
         const std::size_t size = keptNameSize(name);
         if (blocks_.empty() || used_ + size > blockSize_) {
             blockSize_ = size > kLargePageSize ? size : kLargePageSize;
-            blocks_.push_back(makeLargeBlock(blockSize_));
+            blocks_.push_back(makeLargeBlock(blockSize_, !blocks_.empty()));
             used_ = 0;
         }
         const char* text = writeKeptName(reinterpret_cast<char*>(blocks_.back().get()) + used_, name);

@@ -98,6 +98,7 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
         chunks_.emplace_back();
         chunks_.back().reserve(kChunkSize);
+        if (chunks_.size() > 1) adviseHugePages(chunks_.back().data(), kChunkSize * sizeof(ReferenceEntry));
     }
     chunks_.back().push_back(std::move(entry));
     ReferenceEntry& added = chunks_.back().back();
