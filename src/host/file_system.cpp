@@ -19,6 +19,9 @@ std::string join(const std::string& directory, std::string_view name) {
     return directory + kSeparator + std::string(name);
 }
 
+// "." and ".." are kept as written, never looked up in a listing.
+bool isDotComponent(std::string_view component) { return component == "." || component == ".."; }
+
 void splitLast(const std::string& path, std::string& directory, std::string& name) {
     const std::size_t start = fileNamePartStart(path);
     directory = path.substr(0, start);
@@ -86,7 +89,7 @@ void FileSystem::resolveComponents(std::string_view name, std::string& result, b
         const std::string component(name.substr(pos, end - pos));
         pos = end + 1;
         if (component.empty()) continue;
-        if (!stillOnDisk || component == "." || component == "..") {
+        if (!stillOnDisk || isDotComponent(component)) {
             result = join(result, component);
             continue;
         }
@@ -109,7 +112,7 @@ std::string FileSystem::resolve(std::string_view name) {
         if (known != resolvedDirectories_.end()) {
             result = known->second.path;
             const std::string component(rest);
-            if (!component.empty() && component != "." && component != "..") {
+            if (!component.empty() && !isDotComponent(component)) {
                 ResolvedDirectory& resolved = known->second;
                 if (resolved.listing == nullptr) resolved.listing = &listing(resolved.path);
                 appendComponent(component, *resolved.listing, result, stillOnDisk);

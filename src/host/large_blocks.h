@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace quillon {
 
@@ -29,6 +30,32 @@ inline std::unique_ptr<std::byte[], LargeBlockDeleter> makeLargeBlock(std::size_
     if (huge) adviseHugePages(block.get(), bytes);
     return block;
 }
+
+// Bytes handed out one piece after another from large blocks that never move: the
+// first block is ordinary memory, later ones ask for huge pages. A caller whose sizes
+// are all multiples of an alignment (up to the large page) gets pieces so aligned.
+class BlockArena {
+public:
+    BlockArena() = default;
+    BlockArena(const BlockArena&) = delete;
+    BlockArena& operator=(const BlockArena&) = delete;
+
+    std::byte* allocate(std::size_t size) {
+        if (blocks_.empty() || used_ + size > blockSize_) {
+            blockSize_ = size > kLargePageSize ? size : kLargePageSize;
+            blocks_.push_back(makeLargeBlock(blockSize_, !blocks_.empty()));
+            used_ = 0;
+        }
+        std::byte* piece = blocks_.back().get() + used_;
+        used_ += size;
+        return piece;
+    }
+
+private:
+    std::vector<std::unique_ptr<std::byte[], LargeBlockDeleter>> blocks_;
+    std::size_t blockSize_ = 0;
+    std::size_t used_ = 0;
+};
 
 // For containers: requests of a large page or more come from large blocks, the rest
 // from the ordinary heap.

@@ -69,13 +69,8 @@ private:
     Record* newRecord(std::string_view key, std::size_t room) {
         const std::size_t size =
             (sizeof(Record) + key.size() + room + alignof(Record) - 1) / alignof(Record) * alignof(Record);
-        if (blocks_.empty() || used_ + size > blockSize_) {
-            blockSize_ = size > kLargePageSize ? size : kLargePageSize;
-            blocks_.push_back(makeLargeBlock(blockSize_, !blocks_.empty()));
-            used_ = 0;
-        }
-        Record* record = new (blocks_.back().get() + used_) Record();
-        used_ += size;
+        // Every size is a multiple of the record's alignment, so every record is aligned.
+        Record* record = new (bytes_.allocate(size)) Record();
         record->length = key.size();
         std::memcpy(record->bytes(), key.data(), key.size());
         records_.push_back(record);
@@ -101,9 +96,7 @@ private:
 
     std::vector<Slot, LargeBlockAllocator<Slot>> slots_;
     std::size_t mask_ = 0;
-    std::vector<std::unique_ptr<std::byte[], LargeBlockDeleter>> blocks_; // records never move
-    std::size_t blockSize_ = 0;
-    std::size_t used_ = 0;
+    BlockArena bytes_; // records never move
     std::vector<Record*> records_;
 };
 

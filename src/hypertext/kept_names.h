@@ -41,26 +41,12 @@ inline constexpr std::size_t keptNameSize(std::string_view name) {
 
 class NameArena {
 public:
-    NameArena() = default;
-    NameArena(const NameArena&) = delete;
-    NameArena& operator=(const NameArena&) = delete;
-
     const char* keep(std::string_view name) {
-        const std::size_t size = keptNameSize(name);
-        if (blocks_.empty() || used_ + size > blockSize_) {
-            blockSize_ = size > kLargePageSize ? size : kLargePageSize;
-            blocks_.push_back(makeLargeBlock(blockSize_, !blocks_.empty()));
-            used_ = 0;
-        }
-        const char* text = writeKeptName(reinterpret_cast<char*>(blocks_.back().get()) + used_, name);
-        used_ += size;
-        return text;
+        return writeKeptName(reinterpret_cast<char*>(bytes_.allocate(keptNameSize(name))), name);
     }
 
 private:
-    std::vector<std::unique_ptr<std::byte[], LargeBlockDeleter>> blocks_; // blocks never move
-    std::size_t blockSize_ = 0;
-    std::size_t used_ = 0;
+    BlockArena bytes_;
 };
 
 } // namespace quillon

@@ -38,13 +38,11 @@ const char* ReferenceList::referencingName(std::string_view currentFileName) {
 PageSlot& ReferenceList::pageOf(std::string_view fileName) {
     const std::string& key = keyFor(fileName);
     if (lastSlotKnown_ && lastSlot_ != nullptr) return *lastSlot_;
-    const std::size_t room = PageSlot::roomForSpellings(key.size());
-    const PageIndex::Entry found = pages_.findOrAdd(key, room);
+    const PageIndex::Entry found = pages_.findOrAdd(key, PageSlot::roomForSpellings(key.size()));
     PageSlot& page = found.value;
     if (found.added) {
         page.key = found.storedKey;
         page.spellings = found.room;
-        page.spellingRoom = static_cast<std::uint16_t>(room);
     }
     lastSlotKnown_ = true;
     lastSlot_ = &page;
@@ -69,7 +67,8 @@ const char* ReferenceList::spellingOf(PageSlot& page, std::string_view fileName)
         if (spelling == fileName) return at + sizeof(NameLength);
         at += keptNameSize(spelling);
     }
-    if (page.spellingBytes + keptNameSize(fileName) > page.spellingRoom) return keep(fileName);
+    if (page.spellingBytes + keptNameSize(fileName) > PageSlot::roomForSpellings(page.key.size()))
+        return keep(fileName);
     const char* kept = writeKeptName(page.spellings + page.spellingBytes, fileName);
     page.spellingBytes = static_cast<std::uint16_t>(page.spellingBytes + keptNameSize(fileName));
     return kept;

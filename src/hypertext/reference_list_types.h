@@ -27,7 +27,6 @@ struct PageSlot {
     std::string_view key;
     ReferenceEntry* first = nullptr;
     char* spellings = nullptr;
-    std::uint16_t spellingRoom = 0;
     std::uint16_t spellingBytes = 0;
     // The first entry's number and heading form, kept here so that a link to the page
     // reads the slot alone: on a large site the entry is rarely in the cache.
