@@ -3,8 +3,8 @@
 
 #include "driver/separator_comment.h"
 #include "host/paths.h"
-#include "reader/end_of_document.h"
-#include "reader/scanner.h"
+#include "reading/end_of_document.h"
+#include "reading/scanner.h"
 
 namespace quillon {
 

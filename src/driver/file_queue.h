@@ -2,7 +2,7 @@
 // and the pages of the topic map, in map order.
 #pragma once
 
-#include "reader/conversion_state.h"
+#include "conversion/conversion_state.h"
 
 namespace quillon {
 

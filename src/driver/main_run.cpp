@@ -4,10 +4,10 @@
 #include "driver/command_line.h"
 #include "driver/file_queue.h"
 #include "driver/separator_comment.h"
-#include "reader/conversion_state.h"
-#include "reader/end_of_document.h"
-#include "reader/ipf_writer.h"
-#include "reader/scanner.h"
+#include "conversion/conversion_state.h"
+#include "reading/end_of_document.h"
+#include "conversion/ipf_writer.h"
+#include "reading/scanner.h"
 #include "host/text_case.h"
 
 namespace quillon {

@@ -1,7 +1,7 @@
 // The separator comment.
 #include "driver/separator_comment.h"
 
-#include "reader/ipf_writer.h"
+#include "conversion/ipf_writer.h"
 
 namespace quillon {
 

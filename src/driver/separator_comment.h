@@ -1,7 +1,7 @@
 // The comment that introduces every page in the IPF file.
 #pragma once
 
-#include "reader/conversion_state.h"
+#include "conversion/conversion_state.h"
 
 namespace quillon {
 

@@ -3,8 +3,8 @@
 // an IPF table.
 #include "tables/table_builder.h"
 
-#include "reader/conversion_state.h"
-#include "reader/ipf_writer.h"
+#include "conversion/conversion_state.h"
+#include "conversion/ipf_writer.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "tags/ignored_tags.h"
 
 #include "host/text_case.h"
-#include "reader/scanner.h"
+#include "conversion/page_input.h"
 
 namespace quillon {
 

@@ -2,7 +2,7 @@
 // FRAMESET, /FRAMESET, FRAME and APPLET. They write nothing to the IPF output.
 #pragma once
 
-#include "reader/conversion_state.h"
+#include "conversion/conversion_state.h"
 #include "tags/tag_support.h"
 
 #include <string>

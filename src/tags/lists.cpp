@@ -1,7 +1,7 @@
 // UL, MENU, OL, LI, LH, DL, DT and DD with their closing tags.
 #include "tags/lists.h"
 
-#include "reader/ipf_writer.h"
+#include "conversion/ipf_writer.h"
 
 #include <array>
 #include <string_view>

@@ -3,7 +3,7 @@
 // most one definition list is open at a time.
 #pragma once
 
-#include "reader/conversion_state.h"
+#include "conversion/conversion_state.h"
 #include "tags/tag_support.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // Shared steps of the formatting tag handlers.
 #include "tags/tag_support.h"
 
-#include "reader/ipf_writer.h"
+#include "conversion/ipf_writer.h"
 
 namespace quillon {
 

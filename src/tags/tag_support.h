@@ -2,8 +2,8 @@
 // messages that name the page and line.
 #pragma once
 
-#include "reader/conversion_state.h"
-#include "reader/tag_table.h"
+#include "conversion/conversion_state.h"
+#include "conversion/tag_handler.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // P: the one block tag with more to do than write fixed texts.
 #include "tags/text_blocks.h"
 
-#include "hypertext/anchors.h"
-#include "reader/ipf_writer.h"
+#include "tags/anchors.h"
+#include "conversion/ipf_writer.h"
 
 namespace quillon {
 

@@ -2,7 +2,7 @@
 // preformatted text (PRE) and the horizontal rule (HR), with their closing tags.
 #pragma once
 
-#include "reader/conversion_state.h"
+#include "conversion/conversion_state.h"
 #include "tags/tag_support.h"
 
 #include <string>

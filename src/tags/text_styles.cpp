@@ -2,7 +2,7 @@
 #include "tags/text_styles.h"
 
 #include "host/text_case.h"
-#include "reader/ipf_writer.h"
+#include "conversion/ipf_writer.h"
 #include "tags/tag_support.h"
 
 #include <string_view>

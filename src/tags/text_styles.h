@@ -3,7 +3,7 @@
 // end can report what was left open.
 #pragma once
 
-#include "reader/conversion_state.h"
+#include "conversion/conversion_state.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // cell, and the end-of-page step that writes a table left open.
 #include "table_fixture.h"
 
-#include "reader/end_of_document.h"
-#include "reader/ipf_writer.h"
-#include "tables/table_tags.h"
+#include "reading/end_of_document.h"
+#include "conversion/ipf_writer.h"
+#include "tags/table_tags.h"
 
 namespace quillon::testing {
 namespace {

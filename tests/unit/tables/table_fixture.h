@@ -5,7 +5,7 @@
 #include "host/console.h"
 #include "host/file_system.h"
 #include "host/output_sink.h"
-#include "reader/conversion_state.h"
+#include "conversion/conversion_state.h"
 #include "tables/table_builder.h"
 
 #include <gtest/gtest.h>

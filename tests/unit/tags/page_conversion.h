@@ -5,8 +5,8 @@
 #include "host/console.h"
 #include "host/file_system.h"
 #include "host/output_sink.h"
-#include "reader/conversion_state.h"
-#include "reader/scanner.h"
+#include "conversion/conversion_state.h"
+#include "reading/scanner.h"
 #include "tables/table_builder.h"
 
 #include <memory>

@@ -1,0 +1,99 @@
+// The one record of a run: where reading stands, what the page has left open, the
+// writer's memory, the lists of the run, and the host it reads and writes through.
+// It is handed by reference to every operation; nothing lives in globals.
+#pragma once
+
+#include "hypertext/processed_file_list.h"
+#include "host/console.h"
+#include "host/file_system.h"
+#include "host/output_sink.h"
+#include "host/text_reader.h"
+#include "hypertext/reference_list.h"
+#include "hypertext/topic_map.h"
+#include "characters/page_encoding.h"
+#include "tables/table_builder.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quillon {
+
+constexpr std::size_t kMaxFileName = 259;     // currentFileName, startDirectory
+constexpr std::size_t kMaxPendingMapName = 51;
+
+enum class DefinitionListState : std::int32_t {
+    None = 0,
+    Description = 100,
+    Term = 150,
+    HeadingTerm = 175,
+    HeadingDescription = 180,
+    Start = 200,
+};
+
+struct ConversionState {
+    ConversionState(FileSystem& hostFiles, Console& messages)
+        : host(hostFiles), console(messages), referenceList(hostFiles), processedFiles(hostFiles) {}
+    ~ConversionState();
+    ConversionState(const ConversionState&) = delete;
+    ConversionState& operator=(const ConversionState&) = delete;
+
+    // The host and where things go.
+    FileSystem& host;
+    Console& console;
+    OutputSink* output = nullptr;
+    std::string outputName;
+    bool outputFailed = false; // the write error has been reported; the run ends
+
+    // Reading position and input.
+    std::int32_t lineNumber = 0;
+    std::uint32_t outputColumn = 0;
+    std::unique_ptr<TextReader> currentInput;
+    std::string currentFileName;
+    std::string startDirectory;
+    bool titleTextSuppressed = false;
+    bool linkJustClosed = false;
+    // The current page's encoding, and whether an invalid byte sequence was reported.
+    PageEncoding pageEncoding = PageEncoding::PassThrough;
+    bool invalidSequenceReported = false;
+
+    // Writer memory: first character of the last text written outside table mode.
+    char lastLeadChar = 0;
+    // Reused by the scanner to write runs of page text in one piece.
+    std::string textRun;
+
+    // Hypertext links.
+    bool linkOpen = false;
+    ReferenceEntry* currentLinkEntry = nullptr;
+    bool linkSuppressed = false;
+
+    // Open formatting constructs.
+    std::uint32_t orderedListDepth = 0;
+    std::uint32_t unorderedListDepth = 0;
+    bool definitionListOpen = false;
+    DefinitionListState definitionListState = DefinitionListState::None;
+    std::unique_ptr<TableBuilder> currentTable;
+    bool fontOpen = false;
+    std::int32_t fontLine = 0;
+    bool italicOpen = false;
+    std::int32_t italicLine = 0;
+    bool boldOpen = false;
+    std::int32_t boldLine = 0;
+    bool bigOpen = false;
+    std::int32_t bigLine = 0;
+    bool ttOpen = false;
+    std::int32_t ttLine = 0;
+    bool smallOpen = false;
+    std::int32_t smallLine = 0;
+
+    // Images.
+    std::string pendingMapName;
+    bool mapPending = false;
+
+    // Lists and files of the run.
+    ReferenceList referenceList;
+    ProcessedFileList processedFiles;
+    std::unique_ptr<TopicMap> topicMap;
+};
+
+} // namespace quillon

@@ -1,0 +1,58 @@
+// Tag dispatch: collects the tag text, skips comments, finds the handler.
+#include "reading/tag_dispatch.h"
+
+#include "conversion/page_input.h"
+
+#include <string>
+
+namespace quillon {
+
+namespace {
+
+constexpr std::string_view kCommentOpening = "!--";
+
+// Skips a comment up to and including its "-->".
+void skipComment(ConversionState& state) {
+    int before = 0, last = 0;
+    for (;;) {
+        const int c = readChar(state);
+        if (c == kEndOfInput) return;
+        if (c == '>' && before == '-' && last == '-') return;
+        before = last;
+        last = c;
+    }
+}
+
+} // namespace
+
+std::string_view tagNameOf(std::string_view tagText) {
+    std::size_t end = 0;
+    while (end < tagText.size()) {
+        const char c = tagText[end];
+        if (c == ' ' || c == '\t' || c == '\n' || (c == '/' && end > 0)) break;
+        ++end;
+    }
+    return tagText.substr(0, end);
+}
+
+void dispatchTag(ConversionState& state) { dispatchTag(state, tagTable()); }
+
+void dispatchTag(ConversionState& state, std::span<const TagRow> table) {
+    state.titleTextSuppressed = false;
+    std::string tagText;
+    for (;;) {
+        const int c = readChar(state);
+        if (c == kEndOfInput) return;
+        if (c == '>') break;
+        if (tagText.size() < kTagBufferSize - 1) tagText += static_cast<char>(c);
+        if (tagText == kCommentOpening) {
+            skipComment(state);
+            return;
+        }
+    }
+    const std::size_t newline = tagText.find('\n');
+    if (newline != std::string::npos) tagText[newline] = ' ';
+    if (const TagRow* row = findTag(table, tagNameOf(tagText))) row->handler(state, tagText);
+}
+
+} // namespace quillon

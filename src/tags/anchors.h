@@ -1,0 +1,18 @@
+// The A tag: HREF links to panel numbers or launch links, NAME anchors as panels.
+#pragma once
+
+#include "conversion/conversion_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+int handleAnchorTag(ConversionState& state, std::string& tagText);
+// The HREF part of an A tag: `hrefText` runs from the HREF keyword to the tag's end.
+void handleHref(ConversionState& state, std::string_view hrefText);
+// The /A tag; also used by P to close an open link.
+int handleAnchorEnd(ConversionState& state, std::string& tagText);
+void closeLink(ConversionState& state);
+
+} // namespace quillon

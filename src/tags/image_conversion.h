@@ -1,0 +1,26 @@
+// Making the OS/2 bitmap for an image through the image kit.
+#pragma once
+
+#include "kit/bitmap.h"
+#include "conversion/conversion_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// Reads an image into `bitmap`: 0, 1 (no memory for the pixels), 2 (the file cannot
+// be opened) or 0x8000 plus the kit's code.
+int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view options, kit::Bitmap& bitmap);
+
+// Writes `bitmap` to `targetPath`: 0, 3 (cannot be created), 4 (the format cannot
+// write the depth), 0x8000 plus the kit's code for a failed write (the partial file
+// is deleted), or the kit's code when no format claims the name.
+int writeBitmap(FileSystem& files, const kit::Bitmap& bitmap, const std::string& targetPath, std::string_view options);
+
+// Makes the bitmap beside the image unless one exists. The names are as the page
+// writes them (for messages); the paths are where the files are.
+void convertImage(ConversionState& state, const std::string& imageName, const std::string& imagePath,
+                  const std::string& bitmapName, const std::string& bitmapPath);
+
+} // namespace quillon

@@ -1,0 +1,158 @@
+// MAP, /MAP and AREA.
+#include "tags/image_maps.h"
+
+#include "host/paths.h"
+#include "host/text_case.h"
+#include "conversion/ipf_writer.h"
+#include "conversion/name_limits.h"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace quillon {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+struct Rectangle {
+    int x1, y1, x2, y2;
+};
+
+// A decimal integer: leading blanks skipped, an optional sign, digits up to the
+// first other character; no digits gives 0. Values beyond the range saturate.
+int readInteger(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
+    long long value = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+        value = value * 10 + (text[pos] - '0');
+        if (value > 0x7FFFFFFFLL) value = 0x7FFFFFFFLL;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+// The rectangle of a COORDS value: four or more numbers are a rectangle as written
+// (x1, y1, x2, and y2 up to the closing quote); three are a circle, linked through
+// its bounding rectangle. None when the value cannot be read.
+std::optional<Rectangle> readCoords(std::string_view tagText, std::size_t coords) {
+    const std::size_t open = tagText.find('"', coords);
+    if (open == npos) return std::nullopt;
+    const std::size_t close = tagText.find('"', open + 1);
+    if (close == npos) return std::nullopt;
+    const std::string_view value = tagText.substr(open + 1, close - open - 1);
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = value.find(',', start);
+        if (comma == npos || fields.size() == 3) {
+            fields.push_back(value.substr(start));
+            break;
+        }
+        fields.push_back(value.substr(start, comma - start));
+        start = comma + 1;
+    }
+    if (fields.size() == 4) return Rectangle{readInteger(fields[0]), readInteger(fields[1]),
+                                             readInteger(fields[2]), readInteger(fields[3])};
+    if (fields.size() == 3) {
+        const long long x = readInteger(fields[0]), y = readInteger(fields[1]), r = readInteger(fields[2]);
+        return Rectangle{static_cast<int>(x - r), static_cast<int>(y - r), static_cast<int>(x + r),
+                         static_cast<int>(y + r)};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int handleMap(ConversionState& state, std::string&) {
+    writeIpf(state, ":artlink.\n", true);
+    return 0;
+}
+
+int handleMapEnd(ConversionState& state, std::string&) {
+    writeIpf(state, ":eartlink.\n", true);
+    state.mapPending = false;
+    return 0;
+}
+
+bool parseAreaHref(ConversionState& state, std::string_view hrefText, AreaHref& parts) {
+    const std::size_t open = hrefText.find('"');
+    if (open == npos) {
+        state.console.print("ERROR: HREF string does not start with \" or #\n");
+        return false;
+    }
+    const std::string_view value = hrefText.substr(open + 1);
+    if (!value.empty() && value.front() == '"') {
+        state.console.printf("%s (%d) warning: HREF reference string is empty\n", state.currentFileName.c_str(),
+                             state.lineNumber);
+        return false;
+    }
+    const std::size_t sign = value.find('#');
+    if (sign == npos) {
+        const std::size_t quote = value.find('"');
+        if (quote == npos) state.console.print("INTERNAL ERROR: Closing string failed\n");
+        parts.filePart = value.substr(0, quote);
+        parts.anchorPart.clear();
+        return true;
+    }
+    parts.filePart = value.substr(0, sign);
+    const std::size_t quote = value.find('"', sign + 1);
+    if (quote == npos) {
+        state.console.printf("ERROR: HREF [%s] string not closed with \" \n", parts.filePart.c_str());
+        return false;
+    }
+    parts.anchorPart = value.substr(sign + 1, quote - sign - 1);
+    return true;
+}
+
+int handleArea(ConversionState& state, std::string& tagText) {
+    makeUpper(tagText);
+    const std::size_t coords = tagText.find("COORDS");
+    if (coords == npos) {
+        state.console.print("ERROR: AREA tag without COORDS\n");
+        return -1;
+    }
+    const std::size_t href = tagText.find("HREF");
+    if (href == npos) {
+        state.console.print("ERROR: AREA tag without HREF\n");
+        return -1;
+    }
+    AreaHref parts;
+    if (!parseAreaHref(state, std::string_view(tagText).substr(href), parts)) return -1;
+    const std::optional<Rectangle> box = readCoords(tagText, coords);
+    if (!box) {
+        state.console.print("ERROR: AREA tag COORDS not understood\n");
+        return -1;
+    }
+    // A relative file part resolves against the directory of the page's recorded name.
+    parts.filePart = withHostSeparators(parts.filePart);
+    if (!parts.filePart.empty() && parts.filePart.front() != kSeparator)
+        parts.filePart = state.currentFileName.substr(0, fileNamePartStart(state.currentFileName)) + parts.filePart;
+    for (const std::string* name : {&parts.filePart, &parts.anchorPart}) {
+        if (name->size() > kMaxReferenceName) {
+            reportNameTooLong(state, *name);
+            return -1;
+        }
+    }
+
+    const std::optional<PageTarget> earlier = state.referenceList.findFileTarget(parts.filePart);
+    const int number = earlier ? earlier->number : state.referenceList.nextNumber();
+    ReferenceEntry entry = state.referenceList.makeEntry(parts.anchorPart, parts.filePart, state.currentFileName);
+    if (parts.anchorPart.empty()) entry.setTargetKind(TargetKind::FileTarget);
+
+    char link[160];
+    std::snprintf(link, sizeof link, "\n:link reftype=hd %s=%d x=%d y=%d cx=%d cy=%d.\n",
+                  earlier && earlier->idHeading ? "refid" : "res", number, box->x1, box->y1,
+                  static_cast<int>(static_cast<long long>(box->x2) - box->x1),
+                  static_cast<int>(static_cast<long long>(box->y2) - box->y1));
+    writeIpf(state, link, false);
+
+    ReferenceEntry& added = state.referenceList.append(std::move(entry));
+    added.setNumber(number);
+    state.currentLinkEntry = &added;
+    return 0;
+}
+
+} // namespace quillon

@@ -1,0 +1,24 @@
+// MAP, /MAP and AREA: client-side image maps as IPF art links.
+#pragma once
+
+#include "conversion/conversion_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+int handleMap(ConversionState& state, std::string& tagText);
+int handleMapEnd(ConversionState& state, std::string& tagText);
+int handleArea(ConversionState& state, std::string& tagText);
+
+struct AreaHref {
+    std::string filePart;
+    std::string anchorPart;
+};
+
+// Splits the HREF value of an AREA (`hrefText` runs from the attribute's name on).
+// False when it cannot be read; the message has then been printed.
+bool parseAreaHref(ConversionState& state, std::string_view hrefText, AreaHref& parts);
+
+} // namespace quillon

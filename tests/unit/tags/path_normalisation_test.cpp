@@ -1,0 +1,144 @@
+#include "tags/path_normalisation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quillon {
+namespace {
+
+struct PathCase {
+    const char* base;       // the page holding the reference
+    std::string reference;  // as the page writes it
+    std::string result;     // the path afterwards
+    std::string console;
+};
+
+// The start directory is /D; nothing here touches the disk.
+class NormalisePath : public ::testing::Test {
+protected:
+    void expectPaths(const std::vector<PathCase>& cases) {
+        for (const PathCase& c : cases) {
+            StringConsole console;
+            ConversionState state(files, console);
+            state.currentFileName = c.base;
+            state.lineNumber = 3;
+            std::string path = c.reference;
+            normalisePath(state, c.base, path);
+            EXPECT_EQ(path, c.result) << c.base << " + " << c.reference;
+            EXPECT_EQ(console.text(), c.console) << c.base << " + " << c.reference;
+        }
+    }
+
+    // The case of a reference that is normalised to `result`.
+    static PathCase expanded(const char* base, const std::string& reference, const std::string& result) {
+        return {base, reference, result, "\n" + reference + " expanded to:" + result + "\n"};
+    }
+
+    FileSystem files{"/D"};
+};
+
+TEST_F(NormalisePath, ReferencesFromAPageInADirectory) {
+    const char* page = "/D/A/PAGE.HTM";
+    expectPaths({
+        expanded(page, "x.htm", "/D/A/x.htm"),
+        expanded(page, "./x.htm", "/D/A/x.htm"),
+        expanded(page, "../x.htm", "/D/x.htm"),
+        // Two levels up from /D/A is the root; b follows it.
+        expanded(page, "../../b/x.htm", "/b/x.htm"),
+        expanded(page, "../sub/x.htm", "/D/sub/x.htm"),
+        // A relative path with directories resolves against the page's directory.
+        expanded(page, "sub/x.htm", "/D/A/sub/x.htm"),
+        expanded(page, "sub/deeper/x.htm", "/D/A/sub/deeper/x.htm"),
+        expanded(page, "sub/../x.htm", "/D/A/x.htm"),
+        // An absolute path is only folded.
+        expanded(page, "/docs/./y/../x.htm", "/docs/x.htm"),
+        // Going up stops at the root.
+        expanded(page, "../../../../x.htm", "/x.htm"),
+    });
+}
+
+TEST_F(NormalisePath, BackslashesAreSeparatorsButTheMessageShowsTheReferenceAsWritten) {
+    const char* page = "/D/A/PAGE.HTM";
+    expectPaths({
+        expanded(page, "..\\x.htm", "/D/x.htm"),
+        expanded(page, "sub\\x.htm", "/D/A/sub/x.htm"),
+        expanded(page, ".\\x.htm", "/D/A/x.htm"),
+    });
+}
+
+TEST_F(NormalisePath, TheLeadingDotRulesAreTakenLiterally) {
+    const char* page = "/D/A/PAGE.HTM";
+    expectPaths({
+        // "./" takes the base directory and the rest unfolded.
+        expanded(page, "./sub/../x.htm", "/D/A/sub/../x.htm"),
+        // A directory part that begins with a dot but is no ".." level is a full path
+        // against the start directory, not against the page.
+        expanded(page, ".hidden/x.htm", "/D/.hidden/x.htm"),
+        // Two dots count one level, and the character after them is skipped as if it
+        // were the separator.
+        expanded(page, "..hidden/x.htm", "/D/hidden/x.htm"),
+        // After one level the scan goes on while it meets a dot.
+        expanded(page, "../.hidden/x.htm", "/D/.hidden/x.htm"),
+        expanded(page, "../../x.htm", "/x.htm"),
+    });
+}
+
+TEST_F(NormalisePath, APageWithoutADirectoryUsesItsFullPath) {
+    const char* page = "INDEX.HTM";
+    expectPaths({
+        expanded(page, "b.htm", "/D/b.htm"),
+        expanded(page, "./b.htm", "/D/b.htm"),
+        expanded(page, "sub/b.htm", "/D/sub/b.htm"),
+        expanded(page, "../b.htm", "/b.htm"),
+        expanded(page, "/E/b.htm", "/E/b.htm"),
+    });
+}
+
+TEST_F(NormalisePath, FtpReferencesAndEmptyPathsAreLeftAlone) {
+    const char* page = "/D/A/PAGE.HTM";
+    const std::string warning = "/D/A/PAGE.HTM (3) warning: FTP: cannot be normalized\n";
+    expectPaths({
+        {page, "ftp://host/x.htm", "ftp://host/x.htm", warning},
+        {page, "FTPnotes.htm", "FTPnotes.htm", warning},
+        {page, "ftp", "ftp", warning},
+        {page, "", "", ""},
+        expanded(page, "ft.htm", "/D/A/ft.htm"),
+    });
+}
+
+TEST_F(NormalisePath, NamesTooLongForTheirBuffersAreRefusedUnchangedAndSilently) {
+    struct Case {
+        std::string reference;
+        bool tooLong;
+    };
+    // From /D/PAGE.HTM the result is "/D/" and the reference: at most 254 characters.
+    std::string deep;
+    for (int i = 0; i < 123; ++i) deep += "a/";  // 246 characters
+    const Case cases[] = {
+        {deep + "x.htm", false},                       // result of 254 characters
+        {deep + "xy.htm", true},                       // result of 255
+        {"sub/" + std::string(94, 'n') + ".htm", false},  // name part of 99 with its separator
+        {"sub/" + std::string(95, 'n') + ".htm", true},   // 100
+        {std::string(256, 'p'), true},                 // longer than the path buffer
+    };
+    for (const Case& c : cases) {
+        StringConsole console;
+        ConversionState state(files, console);
+        state.currentFileName = "/D/PAGE.HTM";
+        std::string path = c.reference;
+        const NormaliseResult result = normalisePath(state, state.currentFileName, path);
+        if (c.tooLong) {
+            EXPECT_EQ(result, NormaliseResult::TooLong) << c.reference;
+            EXPECT_EQ(path, c.reference);
+            EXPECT_EQ(console.text(), "");
+        } else {
+            EXPECT_EQ(result, NormaliseResult::Done) << c.reference;
+            EXPECT_EQ(path, "/D/" + c.reference);
+            EXPECT_LE(path.size(), kMaxReferenceName);
+        }
+    }
+}
+
+} // namespace
+} // namespace quillon
