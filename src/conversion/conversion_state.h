@@ -11,6 +11,7 @@
 #include "hypertext/reference_list.h"
 #include "hypertext/topic_map.h"
 #include "characters/page_encoding.h"
+#include "conversion/text_style_table.h"
 #include "tables/table_builder.h"
 
 #include <cstdint>
@@ -73,18 +74,7 @@ struct ConversionState {
     bool definitionListOpen = false;
     DefinitionListState definitionListState = DefinitionListState::None;
     std::unique_ptr<TableBuilder> currentTable;
-    bool fontOpen = false;
-    std::int32_t fontLine = 0;
-    bool italicOpen = false;
-    std::int32_t italicLine = 0;
-    bool boldOpen = false;
-    std::int32_t boldLine = 0;
-    bool bigOpen = false;
-    std::int32_t bigLine = 0;
-    bool ttOpen = false;
-    std::int32_t ttLine = 0;
-    bool smallOpen = false;
-    std::int32_t smallLine = 0;
+    StyleMarks styles; // one per row of the style table
 
     // Images.
     std::string pendingMapName;

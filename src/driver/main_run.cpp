@@ -9,6 +9,7 @@
 #include "conversion/ipf_writer.h"
 #include "reading/scanner.h"
 #include "host/text_case.h"
+#include "tags/table_tags.h"
 
 namespace quillon {
 
@@ -27,10 +28,9 @@ int finishRun(ConversionState& state) {
     if (!state.outputFailed) {
         runEndOfDocumentChecks(state);
         writeIpf(state, ":euserdoc.\n", false);
-    } else if (state.currentTable) {
+    } else {
         // The run ends at a failed write: a table still being collected is dropped.
-        state.currentTable->abandon();
-        state.currentTable.reset();
+        finishTable(state, TableEnd::Dropped);
     }
     state.topicMap.reset();
     if (!state.output->close()) reportOutputFailure(state);

@@ -1,5 +1,5 @@
-// Closes what a page left open: reports each open list, table and style, writes the
-// IPF that closes lists and resets fonts, and resets the open-construct fields.
+// Closes what a page left open, one step per tag family that can leave something
+// open: each reports what it finds, writes the IPF that closes it, and starts afresh.
 #pragma once
 
 #include "conversion/conversion_state.h"

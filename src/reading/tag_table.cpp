@@ -13,20 +13,19 @@
 #include "tags/text_styles.h"
 
 #include <array>
+#include <utility>
 
 namespace quillon {
 
 namespace {
 
-// Rows in lookup order; each tag family's handlers live in their own file.
-constexpr auto kTagTable = std::to_array<TagRow>({
-    {"FONT", handleFont},
+// Every tag but the text styles, in lookup order; each tag family's handlers live in
+// their own file.
+constexpr auto kOtherTags = std::to_array<TagRow>({
     {"HTML", handleHtml},
     {"/HTML", handleHtml},
     {"P", handleParagraph},
     {"/P", handleParagraphEnd},
-    {"B", handleBold},
-    {"/B", handleBoldEnd},
     {"IMG", handleImage},
     {"DL", handleDefinitionList},
     {"/DL", handleDefinitionListEnd},
@@ -34,8 +33,6 @@ constexpr auto kTagTable = std::to_array<TagRow>({
     {"/DT", handleDefinitionTermEnd},
     {"DD", handleDefinitionDescription},
     {"/DD", handleDefinitionDescriptionEnd},
-    {"I", handleItalic},
-    {"/I", handleItalicEnd},
     {"BR", handleBreak},
     {"UL", handleUnorderedList},
     {"/UL", handleUnorderedListEnd},
@@ -70,20 +67,40 @@ constexpr auto kTagTable = std::to_array<TagRow>({
     {"/FRAMESET", handleFramesetEnd},
     {"FRAME", handleFrame},
     {"APPLET", handleApplet},
-    {"BIG", handleBig},
-    {"/BIG", handleBigEnd},
-    {"TT", handleTeletype},
-    {"/TT", handleTeletypeEnd},
-    {"SMALL", handleSmall},
-    {"/SMALL", handleSmallEnd},
     {"SPAN", handleSpan},
     {"ESPAN", handleSpanEnd},
     {"HR", handleRule},
-    {"/FONT", handleFontEnd},
     {"MENU", handleUnorderedList},
     {"SCRIPT", handleScript},
 });
+
+// Each row of the style table gives its opening and its closing tag.
+template <std::size_t... style> constexpr auto styleTagsOf(std::index_sequence<style...>) {
+    return std::array<TagRow, 2 * sizeof...(style)>{
+        {TagRow{kTextStyles[style].opening, handleStyleOpening<style>}...,
+         TagRow{kTextStyles[style].closing, handleStyleClosing<style>}...}};
+}
+
+template <std::size_t first, std::size_t second>
+constexpr std::array<TagRow, first + second> joined(const std::array<TagRow, first>& a,
+                                                    const std::array<TagRow, second>& b) {
+    std::array<TagRow, first + second> rows{};
+    for (std::size_t i = 0; i < first; ++i) rows[i] = a[i];
+    for (std::size_t i = 0; i < second; ++i) rows[first + i] = b[i];
+    return rows;
+}
+
+constexpr auto kTagTable = joined(kOtherTags, styleTagsOf(std::make_index_sequence<kTextStyles.size()>{}));
 static_assert(kTagTable.size() == 62);
+
+// No two rows share a name, so the first match of a lookup is its only match.
+constexpr bool namesAreUnique(std::span<const TagRow> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size(); ++j)
+            if (rows[i].name == rows[j].name) return false;
+    return true;
+}
+static_assert(namesAreUnique(kTagTable));
 
 } // namespace
 

@@ -3,9 +3,6 @@
 // an IPF table.
 #include "tables/table_builder.h"
 
-#include "conversion/conversion_state.h"
-#include "conversion/ipf_writer.h"
-
 #include <algorithm>
 
 namespace quillon {
@@ -14,20 +11,20 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\n.br\n";
 
+void put(OutputSink& out, std::string_view text) {
+    if (!text.empty()) out.write(text);
+}
+
 } // namespace
 
-void TableCell::appendText(ConversionState& state, std::string_view text, bool markup) {
+void TableCell::appendText(std::string_view text, bool markup, Console& console) {
     if (text.empty()) return;
     if (text_.size() + text.size() >= kCellTextLimit) {
-        state.console.print("ERROR: Maximum cellsize is 1000 chars");
+        console.print("ERROR: Maximum cellsize is 1000 chars");
         return;
     }
     text_.append(text);
     if (!markup) contentLength_ += static_cast<std::int32_t>(text.size());
-}
-
-TableBuilder::~TableBuilder() {
-    if (!abandoned_) writeTable();
 }
 
 int TableBuilder::columnCount() const {
@@ -47,56 +44,52 @@ bool TableBuilder::isImageTable() const {
     return std::all_of(rows_.begin() + 1, rows_.end(), [](const TableRow& row) { return row.hasImagePair(); });
 }
 
-void TableBuilder::write(std::string_view text) {
-    if (!text.empty()) writeOutput(state_, text);
-}
-
-void TableBuilder::writeTable() {
+void TableBuilder::write(OutputSink& out, Console& console) const {
     const int columns = columnCount();
     if (columns == 0) {
-        state_.console.print("ERROR: Found empty table....\n");
+        console.print("ERROR: Found empty table....\n");
     } else if (columns == 1) {
-        writeSingleColumn();
+        writeSingleColumn(out);
     } else if (columns == 2) {
-        writeDefinitionList();
+        writeDefinitionList(out, console);
     } else if (columns == 3 && isImageTable()) {
-        state_.console.print("Yes found an image table");
-        writeImageTable();
+        console.print("Yes found an image table");
+        writeImageTable(out);
     } else {
-        writeIpfTable(columns);
+        writeIpfTable(out, console, columns);
     }
 }
 
-void TableBuilder::writeSingleColumn() {
+void TableBuilder::writeSingleColumn(OutputSink& out) const {
     for (const TableRow& row : rows_) {
         for (const TableCell& cell : row.cells()) {
-            write(cell.text());
-            write(kLineBreak);
+            put(out, cell.text());
+            put(out, kLineBreak);
         }
     }
 }
 
-void TableBuilder::writeDefinitionList() {
-    write("\n:dl compact tsize=" + std::to_string(columnWidth(0) + 2) + ".\n");
+void TableBuilder::writeDefinitionList(OutputSink& out, Console& console) const {
+    put(out, "\n:dl compact tsize=" + std::to_string(columnWidth(0) + 2) + ".\n");
     for (const TableRow& row : rows_) {
         if (row.cellCount() == 0) {
-            state_.console.print("warning: No data found in table\n");
+            console.print("warning: No data found in table\n");
             continue;
         }
-        write(":dt.");
-        write(row.cells()[0].text());
+        put(out, ":dt.");
+        put(out, row.cells()[0].text());
         if (row.cellCount() >= 2) {
-            write(":dd.");
-            write(row.cells()[1].text());
+            put(out, ":dd.");
+            put(out, row.cells()[1].text());
         } else {
-            write(":dd.\n");
+            put(out, ":dd.\n");
         }
     }
-    write(":edl.\n");
-    write(kLineBreak);
+    put(out, ":edl.\n");
+    put(out, kLineBreak);
 }
 
-void TableBuilder::writeImageTable() {
+void TableBuilder::writeImageTable(OutputSink& out) const {
     bool first = true;
     for (const TableRow& row : rows_) {
         const std::vector<TableCell>& cells = row.cells();
@@ -105,37 +98,37 @@ void TableBuilder::writeImageTable() {
             continue;
         }
         if (first) {
-            for (const TableCell& cell : cells) write(cell.text());
+            for (const TableCell& cell : cells) put(out, cell.text());
         } else {
-            write(cells[0].text());
-            write("     ");
-            for (std::size_t i = 1; i < cells.size(); ++i) write(cells[i].text());
+            put(out, cells[0].text());
+            put(out, "     ");
+            for (std::size_t i = 1; i < cells.size(); ++i) put(out, cells[i].text());
         }
-        write(kLineBreak);
+        put(out, kLineBreak);
         first = false;
     }
-    write(":p.\n");
+    put(out, ":p.\n");
 }
 
-void TableBuilder::writeIpfTable(int columns) {
+void TableBuilder::writeIpfTable(OutputSink& out, Console& console, int columns) const {
     if (static_cast<std::size_t>(columns) > kMaxTableColumns) {
-        state_.console.printf("warning: Table with %d columns, only the first 100 written\n", columns);
+        console.printf("warning: Table with %d columns, only the first 100 written\n", columns);
         columns = static_cast<int>(kMaxTableColumns);
     }
     std::string header = "\n:table cols='";
     for (int column = 0; column < columns; ++column)
         header += std::to_string(columnWidth(static_cast<std::size_t>(column))) + " ";
     header += "'.\n";
-    write(header);
+    put(out, header);
     for (const TableRow& row : rows_) {
-        write("\n:row.");
+        put(out, "\n:row.");
         const std::size_t cells = std::min<std::size_t>(row.cells().size(), static_cast<std::size_t>(columns));
         for (std::size_t i = 0; i < cells; ++i) {
-            write("\n:c.");
-            write(row.cells()[i].text());
+            put(out, "\n:c.");
+            put(out, row.cells()[i].text());
         }
     }
-    write(":etable.\n");
+    put(out, ":etable.\n");
 }
 
 } // namespace quillon

@@ -1,6 +1,9 @@
-// One HTML table collected row by row and cell by cell; destroying the builder
-// writes the table in the form its shape calls for.
+// One HTML table collected row by row and cell by cell; once finished it is written
+// in the form its shape calls for, through the output and the console it is given.
 #pragma once
+
+#include "host/console.h"
+#include "host/output_sink.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +13,6 @@
 
 namespace quillon {
 
-struct ConversionState;
-
 constexpr std::size_t kCellTextLimit = 20000; // a cell holds at most 19,999 characters
 constexpr int kMinColumnWidth = 3;
 constexpr int kMaxColumnWidth = 40;
@@ -19,13 +20,9 @@ constexpr std::size_t kMaxTableColumns = 100;
 
 class TableCell {
 public:
-    TableCell() = default;
-    virtual ~TableCell() = default;
-    TableCell(TableCell&&) noexcept = default;
-    TableCell& operator=(TableCell&&) noexcept = default;
     // Appends captured text; text written as markup takes no width. Refuses (with
     // its message) a text that would bring the cell to its limit.
-    void appendText(ConversionState& state, std::string_view text, bool markup);
+    void appendText(std::string_view text, bool markup, Console& console);
     bool hasArtwork() const { return text_.find(":artwork") != std::string::npos; }
     int displayWidth() const { return contentLength_ < kMinColumnWidth ? kMinColumnWidth : contentLength_; }
     int contentLength() const { return contentLength_; }
@@ -38,10 +35,6 @@ private:
 
 class TableRow {
 public:
-    TableRow() = default;
-    virtual ~TableRow() = default;
-    TableRow(TableRow&&) noexcept = default;
-    TableRow& operator=(TableRow&&) noexcept = default;
     void addCell() { cells_.emplace_back(); }
     bool hasCurrentCell() const { return !cells_.empty(); }
     TableCell& currentCell() { return cells_.back(); }
@@ -60,22 +53,16 @@ private:
 
 class TableBuilder {
 public:
-    explicit TableBuilder(ConversionState& state) : state_(state) {}
-    // Writes the table to the output, unless it was abandoned.
-    virtual ~TableBuilder();
-    TableBuilder(const TableBuilder&) = delete;
-    TableBuilder& operator=(const TableBuilder&) = delete;
-
     void addRow() { rows_.emplace_back(); }
     void addCell() {
         if (!rows_.empty()) rows_.back().addCell();
     }
     bool hasCurrentCell() const { return !rows_.empty() && rows_.back().hasCurrentCell(); }
-    void appendText(std::string_view text, bool markup) {
-        if (hasCurrentCell()) rows_.back().currentCell().appendText(state_, text, markup);
+    void appendText(std::string_view text, bool markup, Console& console) {
+        if (hasCurrentCell()) rows_.back().currentCell().appendText(text, markup, console);
     }
-    // The table is dropped without output when it is destroyed.
-    void abandon() { abandoned_ = true; }
+    // Writes the collected table; its messages go to `console`.
+    void write(OutputSink& out, Console& console) const;
 
     int columnCount() const;
     int columnWidth(std::size_t position) const;
@@ -83,16 +70,12 @@ public:
     const std::vector<TableRow>& rows() const { return rows_; }
 
 private:
-    void writeTable();
-    void writeSingleColumn();
-    void writeDefinitionList();
-    void writeImageTable();
-    void writeIpfTable(int columns);
-    void write(std::string_view text);
+    void writeSingleColumn(OutputSink& out) const;
+    void writeDefinitionList(OutputSink& out, Console& console) const;
+    void writeImageTable(OutputSink& out) const;
+    void writeIpfTable(OutputSink& out, Console& console, int columns) const;
 
-    ConversionState& state_;
     std::vector<TableRow> rows_;
-    bool abandoned_ = false;
 };
 
 } // namespace quillon

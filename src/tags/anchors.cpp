@@ -248,6 +248,12 @@ int handleAnchorTag(ConversionState& state, std::string& tagText) {
     return 0;
 }
 
+void endOpenLink(ConversionState& state) {
+    if (!state.linkOpen) return;
+    writeIpf(state, ":elink.", true);
+    state.linkOpen = false;
+}
+
 void closeLink(ConversionState& state) {
     if (!state.linkSuppressed && state.linkOpen) writeIpf(state, ":elink.", true);
     state.linkSuppressed = false;

@@ -14,5 +14,8 @@ void handleHref(ConversionState& state, std::string_view hrefText);
 // The /A tag; also used by P to close an open link.
 int handleAnchorEnd(ConversionState& state, std::string& tagText);
 void closeLink(ConversionState& state);
+// An IPF link left open would swallow every later heading of the book: it is ended
+// with ":elink." (the page's end does this too).
+void endOpenLink(ConversionState& state);
 
 } // namespace quillon

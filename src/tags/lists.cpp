@@ -2,6 +2,7 @@
 #include "tags/lists.h"
 
 #include "conversion/ipf_writer.h"
+#include "tags/tag_support.h"
 
 #include <array>
 #include <string_view>
@@ -73,7 +74,29 @@ void takeStep(ConversionState& state, DefinitionListStep DefinitionListRow::*whi
     state.definitionListState = step.next;
 }
 
+void writeDefinitionListEnd(ConversionState& state) {
+    if (state.definitionListState == DefinitionListState::Term) writeListText(state, ":dd.\n");
+    writeListText(state, ":edl.\n");
+}
+
 } // namespace
+
+void closeListsAtPageEnd(ConversionState& state) {
+    for (; state.orderedListDepth > 0; --state.orderedListDepth) {
+        reportAtLine(state, "%s (%d) warning: solved missing </OL>\n");
+        writeListText(state, ":eol.\n");
+    }
+    for (; state.unorderedListDepth > 0; --state.unorderedListDepth) {
+        reportAtLine(state, "%s (%d) warning: solved missing </UL>\n");
+        writeListText(state, ":eul.\n");
+    }
+    if (state.definitionListOpen) {
+        reportAtLine(state, "%s (%d) warning: solved missing </DL>\n");
+        writeDefinitionListEnd(state);
+    }
+    state.definitionListOpen = false;
+    state.definitionListState = DefinitionListState::Start;
+}
 
 // Every list is written in its compact form; the attributes are never looked at.
 int handleUnorderedList(ConversionState& state, std::string&) {
@@ -107,10 +130,7 @@ int handleDefinitionList(ConversionState& state, std::string&) {
 
 // A term still owing its description gets an empty one before the list ends.
 int handleDefinitionListEnd(ConversionState& state, std::string&) {
-    if (state.definitionListOpen) {
-        if (state.definitionListState == DefinitionListState::Term) writeListText(state, ":dd.\n");
-        writeListText(state, ":edl.\n");
-    }
+    if (state.definitionListOpen) writeDefinitionListEnd(state);
     state.definitionListOpen = false;
     return 0;
 }

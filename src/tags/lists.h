@@ -19,6 +19,10 @@ int handleDefinitionListEnd(ConversionState& state, std::string& tagText);
 int handleDefinitionTerm(ConversionState& state, std::string& tagText);
 int handleDefinitionDescription(ConversionState& state, std::string& tagText);
 
+// The page ends: each list left open is reported and closed (ordered, then unordered,
+// then the definition list), and the list state starts afresh.
+void closeListsAtPageEnd(ConversionState& state);
+
 // LI and LH write their mark wherever they stand, in a list or not.
 inline constexpr FixedTag kListItemTag{{":li."}, kAsText, kAlsoInTables};
 inline constexpr FixedTag kListHeadingTag{{":dthd."}, kAsText, kAlsoInTables};

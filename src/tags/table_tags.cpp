@@ -1,18 +1,34 @@
 // TABLE, /TABLE, TR, TD and /TD.
 #include "tags/table_tags.h"
 
+#include "conversion/ipf_writer.h"
+#include "tags/tag_support.h"
+
 namespace quillon {
 
+void finishTable(ConversionState& state, TableEnd end) {
+    // The table stops being current first, so nothing it writes is captured again.
+    const std::unique_ptr<TableBuilder> table = std::move(state.currentTable);
+    if (!table || end == TableEnd::Dropped) return;
+    BookOutput book(state);
+    table->write(book, state.console);
+}
+
+void finishTableAtPageEnd(ConversionState& state) {
+    if (!state.currentTable) return;
+    reportAtLine(state, "%s (%d) warning: missing </TABLE>\n");
+    finishTable(state, TableEnd::Written);
+}
+
+// A table still being collected is dropped without output.
 int handleTable(ConversionState& state, std::string&) {
-    // A table still being collected is dropped without output.
-    if (state.currentTable) state.currentTable->abandon();
-    state.currentTable = std::make_unique<TableBuilder>(state);
+    finishTable(state, TableEnd::Dropped);
+    state.currentTable = std::make_unique<TableBuilder>();
     return 0;
 }
 
 int handleTableEnd(ConversionState& state, std::string&) {
-    // reset() clears currentTable before the builder writes the table.
-    state.currentTable.reset();
+    finishTable(state, TableEnd::Written);
     return 0;
 }
 

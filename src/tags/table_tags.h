@@ -1,4 +1,5 @@
-// TABLE, /TABLE, TR, TD and /TD: collecting a table.
+// TABLE, /TABLE, TR, TD and /TD: collecting a table. A table ends in one finish step,
+// which writes it or drops it.
 #pragma once
 
 #include "conversion/conversion_state.h"
@@ -6,6 +7,15 @@
 #include <string>
 
 namespace quillon {
+
+enum class TableEnd { Written, Dropped };
+
+// Ends the table being collected, if any: it is no longer current, then it is written
+// to the book (or dropped without output).
+void finishTable(ConversionState& state, TableEnd end);
+
+// The page ends with a table still open: it is reported and written.
+void finishTableAtPageEnd(ConversionState& state);
 
 int handleTable(ConversionState& state, std::string& tagText);
 int handleTableEnd(ConversionState& state, std::string& tagText);

@@ -13,11 +13,6 @@ void writeFixedTag(ConversionState& state, const FixedTag& tag) {
 
 int handleRecognisedOnly(ConversionState&, std::string&) { return 0; }
 
-void openStyle(ConversionState& state, const RecordedStyle& style) {
-    state.*style.open = true;
-    state.*style.line = state.lineNumber;
-}
-
 void reportAtLine(ConversionState& state, const char* format) {
     state.console.printf(format, state.currentFileName.c_str(), state.lineNumber);
 }

@@ -41,24 +41,6 @@ int handleRecognisedOnly(ConversionState& state, std::string& tagText);
 // True while a table is collected: the tags that are skipped in tables do nothing.
 inline bool insideTable(const ConversionState& state) { return state.currentTable != nullptr; }
 
-// A style that its own closing tag must end: its open flag and the line it was opened on.
-struct RecordedStyle {
-    bool ConversionState::*open;
-    std::int32_t ConversionState::*line;
-};
-
-inline constexpr RecordedStyle kFontStyle{&ConversionState::fontOpen, &ConversionState::fontLine};
-inline constexpr RecordedStyle kItalicStyle{&ConversionState::italicOpen, &ConversionState::italicLine};
-inline constexpr RecordedStyle kBoldStyle{&ConversionState::boldOpen, &ConversionState::boldLine};
-inline constexpr RecordedStyle kBigStyle{&ConversionState::bigOpen, &ConversionState::bigLine};
-inline constexpr RecordedStyle kTtStyle{&ConversionState::ttOpen, &ConversionState::ttLine};
-inline constexpr RecordedStyle kSmallStyle{&ConversionState::smallOpen, &ConversionState::smallLine};
-
-// Marks the style open on the current input line.
-void openStyle(ConversionState& state, const RecordedStyle& style);
-inline bool isOpen(const ConversionState& state, const RecordedStyle& style) { return state.*style.open; }
-inline void closeStyle(ConversionState& state, const RecordedStyle& style) { state.*style.open = false; }
-
 // Prints `format`, which takes the current file name and line number, to the console.
 void reportAtLine(ConversionState& state, const char* format);
 

@@ -1,25 +1,31 @@
-// Bold and italic (B, I) and the fonts of FONT, TT, BIG and SMALL, with their
-// closing tags. Each opened style is recorded with its line, so that the page's
-// end can report what was left open.
+// The recorded text styles (B, I, FONT, TT, BIG and SMALL) with their closing tags,
+// all driven by the style table: each opened style is recorded with its line, so
+// that the page's end can report what was left open.
 #pragma once
 
 #include "conversion/conversion_state.h"
+#include "conversion/tag_handler.h"
 
+#include <cstddef>
 #include <string>
 
 namespace quillon {
 
-int handleBold(ConversionState& state, std::string& tagText);
-int handleBoldEnd(ConversionState& state, std::string& tagText);
-int handleItalic(ConversionState& state, std::string& tagText);
-int handleItalicEnd(ConversionState& state, std::string& tagText);
-int handleFont(ConversionState& state, std::string& tagText);
-int handleFontEnd(ConversionState& state, std::string& tagText);
-int handleTeletype(ConversionState& state, std::string& tagText);
-int handleTeletypeEnd(ConversionState& state, std::string& tagText);
-int handleBig(ConversionState& state, std::string& tagText);
-int handleBigEnd(ConversionState& state, std::string& tagText);
-int handleSmall(ConversionState& state, std::string& tagText);
-int handleSmallEnd(ConversionState& state, std::string& tagText);
+void openTextStyle(ConversionState& state, std::size_t style, std::string& tagText);
+void closeTextStyle(ConversionState& state, std::size_t style);
+
+template <std::size_t style> int handleStyleOpening(ConversionState& state, std::string& tagText) {
+    openTextStyle(state, style, tagText);
+    return 0;
+}
+
+template <std::size_t style> int handleStyleClosing(ConversionState& state, std::string&) {
+    closeTextStyle(state, style);
+    return 0;
+}
+
+// The page ends: each style left open is reported in table order, a font is reset,
+// and every style counts as closed.
+void closeTextStylesAtPageEnd(ConversionState& state);
 
 } // namespace quillon

@@ -23,9 +23,6 @@ struct Write {
 class IpfWriterTest : public ::testing::Test {
 protected:
     IpfWriterTest() { state.output = &ipf; }
-    ~IpfWriterTest() override {
-        if (state.currentTable) state.currentTable->abandon();
-    }
 
     void writeAll(const std::vector<Write>& writes) {
         for (const Write& write : writes)
@@ -34,7 +31,7 @@ protected:
 
     // A table with one row and one cell, as the TABLE, TR and TD handlers leave it.
     void openTableCell() {
-        state.currentTable = std::make_unique<TableBuilder>(state);
+        state.currentTable = std::make_unique<TableBuilder>();
         state.currentTable->addRow();
         state.currentTable->addCell();
     }
@@ -100,7 +97,7 @@ TEST_F(IpfWriterTest, LinkTextStaysBelowFiveHundredCharacters) {
 
 TEST_F(IpfWriterTest, TableWithoutCellWritesToTheFileWithoutTheBlankLineRule) {
     state.lastLeadChar = 'q';
-    state.currentTable = std::make_unique<TableBuilder>(state);
+    state.currentTable = std::make_unique<TableBuilder>();
     writeAll({{"\n", false, 1}, {"\n", false, 1}, {"x", false, 1}});
     EXPECT_EQ(ipf.text(), "\n\nx");
     EXPECT_EQ(state.lastLeadChar, 'q');

@@ -218,11 +218,10 @@ TEST(Scanner, ALineBreakFollowsALinkClosedAtALineEnd) {
         state.output = &ipf;
         state.currentInput = TextReader::fromBytes(c.page);
         state.linkJustClosed = true;
-        if (c.tableSet) state.currentTable = std::make_unique<TableBuilder>(state);
+        if (c.tableSet) state.currentTable = std::make_unique<TableBuilder>();
         scanDocument(state);
         EXPECT_EQ(ipf.text(), c.ipf) << "page: " << c.page;
         EXPECT_FALSE(state.linkJustClosed);
-        if (state.currentTable) state.currentTable->abandon();
     }
 }
 

@@ -171,8 +171,7 @@ TEST_F(TableCaptureTest, APageEndingInsideATableClosesListsIntoTheCellAndResetsT
     writeIpf(state, ":li.", false);
     writeIpf(state, "b", false);
     state.unorderedListDepth = 1;
-    state.fontOpen = true;
-    state.fontLine = 3;
+    state.styles[textStyleIndex("FONT")] = StyleMark{true, 3};
     runEndOfDocumentChecks(state);
     EXPECT_EQ(state.currentTable, nullptr);
     EXPECT_EQ(ipf.text(), "\n:dl compact tsize=5.\n:dt.a:dd.:ul.\n:li.b:eul.\n:edl.\n\n.br\n"

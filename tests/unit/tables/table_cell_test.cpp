@@ -29,9 +29,9 @@ TEST_F(TableCellTest, RefusesATextThatWouldBringTheCellToTheLimit) {
         SCOPED_TRACE(::testing::Message() << c.stored << " stored, " << c.appended << " appended, markup "
                                           << c.markup);
         TableCell cell;
-        cell.appendText(state, std::string(c.stored, 'x'), false);
+        cell.appendText(std::string(c.stored, 'x'), false, console);
         console.clear();
-        cell.appendText(state, std::string(c.appended, 'y'), c.markup);
+        cell.appendText(std::string(c.appended, 'y'), c.markup, console);
         const std::size_t expectedLength = c.accepted ? c.stored + c.appended : c.stored;
         EXPECT_EQ(cell.text().size(), expectedLength);
         EXPECT_EQ(cell.text(), std::string(c.stored, 'x') + std::string(c.accepted ? c.appended : 0, 'y'));
@@ -42,9 +42,9 @@ TEST_F(TableCellTest, RefusesATextThatWouldBringTheCellToTheLimit) {
 
 TEST_F(TableCellTest, AFullCellPrintsTheMessageForEveryRefusedAppend) {
     TableCell cell;
-    cell.appendText(state, std::string(19999, 'x'), false);
-    for (const char* text : {"a", "&per.", "b"}) cell.appendText(state, text, false);
-    cell.appendText(state, ":artwork name='x.bmp'.", true);
+    cell.appendText(std::string(19999, 'x'), false, console);
+    for (const char* text : {"a", "&per.", "b"}) cell.appendText(text, false, console);
+    cell.appendText(":artwork name='x.bmp'.", true, console);
     EXPECT_EQ(console.text(), std::string(kFull) + std::string(kFull) + std::string(kFull) + std::string(kFull));
     EXPECT_EQ(cell.text(), std::string(19999, 'x'));
     EXPECT_EQ(cell.contentLength(), 19999);
@@ -52,8 +52,8 @@ TEST_F(TableCellTest, AFullCellPrintsTheMessageForEveryRefusedAppend) {
 
 TEST_F(TableCellTest, ARefusedTextLeavesRoomForShorterOnes) {
     TableCell cell;
-    cell.appendText(state, std::string(19995, 'x'), false);
-    for (const char* text : {"a", "&colon.", "b", "&per.", "c", "d", "e"}) cell.appendText(state, text, false);
+    cell.appendText(std::string(19995, 'x'), false, console);
+    for (const char* text : {"a", "&colon.", "b", "&per.", "c", "d", "e"}) cell.appendText(text, false, console);
     EXPECT_EQ(cell.text(), std::string(19995, 'x') + "abcd");
     EXPECT_EQ(cell.contentLength(), 19999);
     EXPECT_EQ(console.text(), std::string(kFull) + std::string(kFull) + std::string(kFull));
@@ -61,12 +61,12 @@ TEST_F(TableCellTest, ARefusedTextLeavesRoomForShorterOnes) {
 
 TEST_F(TableCellTest, MarkupIsStoredButNotCounted) {
     TableCell cell;
-    cell.appendText(state, ":artwork name='pic.bmp'.", true);
+    cell.appendText(":artwork name='pic.bmp'.", true, console);
     EXPECT_EQ(cell.contentLength(), 0);
-    cell.appendText(state, "ab", false);
-    cell.appendText(state, "&amp.", false);
-    cell.appendText(state, "\n:hp2.", true);
-    cell.appendText(state, "        ", false);
+    cell.appendText("ab", false, console);
+    cell.appendText("&amp.", false, console);
+    cell.appendText("\n:hp2.", true, console);
+    cell.appendText("        ", false, console);
     EXPECT_EQ(cell.text(), ":artwork name='pic.bmp'.ab&amp.\n:hp2.        ");
     EXPECT_EQ(cell.contentLength(), 2 + 5 + 8);
     EXPECT_EQ(console.text(), "");
@@ -74,14 +74,14 @@ TEST_F(TableCellTest, MarkupIsStoredButNotCounted) {
 
 TEST_F(TableCellTest, AnEmptyTextChangesNothing) {
     TableCell cell;
-    cell.appendText(state, "", false);
-    cell.appendText(state, "", true);
+    cell.appendText("", false, console);
+    cell.appendText("", true, console);
     EXPECT_EQ(cell.text(), "");
     EXPECT_EQ(cell.contentLength(), 0);
 
     TableCell full;
-    full.appendText(state, std::string(19999, 'x'), false);
-    full.appendText(state, "", false);
+    full.appendText(std::string(19999, 'x'), false, console);
+    full.appendText("", false, console);
     EXPECT_EQ(console.text(), "") << "nothing is refused when nothing is given";
 }
 
@@ -92,8 +92,8 @@ TEST_F(TableCellTest, DisplayWidthIsTheCountedLengthButAtLeastThree) {
     } cases[] = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 4}, {57, 57}, {19999, 19999}};
     for (const Case& c : cases) {
         TableCell cell;
-        cell.appendText(state, std::string(c.counted, 'w'), false);
-        cell.appendText(state, std::string(30, 'm'), true);
+        cell.appendText(std::string(c.counted, 'w'), false, console);
+        cell.appendText(std::string(30, 'm'), true, console);
         EXPECT_EQ(cell.displayWidth(), c.width) << c.counted << " counted characters";
     }
 }
@@ -114,7 +114,7 @@ TEST_F(TableCellTest, ArtworkIsTheIpfArtworkTagInAnyPartOfTheText) {
     };
     for (const Case& c : cases) {
         TableCell cell;
-        cell.appendText(state, c.text, true);
+        cell.appendText(c.text, true, console);
         EXPECT_EQ(cell.hasArtwork(), c.artwork) << c.text;
     }
 }

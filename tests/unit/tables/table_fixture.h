@@ -7,6 +7,7 @@
 #include "host/output_sink.h"
 #include "conversion/conversion_state.h"
 #include "tables/table_builder.h"
+#include "tags/table_tags.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +30,24 @@ protected:
 
     // A table whose rows and cells hold `rows`, collected as the tag handlers would.
     std::unique_ptr<TableBuilder> tableOf(const std::vector<RowTexts>& rows) {
-        auto table = std::make_unique<TableBuilder>(state);
+        auto table = std::make_unique<TableBuilder>();
         for (const RowTexts& row : rows) {
             table->addRow();
             for (const CellText& cell : row) {
                 table->addCell();
-                table->appendText(cell.text, false);
-                table->appendText(cell.markup, true);
+                table->appendText(cell.text, false, console);
+                table->appendText(cell.markup, true, console);
             }
         }
         return table;
     }
 
-    // Destroys the table (which writes it) and returns what reached the IPF output.
+    // Finishes the table as the current one (which writes it) and returns what reached
+    // the IPF output.
     std::string written(std::unique_ptr<TableBuilder> table) {
         ipf.clear();
-        table.reset();
+        state.currentTable = std::move(table);
+        finishTable(state, TableEnd::Written);
         return ipf.text();
     }
 

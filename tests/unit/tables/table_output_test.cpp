@@ -103,13 +103,14 @@ TEST_F(TableOutputTest, AHundredColumnsAreWrittenWithoutWarning) {
     EXPECT_EQ(console.text(), "");
 }
 
-TEST_F(TableOutputTest, AnAbandonedTableWritesNothing) {
-    auto table = tableOf({{{"a"}, {"b"}}});
-    table->abandon();
-    EXPECT_EQ(written(std::move(table)), "");
-    auto empty = tableOf({});
-    empty->abandon();
-    EXPECT_EQ(written(std::move(empty)), "");
+TEST_F(TableOutputTest, ADroppedTableWritesNothing) {
+    for (const std::vector<RowTexts>& rows : {std::vector<RowTexts>{{{"a"}, {"b"}}}, std::vector<RowTexts>{}}) {
+        state.currentTable = tableOf(rows);
+        finishTable(state, TableEnd::Dropped);
+        EXPECT_EQ(state.currentTable, nullptr);
+    }
+    finishTable(state, TableEnd::Written); // no table: nothing to write
+    EXPECT_EQ(ipf.text(), "");
     EXPECT_EQ(console.text(), "") << "not even the empty-table error";
 }
 

@@ -17,7 +17,6 @@ TEST_F(TableShapeTest, CellWidthIsZeroWhereTheRowHasNoCell) {
     EXPECT_EQ(row.cellWidth(1), 6);
     EXPECT_EQ(row.cellWidth(2), 0);
     EXPECT_EQ(row.cellWidth(100), 0);
-    table->abandon();
 }
 
 TEST_F(TableShapeTest, AnImagePairIsAnArtworkCellFollowedByAnyCell) {
@@ -38,7 +37,6 @@ TEST_F(TableShapeTest, AnImagePairIsAnArtworkCellFollowedByAnyCell) {
     for (const Case& c : cases) {
         auto table = tableOf({c.row});
         EXPECT_EQ(table->rows().front().hasImagePair(), c.pair) << c.what;
-        table->abandon();
     }
 }
 
@@ -55,7 +53,6 @@ TEST_F(TableShapeTest, ColumnCountIsTheWidestRow) {
     for (const Case& c : cases) {
         auto table = tableOf(c.rows);
         EXPECT_EQ(table->columnCount(), c.columns) << c.rows.size() << " rows";
-        table->abandon();
     }
 }
 
@@ -69,12 +66,10 @@ TEST_F(TableShapeTest, ColumnWidthIsTheWidestCellBetweenThreeAndForty) {
     EXPECT_EQ(table->columnWidth(1), 40);
     EXPECT_EQ(table->columnWidth(2), 3) << "markup takes no width";
     EXPECT_EQ(table->columnWidth(3), 3) << "rows without a cell there count 0";
-    table->abandon();
 
     auto narrow = tableOf({{{"ab"}, {std::string(10, 'x')}}, {{"a"}, {std::string(9, 'x')}}});
     EXPECT_EQ(narrow->columnWidth(0), 3);
     EXPECT_EQ(narrow->columnWidth(1), 10);
-    narrow->abandon();
 }
 
 TEST_F(TableShapeTest, AnImageTableHasImagePairsInEveryRowAfterTheFirst) {
@@ -95,7 +90,6 @@ TEST_F(TableShapeTest, AnImageTableHasImagePairsInEveryRowAfterTheFirst) {
     for (const Case& c : cases) {
         auto table = tableOf(c.rows);
         EXPECT_EQ(table->isImageTable(), c.image) << c.what;
-        table->abandon();
     }
 }
 

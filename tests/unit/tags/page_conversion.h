@@ -29,10 +29,7 @@ public:
         state_.output = &output_;
         state_.currentFileName = "PAGE.HTM";
         state_.currentInput = TextReader::fromBytes(std::move(html));
-        if (tableSet) state_.currentTable = std::make_unique<TableBuilder>(state_);
-    }
-    ~PageConversion() {
-        if (state_.currentTable) state_.currentTable->abandon();
+        if (tableSet) state_.currentTable = std::make_unique<TableBuilder>();
     }
 
     ConversionState& state() { return state_; }

@@ -74,26 +74,26 @@ TEST(TextStyles, RecordTheLineOfTheLastOpening) {
     PageConversion conversion("<B>\n<I>\n\n<SMALL>\n<BIG><TT>\n\n\n<FONT FACE=COURIER>\n<B>\n<SMALL>");
     conversion.run();
     const ConversionState& state = conversion.state();
-    EXPECT_TRUE(state.boldOpen);
-    EXPECT_EQ(state.boldLine, 8); // moved by the second B
-    EXPECT_FALSE(state.italicOpen); // refused while bold is open
-    EXPECT_EQ(state.italicLine, 0);
-    EXPECT_TRUE(state.smallOpen);
-    EXPECT_EQ(state.smallLine, 9);
-    EXPECT_TRUE(state.bigOpen);
-    EXPECT_EQ(state.bigLine, 4);
-    EXPECT_TRUE(state.ttOpen);
-    EXPECT_EQ(state.ttLine, 4);
-    EXPECT_TRUE(state.fontOpen);
-    EXPECT_EQ(state.fontLine, 7);
+    EXPECT_TRUE(state.styles[textStyleIndex("B")].open);
+    EXPECT_EQ(state.styles[textStyleIndex("B")].line, 8); // moved by the second B
+    EXPECT_FALSE(state.styles[textStyleIndex("I")].open); // refused while bold is open
+    EXPECT_EQ(state.styles[textStyleIndex("I")].line, 0);
+    EXPECT_TRUE(state.styles[textStyleIndex("SMALL")].open);
+    EXPECT_EQ(state.styles[textStyleIndex("SMALL")].line, 9);
+    EXPECT_TRUE(state.styles[textStyleIndex("BIG")].open);
+    EXPECT_EQ(state.styles[textStyleIndex("BIG")].line, 4);
+    EXPECT_TRUE(state.styles[textStyleIndex("TT")].open);
+    EXPECT_EQ(state.styles[textStyleIndex("TT")].line, 4);
+    EXPECT_TRUE(state.styles[textStyleIndex("FONT")].open);
+    EXPECT_EQ(state.styles[textStyleIndex("FONT")].line, 7);
 }
 
 TEST(TextStyles, ClosingTagsCloseTheirStyle) {
     PageConversion conversion("<B><SMALL><BIG><TT><FONT FACE=COURIER></FONT></TT></BIG></SMALL></B><I></I>");
     conversion.run();
     const ConversionState& state = conversion.state();
-    EXPECT_FALSE(state.boldOpen || state.italicOpen || state.smallOpen || state.bigOpen || state.ttOpen ||
-                 state.fontOpen);
+    EXPECT_FALSE(state.styles[textStyleIndex("B")].open || state.styles[textStyleIndex("I")].open || state.styles[textStyleIndex("SMALL")].open || state.styles[textStyleIndex("BIG")].open || state.styles[textStyleIndex("TT")].open ||
+                 state.styles[textStyleIndex("FONT")].open);
 }
 
 // With a table set but no cell yet, what the handlers write still reaches the output,
@@ -127,31 +127,31 @@ TEST(TextStyles, InsideTablesSomeTagsAreSkipped) {
         PageConversion conversion(f.html, true);
         conversion.run();
         const ConversionState& state = conversion.state();
-        EXPECT_EQ(state.boldOpen, f.bold) << f.html;
-        EXPECT_EQ(state.italicOpen, f.italic) << f.html;
-        EXPECT_EQ(state.smallOpen, f.small) << f.html;
-        EXPECT_EQ(state.bigOpen, f.big) << f.html;
-        EXPECT_EQ(state.ttOpen, f.tt) << f.html;
-        EXPECT_EQ(state.fontOpen, f.font) << f.html;
+        EXPECT_EQ(state.styles[textStyleIndex("B")].open, f.bold) << f.html;
+        EXPECT_EQ(state.styles[textStyleIndex("I")].open, f.italic) << f.html;
+        EXPECT_EQ(state.styles[textStyleIndex("SMALL")].open, f.small) << f.html;
+        EXPECT_EQ(state.styles[textStyleIndex("BIG")].open, f.big) << f.html;
+        EXPECT_EQ(state.styles[textStyleIndex("TT")].open, f.tt) << f.html;
+        EXPECT_EQ(state.styles[textStyleIndex("FONT")].open, f.font) << f.html;
     }
 }
 
 TEST(TextStyles, ClosingTagsInsideTablesOfStylesOpenedBefore) {
     // /B inside a table leaves the highlighting open in the output but closes the style.
     PageConversion bold("</B>", true);
-    bold.state().boldOpen = true;
+    bold.state().styles[textStyleIndex("B")].open = true;
     EXPECT_EQ(bold.run().ipf, "");
-    EXPECT_FALSE(bold.state().boldOpen);
+    EXPECT_FALSE(bold.state().styles[textStyleIndex("B")].open);
     // /TT is skipped in tables: the style stays open.
     PageConversion teletype("</TT>", true);
-    teletype.state().ttOpen = true;
+    teletype.state().styles[textStyleIndex("TT")].open = true;
     EXPECT_EQ(teletype.run().ipf, "");
-    EXPECT_TRUE(teletype.state().ttOpen);
+    EXPECT_TRUE(teletype.state().styles[textStyleIndex("TT")].open);
     // /FONT acts inside tables too.
     PageConversion font("</FONT>", true);
-    font.state().fontOpen = true;
+    font.state().styles[textStyleIndex("FONT")].open = true;
     EXPECT_EQ(font.run().ipf, ":font facename=default size=0x0.");
-    EXPECT_FALSE(font.state().fontOpen);
+    EXPECT_FALSE(font.state().styles[textStyleIndex("FONT")].open);
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+// The recorded text styles: one row each, in the order the end of a page reports the
+// ones left open. A row says everything its two tags do, so a new style is a new row;
+// the state keeps one mark (open, and the line it was opened on) per row.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// What a style's tag does inside a table being collected.
+enum class InTables : std::uint8_t {
+    Acts,     // as anywhere else
+    Ignored,  // nothing at all
+    MarkOnly, // the style is closed, nothing is written
+};
+
+struct TextStyleRow {
+    std::string_view opening; // tag names, upper case
+    std::string_view closing;
+    std::string_view openText; // written on opening...
+    bool openAsMarkup;         // ...as IPF markup, or as document text
+    std::string_view closeText;
+    bool closeAsMarkup;
+    InTables opensInTables;
+    InTables closesInTables;
+    // Only a tag text this accepts opens the style (none: every one does). It may
+    // change the text.
+    bool (*accepts)(std::string& tagText);
+    // The style that refuses this one while it is open (empty: none), and the warning.
+    std::string_view refusedWhileOpen;
+    const char* refusal;
+    // A closing tag that finds the style closed (none: it says nothing).
+    const char* strayClosing;
+    // The page ends with the style open: the warning (file, line, opening line), and
+    // whether the default font is then restored.
+    const char* leftOpen;
+    bool resetsFont;
+};
+
+inline constexpr std::string_view kCourierFont = ":font facename=Courier size=13x8.";
+inline constexpr std::string_view kDefaultFont = ":font facename=default size=0x0.";
+
+// FONT is translated only when it mentions a Courier face anywhere in it.
+bool mentionsCourier(std::string& tagText);
+
+inline constexpr auto kTextStyles = std::to_array<TextStyleRow>({
+    {"FONT", "/FONT", kCourierFont, true, kDefaultFont, true, InTables::Ignored, InTables::Acts, mentionsCourier,
+     "", nullptr, nullptr, "%s (%d) warning: missing </FONT> while <FONT> was defined at (%d)\n", true},
+    {"I", "/I", ":hp1.", false, ":ehp1.", false, InTables::Acts, InTables::Acts, nullptr, "B",
+     "%s (%d) warning: <B><I> Constuction not supported. Only Bold is set\n",
+     "%s (%d) warning: found </I> while no <I> was defined \n",
+     "%s (%d) warning: missing </I> while <I> was defined at (%d)\n", false},
+    // Inside a table the highlighting is left open in the output, but the style counts
+    // as closed.
+    {"B", "/B", ":hp2.", false, ":ehp2.", false, InTables::Ignored, InTables::MarkOnly, nullptr, "I",
+     "%s (%d) warning: <I><B> Construction not supported. Only Italic is set\n", nullptr,
+     "%s (%d) warning: missing </B> while <B> was defined at (%d)\n", false},
+    {"BIG", "/BIG", ":font facename=Helv size=28x18.", true, kDefaultFont, false, InTables::Acts, InTables::Acts,
+     nullptr, "", nullptr, "%s (%d) warning: found </BIG> while no <BIG> was defined \n",
+     "%s (%d) warning: missing </BIG> while <BIG> was defined at (%d)\n", true},
+    {"TT", "/TT", ":font facename=Courier size=13x8.\n", true, kDefaultFont, false, InTables::Ignored,
+     InTables::Ignored, nullptr, "", nullptr, "%s (%d) warning: found </TT> while no <TT> was defined \n",
+     "%s (%d) warning: missing </TT> while <TT> was defined at (%d)\n", true},
+    {"SMALL", "/SMALL", ":font facename=Helv size=8x8.", true, kDefaultFont, false, InTables::Acts, InTables::Acts,
+     nullptr, "", nullptr, "%s (%d) warning: found </SMALL> while no <SMALL> was defined \n",
+     "%s (%d) warning: missing </SMALL> while <SMALL> was defined at (%d)\n", true},
+});
+
+// The row whose opening tag is `opening`; the table's size when there is none.
+constexpr std::size_t textStyleIndex(std::string_view opening) {
+    for (std::size_t i = 0; i < kTextStyles.size(); ++i)
+        if (kTextStyles[i].opening == opening) return i;
+    return kTextStyles.size();
+}
+
+// Whether a style is open, and the input line its last opening was read on.
+struct StyleMark {
+    bool open = false;
+    std::int32_t line = 0;
+};
+
+using StyleMarks = std::array<StyleMark, kTextStyles.size()>;
+
+} // namespace quillon
