@@ -20,7 +20,7 @@
 
 namespace quillon {
 
-constexpr std::size_t kMaxFileName = 259;     // currentFileName, startDirectory
+constexpr std::size_t kMaxFileName = 259;     // currentFileName
 constexpr std::size_t kMaxPendingMapName = 51;
 
 enum class DefinitionListState : std::int32_t {
@@ -51,7 +51,6 @@ struct ConversionState {
     std::uint32_t outputColumn = 0;
     std::unique_ptr<TextReader> currentInput;
     std::string currentFileName;
-    std::string startDirectory;
     bool titleTextSuppressed = false;
     bool linkJustClosed = false;
     // The current page's encoding, and whether an invalid byte sequence was reported.

@@ -50,7 +50,6 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
     }
 
     ConversionState state(files, console);
-    state.startDirectory = names.startDirectory;
 
     if (!names.mapName.empty()) {
         if (!files.exists(names.mapName)) {
