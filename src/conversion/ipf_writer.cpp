@@ -1,6 +1,8 @@
 // The IPF writer: blank-line rule, link-text capture, table-cell diversion.
 #include "conversion/ipf_writer.h"
 
+#include "messages/message_catalogue.h"
+
 namespace quillon {
 
 namespace {
@@ -15,7 +17,7 @@ void captureLinkText(ConversionState& state, std::string_view text, bool markup)
 void reportOutputFailure(ConversionState& state) {
     if (state.outputFailed) return;
     state.outputFailed = true;
-    state.console.printf("ERROR: Cannot write output file %s\n", state.outputName.c_str());
+    report(state.console, messages::kCannotWriteOutput, state.outputName.c_str());
 }
 
 bool writeOutput(ConversionState& state, std::string_view bytes) {

@@ -3,6 +3,8 @@
 // the state keeps one mark (open, and the line it was opened on) per row.
 #pragma once
 
+#include "messages/message_catalogue.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,12 +34,12 @@ struct TextStyleRow {
     bool (*accepts)(std::string& tagText);
     // The style that refuses this one while it is open (empty: none), and the warning.
     std::string_view refusedWhileOpen;
-    const char* refusal;
+    const PageMessage<>* refusal;
     // A closing tag that finds the style closed (none: it says nothing).
-    const char* strayClosing;
-    // The page ends with the style open: the warning (file, line, opening line), and
+    const PageMessage<>* strayClosing;
+    // The page ends with the style open: the warning (with the opening's line), and
     // whether the default font is then restored.
-    const char* leftOpen;
+    const PageMessage<int>* leftOpen;
     bool resetsFont;
 };
 
@@ -49,25 +51,19 @@ bool mentionsCourier(std::string& tagText);
 
 inline constexpr auto kTextStyles = std::to_array<TextStyleRow>({
     {"FONT", "/FONT", kCourierFont, true, kDefaultFont, true, InTables::Ignored, InTables::Acts, mentionsCourier,
-     "", nullptr, nullptr, "%s (%d) warning: missing </FONT> while <FONT> was defined at (%d)\n", true},
+     "", nullptr, nullptr, &messages::kFontLeftOpen, true},
     {"I", "/I", ":hp1.", false, ":ehp1.", false, InTables::Acts, InTables::Acts, nullptr, "B",
-     "%s (%d) warning: <B><I> Constuction not supported. Only Bold is set\n",
-     "%s (%d) warning: found </I> while no <I> was defined \n",
-     "%s (%d) warning: missing </I> while <I> was defined at (%d)\n", false},
+     &messages::kItalicRefused, &messages::kStrayItalicEnd, &messages::kItalicLeftOpen, false},
     // Inside a table the highlighting is left open in the output, but the style counts
     // as closed.
     {"B", "/B", ":hp2.", false, ":ehp2.", false, InTables::Ignored, InTables::MarkOnly, nullptr, "I",
-     "%s (%d) warning: <I><B> Construction not supported. Only Italic is set\n", nullptr,
-     "%s (%d) warning: missing </B> while <B> was defined at (%d)\n", false},
+     &messages::kBoldRefused, nullptr, &messages::kBoldLeftOpen, false},
     {"BIG", "/BIG", ":font facename=Helv size=28x18.", true, kDefaultFont, false, InTables::Acts, InTables::Acts,
-     nullptr, "", nullptr, "%s (%d) warning: found </BIG> while no <BIG> was defined \n",
-     "%s (%d) warning: missing </BIG> while <BIG> was defined at (%d)\n", true},
+     nullptr, "", nullptr, &messages::kStrayBigEnd, &messages::kBigLeftOpen, true},
     {"TT", "/TT", ":font facename=Courier size=13x8.\n", true, kDefaultFont, false, InTables::Ignored,
-     InTables::Ignored, nullptr, "", nullptr, "%s (%d) warning: found </TT> while no <TT> was defined \n",
-     "%s (%d) warning: missing </TT> while <TT> was defined at (%d)\n", true},
+     InTables::Ignored, nullptr, "", nullptr, &messages::kStrayTeletypeEnd, &messages::kTeletypeLeftOpen, true},
     {"SMALL", "/SMALL", ":font facename=Helv size=8x8.", true, kDefaultFont, false, InTables::Acts, InTables::Acts,
-     nullptr, "", nullptr, "%s (%d) warning: found </SMALL> while no <SMALL> was defined \n",
-     "%s (%d) warning: missing </SMALL> while <SMALL> was defined at (%d)\n", true},
+     nullptr, "", nullptr, &messages::kStraySmallEnd, &messages::kSmallLeftOpen, true},
 });
 
 // The row whose opening tag is `opening`; the table's size when there is none.

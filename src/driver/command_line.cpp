@@ -3,6 +3,7 @@
 
 #include "host/paths.h"
 #include "host/text_case.h"
+#include "messages/message_catalogue.h"
 
 #include <string_view>
 
@@ -17,21 +18,6 @@ namespace {
 constexpr std::string_view kMapOption = "/MAP:";
 constexpr std::string_view kOutOption = "/OUT:";
 
-constexpr const char* kUsageLines[] = {
-    "quillon - converts a web of local HTML pages into one OS/2 IPF source file\n",
-    "See README.md in the quillon source tree for documentation and contact.\n",
-    "\n",
-    "HTML to IPF compiler for OS/2, Version 1.3.\n",
-    "Translates HTML sources into one IPF file \n",
-    "USAGE: quillon {<infile> | /MAP:<mapfile> } { /OUT:<outfile> }\n",
-    "Example:\n",
-    "\tquillon hello.htm\n",
-    "Reads hello.htm and creates hello.ipf \n",
-    "Example:\n",
-    "\tquillon hello.htm /OUT:c:\\test.ipf\n",
-    "Reads hello.htm and creates test.ipf in the root of drive c:\n\n",
-};
-
 bool isOption(std::string_view argument) {
     return startsWithIgnoringCase(argument, kMapOption) || startsWithIgnoringCase(argument, kOutOption);
 }
@@ -44,7 +30,7 @@ ParseOutcome refuse(Console& console) {
 } // namespace
 
 void printUsage(Console& console) {
-    for (const char* line : kUsageLines) console.print(line);
+    report(console, messages::kUsage);
 }
 
 ParseOutcome parseCommandLine(std::span<const std::string> arguments, CommandLine& names, Console& console,

@@ -4,6 +4,7 @@
 #include "characters/ipf_characters.h"
 #include "characters/ipf_symbols.h"
 #include "conversion/ipf_writer.h"
+#include "messages/message_catalogue.h"
 #include "reading/tag_dispatch.h"
 
 #include <array>
@@ -51,8 +52,8 @@ void writePageCharacter(ConversionState& state, int lead) {
     const std::optional<char32_t> character = decodePageCharacter(state, lead);
     if (!character && !state.invalidSequenceReported) {
         state.invalidSequenceReported = true;
-        state.console.printf("%s (%d) warning: invalid %s byte sequence\n", state.currentFileName.c_str(),
-                             state.lineNumber, encodingName(state.pageEncoding));
+        report(state.console, messages::kInvalidSequence, state.currentFileName.c_str(), state.lineNumber,
+               encodingName(state.pageEncoding));
     }
     if (state.titleTextSuppressed) return;
     std::string text;
@@ -150,8 +151,8 @@ void startPage(ConversionState& state) {
     if (decision.byteOrderMark)
         for (int i = 0; i < 3; ++i) state.currentInput->get();
     if (decision.declaredUnknown)
-        state.console.printf("%s (%d) warning: unknown charset [%s], bytes passed unchanged\n",
-                             state.currentFileName.c_str(), decision.declarationLine, decision.unknownLabel.c_str());
+        report(state.console, messages::kUnknownCharset, state.currentFileName.c_str(), decision.declarationLine,
+               decision.unknownLabel.c_str());
 }
 
 // The numeric form after "&#": decimal digits, or "x" and hexadecimal digits. Returns
@@ -201,8 +202,8 @@ void translateNamedEntity(ConversionState& state, int first) {
             return;
         }
         if (name.size() == kEntityNameLimit) {
-            state.console.printf("%s (%d) ERROR: Token too long and could not be stranslated [%s]\n",
-                                 state.currentFileName.c_str(), state.lineNumber, name.c_str());
+            report(state.console, messages::kEntityTooLong, state.currentFileName.c_str(), state.lineNumber,
+                   name.c_str());
             writeEntityText(state, name);
             return;
         }
@@ -213,8 +214,8 @@ void translateNamedEntity(ConversionState& state, int first) {
                 writeEntityCharacter(state, named->first);
                 if (named->second != 0) writeEntityCharacter(state, named->second);
             } else {
-                state.console.printf("%s (%d) warning: unknown entity [&%s;]\n", state.currentFileName.c_str(),
-                                     state.lineNumber, name.c_str());
+                report(state.console, messages::kUnknownEntity, state.currentFileName.c_str(), state.lineNumber,
+                       name.c_str());
             }
             return;
         }

@@ -3,6 +3,8 @@
 // an IPF table.
 #include "tables/table_builder.h"
 
+#include "messages/message_catalogue.h"
+
 #include <algorithm>
 
 namespace quillon {
@@ -20,7 +22,7 @@ void put(OutputSink& out, std::string_view text) {
 void TableCell::appendText(std::string_view text, bool markup, Console& console) {
     if (text.empty()) return;
     if (text_.size() + text.size() >= kCellTextLimit) {
-        console.print("ERROR: Maximum cellsize is 1000 chars");
+        report(console, messages::kCellFull);
         return;
     }
     text_.append(text);
@@ -47,13 +49,13 @@ bool TableBuilder::isImageTable() const {
 void TableBuilder::write(OutputSink& out, Console& console) const {
     const int columns = columnCount();
     if (columns == 0) {
-        console.print("ERROR: Found empty table....\n");
+        report(console, messages::kEmptyTable);
     } else if (columns == 1) {
         writeSingleColumn(out);
     } else if (columns == 2) {
         writeDefinitionList(out, console);
     } else if (columns == 3 && isImageTable()) {
-        console.print("Yes found an image table");
+        report(console, messages::kImageTableFound);
         writeImageTable(out);
     } else {
         writeIpfTable(out, console, columns);
@@ -73,7 +75,7 @@ void TableBuilder::writeDefinitionList(OutputSink& out, Console& console) const 
     put(out, "\n:dl compact tsize=" + std::to_string(columnWidth(0) + 2) + ".\n");
     for (const TableRow& row : rows_) {
         if (row.cellCount() == 0) {
-            console.print("warning: No data found in table\n");
+            report(console, messages::kNoDataInRow);
             continue;
         }
         put(out, ":dt.");
@@ -112,7 +114,7 @@ void TableBuilder::writeImageTable(OutputSink& out) const {
 
 void TableBuilder::writeIpfTable(OutputSink& out, Console& console, int columns) const {
     if (static_cast<std::size_t>(columns) > kMaxTableColumns) {
-        console.printf("warning: Table with %d columns, only the first 100 written\n", columns);
+        report(console, messages::kTooManyColumns, columns);
         columns = static_cast<int>(kMaxTableColumns);
     }
     std::string header = "\n:table cols='";

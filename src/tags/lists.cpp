@@ -2,6 +2,7 @@
 #include "tags/lists.h"
 
 #include "conversion/ipf_writer.h"
+#include "messages/message_catalogue.h"
 #include "tags/tag_support.h"
 
 #include <array>
@@ -83,15 +84,15 @@ void writeDefinitionListEnd(ConversionState& state) {
 
 void closeListsAtPageEnd(ConversionState& state) {
     for (; state.orderedListDepth > 0; --state.orderedListDepth) {
-        reportAtLine(state, "%s (%d) warning: solved missing </OL>\n");
+        reportAtLine(state, messages::kMissingOlSolved);
         writeListText(state, ":eol.\n");
     }
     for (; state.unorderedListDepth > 0; --state.unorderedListDepth) {
-        reportAtLine(state, "%s (%d) warning: solved missing </UL>\n");
+        reportAtLine(state, messages::kMissingUlSolved);
         writeListText(state, ":eul.\n");
     }
     if (state.definitionListOpen) {
-        reportAtLine(state, "%s (%d) warning: solved missing </DL>\n");
+        reportAtLine(state, messages::kMissingDlSolved);
         writeDefinitionListEnd(state);
     }
     state.definitionListOpen = false;

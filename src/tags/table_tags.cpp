@@ -2,6 +2,7 @@
 #include "tags/table_tags.h"
 
 #include "conversion/ipf_writer.h"
+#include "messages/message_catalogue.h"
 #include "tags/tag_support.h"
 
 namespace quillon {
@@ -16,7 +17,7 @@ void finishTable(ConversionState& state, TableEnd end) {
 
 void finishTableAtPageEnd(ConversionState& state) {
     if (!state.currentTable) return;
-    reportAtLine(state, "%s (%d) warning: missing </TABLE>\n");
+    reportAtLine(state, messages::kMissingTableEnd);
     finishTable(state, TableEnd::Written);
 }
 

@@ -13,8 +13,8 @@ void writeFixedTag(ConversionState& state, const FixedTag& tag) {
 
 int handleRecognisedOnly(ConversionState&, std::string&) { return 0; }
 
-void reportAtLine(ConversionState& state, const char* format) {
-    state.console.printf(format, state.currentFileName.c_str(), state.lineNumber);
+void reportAtLine(ConversionState& state, const PageMessage<>& message) {
+    report(state.console, message, state.currentFileName.c_str(), state.lineNumber);
 }
 
 } // namespace quillon

@@ -4,6 +4,7 @@
 
 #include "conversion/conversion_state.h"
 #include "conversion/tag_handler.h"
+#include "messages/message.h"
 
 #include <array>
 #include <cstdint>
@@ -41,7 +42,7 @@ int handleRecognisedOnly(ConversionState& state, std::string& tagText);
 // True while a table is collected: the tags that are skipped in tables do nothing.
 inline bool insideTable(const ConversionState& state) { return state.currentTable != nullptr; }
 
-// Prints `format`, which takes the current file name and line number, to the console.
-void reportAtLine(ConversionState& state, const char* format);
+// Prints a message about the page being read, with its name and the current line.
+void reportAtLine(ConversionState& state, const PageMessage<>& message);
 
 } // namespace quillon

@@ -20,7 +20,7 @@ void openTextStyle(ConversionState& state, std::size_t style, std::string& tagTe
     if (!actsHere(state, row.opensInTables)) return;
     if (row.accepts != nullptr && !row.accepts(tagText)) return;
     if (!row.refusedWhileOpen.empty() && state.styles[textStyleIndex(row.refusedWhileOpen)].open) {
-        reportAtLine(state, row.refusal);
+        reportAtLine(state, *row.refusal);
         return;
     }
     writeIpf(state, row.openText, row.openAsMarkup);
@@ -37,7 +37,7 @@ void closeTextStyle(ConversionState& state, std::size_t style) {
         if (!(row.closesInTables == InTables::MarkOnly && insideTable(state)))
             writeIpf(state, row.closeText, row.closeAsMarkup);
     } else if (row.strayClosing != nullptr) {
-        reportAtLine(state, row.strayClosing);
+        reportAtLine(state, *row.strayClosing);
     }
     mark.open = false;
 }
@@ -46,7 +46,8 @@ void closeTextStylesAtPageEnd(ConversionState& state) {
     for (std::size_t style = 0; style < kTextStyles.size(); ++style) {
         const TextStyleRow& row = kTextStyles[style];
         if (!state.styles[style].open) continue;
-        state.console.printf(row.leftOpen, state.currentFileName.c_str(), state.lineNumber, state.styles[style].line);
+        report(state.console, *row.leftOpen, state.currentFileName.c_str(), state.lineNumber,
+               state.styles[style].line);
         if (row.resetsFont) writeIpf(state, kDefaultFont, true);
     }
     for (StyleMark& mark : state.styles) mark.open = false;
