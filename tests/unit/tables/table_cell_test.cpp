@@ -1,10 +1,12 @@
 // A cell's store: its limit with the refusal message, width counting and artwork.
 #include "table_fixture.h"
 
+#include "messages/message_catalogue.h"
+
 namespace quillon::testing {
 namespace {
 
-constexpr std::string_view kFull = "ERROR: Maximum cellsize is 1000 chars";
+const std::string kFull = formatted(messages::kCellFull);
 
 class TableCellTest : public TableTest {};
 
