@@ -17,6 +17,9 @@
 //   that entry's number and heading form (so a link reads the slot alone), whether it
 //   has been taken up, and room behind the key for the first spellings of its name
 //   that entries hold, where the link's lookup has just brought them into the cache.
+// - The queue's walk (nextPageToConvert) learns that a page was taken up from the
+//   entry's flag, else from the slot, asking the processed-file list once per page;
+//   it stops as soon as every page named so far has been taken up.
 // - Every lookup takes a page's key, made once per name (page_identity.h).
 #pragma once
 
@@ -145,6 +148,7 @@ private:
     bool takenUpWhenAppended_ = false; // the page was taken up already when appended
     bool keepsLinkText_ = true;
 };
+static_assert(sizeof(void*) != 8 || sizeof(ReferenceEntry) == 56, "entries are 56 bytes (see the top of this file)");
 
 class ReferenceList {
 public:
