@@ -9,6 +9,7 @@
 #include "host/output_sink.h"
 #include "host/text_reader.h"
 #include "hypertext/reference_list.h"
+#include "hypertext/page_identity.h"
 #include "hypertext/topic_map.h"
 #include "characters/page_encoding.h"
 #include "conversion/text_style_table.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace quillon {
 
@@ -34,10 +36,15 @@ enum class DefinitionListState : std::int32_t {
 
 struct ConversionState {
     ConversionState(FileSystem& hostFiles, Console& messages)
-        : host(hostFiles), console(messages), referenceList(hostFiles), processedFiles(hostFiles) {}
+        : host(hostFiles), console(messages) {}
     ~ConversionState();
     ConversionState(const ConversionState&) = delete;
     ConversionState& operator=(const ConversionState&) = delete;
+
+    void setCurrentPage(PageName page) {
+        currentFileName = page.spelling();
+        currentPage = std::move(page);
+    }
 
     // The host and where things go.
     FileSystem& host;
@@ -50,7 +57,10 @@ struct ConversionState {
     std::int32_t lineNumber = 0;
     std::uint32_t outputColumn = 0;
     std::unique_ptr<TextReader> currentInput;
+    // The current page's name as shown and opened, and the same with its key, made
+    // once when the page is taken up; setCurrentPage sets both.
     std::string currentFileName;
+    PageName currentPage;
     bool titleTextSuppressed = false;
     bool linkJustClosed = false;
     // The current page's encoding, and whether an invalid byte sequence was reported.

@@ -33,14 +33,16 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
         state.console.printf("ERROR: Name too long, ignored [%.60s]\n", retried.c_str());
         return;
     }
-    state.currentFileName = std::move(retried);
+    PageName page(state.host, std::move(retried));
+    state.setCurrentPage(page);
     state.console.printf("Warning: Open retry with [%s]\n", state.currentFileName.c_str());
     state.currentInput = state.host.openText(state.currentFileName);
     if (!state.currentInput) {
         state.console.print("Retry failure....\n");
         return;
     }
-    state.processedFiles.add(state.currentFileName);
+    state.processedFiles.add(page);
+    state.setCurrentPage(std::move(page));
     state.console.print("Retry successfull!\n");
 }
 
@@ -48,28 +50,16 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
 
 void convertLinkedFiles(ConversionState& state) {
     state.currentInput.reset();
-    for (ReferenceEntry* entry = state.referenceList.nextCandidate(nullptr); entry != nullptr && !state.outputFailed;
-         entry = state.referenceList.nextCandidate(entry)) {
-        // Every page named so far has been taken up: the rest of the list can start
-        // none, and nothing is appended without a page being converted.
-        if (state.referenceList.pagesToTakeUp() == 0) break;
-        if (!entry->isUnhandledFileReference() || entry->takenUpWhenAppended()) continue;
-        // The page's slot remembers a page found taken up, saving the lookup for
-        // every later reference to it.
-        PageSlot& page = *entry->page();
-        if (page.takenUp) continue;
-        if (state.processedFiles.containsKey(page.key)) {
-            state.referenceList.markTakenUp(page);
-            continue;
-        }
-        std::string name(entry->fileName());
+    ReferenceEntry* entry = nullptr;
+    while (!state.outputFailed &&
+           (entry = state.referenceList.nextPageToConvert(state.processedFiles, entry)) != nullptr) {
+        PageName name = entry->pageName();
         state.processedFiles.add(name);
-        state.referenceList.setFileName(*entry, name);
-        state.referenceList.markTakenUp(page);
+        state.referenceList.setFileName(*entry, name.spelling());
         runEndOfDocumentChecks(state);
-        state.console.printf("%s\n", name.c_str());
+        state.console.printf("%s\n", name.spelling().c_str());
         state.lineNumber = 0;
-        state.currentFileName = std::move(name);
+        state.setCurrentPage(std::move(name));
         state.currentInput.reset();
         if (isNotHtml(state.currentFileName)) {
             state.console.printf("ERROR:Referenced file [%s] is not an HTML file\n", state.currentFileName.c_str());
@@ -85,19 +75,19 @@ void convertLinkedFiles(ConversionState& state) {
 MappedFile takeNextMappedFile(ConversionState& state) {
     if (!state.topicMap) return MappedFile::Exhausted;
     for (;;) {
-        std::string* name = state.topicMap->nextMappedFile();
+        PageName* name = state.topicMap->nextMappedFile();
         if (name == nullptr) return MappedFile::Exhausted;
         if (state.processedFiles.contains(*name)) continue;
         state.processedFiles.add(*name);
-        state.currentInput = state.host.openText(*name);
+        state.currentInput = state.host.openText(name->spelling());
         if (!state.currentInput) {
-            state.console.printf("Cannot open input file from mapping [%s]\n", name->c_str());
+            state.console.printf("Cannot open input file from mapping [%s]\n", name->spelling().c_str());
             return MappedFile::Skipped;
         }
         runEndOfDocumentChecks(state);
-        state.console.printf("%s\n", name->c_str());
+        state.console.printf("%s\n", name->spelling().c_str());
         state.lineNumber = 0;
-        state.currentFileName = *name;
+        state.setCurrentPage(*name);
         state.console.printf("----------------------------FILE FROM MAP-------[%s]\n", state.currentFileName.c_str());
         if (state.output != nullptr) writeSeparatorComment(state);
         return MappedFile::Opened;

@@ -65,13 +65,14 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
             return kRunFailed;
         }
     } else {
-        state.currentFileName = names.inputName;
-        state.currentInput = files.openText(state.currentFileName);
+        state.currentInput = files.openText(names.inputName);
         if (!state.currentInput) {
             console.printf("ERROR: Cannot open input file %s\n", names.inputName.c_str());
             return kRunFailed;
         }
-        state.processedFiles.add(state.currentFileName);
+        PageName start(files, names.inputName);
+        state.processedFiles.add(start);
+        state.setCurrentPage(std::move(start));
     }
 
     const std::string& input = names.mapName.empty() ? names.inputName : state.currentFileName;

@@ -1,6 +1,6 @@
 // A text-keyed index for the run's lookups by name: an open-addressing table of
-// hashes and record addresses. Each record holds its value with the key's bytes
-// right behind it, so a lookup on a large site touches one table slot and one record.
+// hashes and record addresses, each record holding its value with the key's bytes
+// right behind it. (Why: the comment at the top of reference_list.h.)
 #pragma once
 
 #include "host/large_blocks.h"

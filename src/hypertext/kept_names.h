@@ -1,6 +1,6 @@
 // Names kept for the life of a run: each one's bytes written once, one after another,
-// with its length just before them. An entry holds one pointer per name, and making a
-// name touches only the end of the newest block, however many names came before.
+// with its length just before them; making a name touches only the end of the newest
+// block. (Why: the comment at the top of reference_list.h.)
 #pragma once
 
 #include "host/large_blocks.h"

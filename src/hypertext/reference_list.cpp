@@ -2,22 +2,11 @@
 // entry per key, so a site with many links stays linear.
 #include "hypertext/reference_list.h"
 
-#include "hypertext/page_identity.h"
-
 #include <cstring>
 #include <functional>
 #include <span>
 
 namespace quillon {
-
-const std::string& ReferenceList::keyFor(std::string_view fileName) const {
-    if (lastKey_.empty() || lastKeyName_ != fileName) {
-        lastKeyName_.assign(fileName);
-        lastKey_ = pageKey(files_, fileName);
-        lastSlotKnown_ = false;
-    }
-    return lastKey_;
-}
 
 // An anchor of one page: the anchor in upper case, then the page's slot.
 std::string ReferenceList::anchorKey(std::string_view anchorName, const PageSlot& page) {
@@ -35,27 +24,19 @@ const char* ReferenceList::referencingName(std::string_view currentFileName) {
     return lastReferencing_;
 }
 
-PageSlot& ReferenceList::pageOf(std::string_view fileName) {
-    const std::string& key = keyFor(fileName);
-    if (lastSlotKnown_ && lastSlot_ != nullptr) return *lastSlot_;
+PageSlot& ReferenceList::pageOf(const PageName& name) {
+    const std::string& key = name.key();
     const PageIndex::Entry found = pages_.findOrAdd(key, PageSlot::roomForSpellings(key.size()));
     PageSlot& page = found.value;
     if (found.added) {
         page.key = found.storedKey;
         page.spellings = found.room;
     }
-    lastSlotKnown_ = true;
-    lastSlot_ = &page;
     return page;
 }
 
-const PageSlot* ReferenceList::findPage(std::string_view fileName) const {
-    const std::string& key = keyFor(fileName);
-    if (!lastSlotKnown_) {
-        lastSlot_ = pages_.find(key);
-        lastSlotKnown_ = true;
-    }
-    return lastSlot_;
+const PageSlot* ReferenceList::findPage(const PageName& name) const {
+    return name.empty() ? nullptr : pages_.find(name.key());
 }
 
 // The page's first spellings sit in its index record, which the link's lookup has just
@@ -74,10 +55,13 @@ const char* ReferenceList::spellingOf(PageSlot& page, std::string_view fileName)
     return kept;
 }
 
-ReferenceEntry ReferenceList::makeEntry(std::string_view anchorName, std::string_view fileName,
+ReferenceEntry ReferenceList::makeEntry(std::string_view anchorName, const PageName& page,
                                         std::string_view currentFileName) {
-    const char* file = fileName.empty() ? kNoName : spellingOf(pageOf(fileName), fileName);
-    return ReferenceEntry(ReferenceEntry::KeptNames{keep(anchorName), file, referencingName(currentFileName)});
+    PageSlot* slot = page.empty() ? nullptr : &pageOf(page);
+    const char* file = slot == nullptr ? kNoName : spellingOf(*slot, page.spelling());
+    ReferenceEntry entry(ReferenceEntry::KeptNames{keep(anchorName), file, referencingName(currentFileName)});
+    entry.page_ = slot;
+    return entry;
 }
 
 void ReferenceList::setFileName(ReferenceEntry& entry, std::string_view fileName) {
@@ -86,14 +70,6 @@ void ReferenceList::setFileName(ReferenceEntry& entry, std::string_view fileName
 }
 
 ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
-    if (entry.extras_ && entry.extras_->ownedNames) {
-        // An entry made outside the list: the list keeps its names.
-        const ReferenceEntry kept = makeEntry(entry.anchorName(), entry.fileName(), entry.referencingFile());
-        entry.anchorName_ = kept.anchorName_;
-        entry.fileName_ = kept.fileName_;
-        entry.referencingFile_ = kept.referencingFile_;
-        entry.extras_->ownedNames.reset();
-    }
     if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
         chunks_.emplace_back();
         chunks_.back().reserve(kChunkSize);
@@ -104,13 +80,12 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     added.noteNames();
     added.position_ = static_cast<std::uint32_t>(size_++);
     added.setNumber(nextNumber_++);
-    if (!added.fileName().empty()) {
-        PageSlot& page = pageOf(added.fileName());
+    if (added.page_ != nullptr) {
+        PageSlot& page = *added.page_;
         if (!added.anchorName().empty()) {
             const auto found = anchorsInPages_.findOrAdd(anchorKey(added.anchorName(), page));
             if (found.added) found.value = &added;
         } else {
-            added.page_ = &page;
             if (page.first == nullptr) {
                 page.first = &added;
                 if (!page.takenUp) ++pagesToTakeUp_;
@@ -129,22 +104,20 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     return added;
 }
 
-ReferenceEntry* ReferenceList::findFile(std::string_view fileName) const {
-    if (fileName.empty()) return nullptr;
-    const PageSlot* page = findPage(fileName);
+ReferenceEntry* ReferenceList::findFile(const PageName& name) const {
+    const PageSlot* page = findPage(name);
     return page == nullptr ? nullptr : page->first;
 }
 
-std::optional<PageTarget> ReferenceList::findFileTarget(std::string_view fileName) const {
-    if (fileName.empty()) return std::nullopt;
-    const PageSlot* page = findPage(fileName);
+std::optional<PageTarget> ReferenceList::findFileTarget(const PageName& name) const {
+    const PageSlot* page = findPage(name);
     if (page == nullptr || page->first == nullptr) return std::nullopt;
     return PageTarget{page->firstNumber, page->firstIdHeading};
 }
 
-ReferenceEntry* ReferenceList::findAnchorInFile(std::string_view anchorName, std::string_view fileName) const {
-    if (fileName.empty() || anchorName.empty()) return nullptr;
-    const PageSlot* page = findPage(fileName);
+ReferenceEntry* ReferenceList::findAnchorInFile(std::string_view anchorName, const PageName& name) const {
+    if (anchorName.empty()) return nullptr;
+    const PageSlot* page = findPage(name);
     if (page == nullptr) return nullptr;
     ReferenceEntry* const* found = anchorsInPages_.find(anchorKey(anchorName, *page));
     return found == nullptr ? nullptr : *found;
@@ -162,6 +135,22 @@ ReferenceEntry* ReferenceList::nextCandidate(const ReferenceEntry* entry) {
          ++chunk, offset = 0) {
         for (ReferenceEntry& candidate : std::span(chunks_[chunk]).subspan(offset))
             if (candidate.namesFile() || !candidate.handled()) return &candidate;
+    }
+    return nullptr;
+}
+
+ReferenceEntry* ReferenceList::nextPageToConvert(const ProcessedFileList& processed, const ReferenceEntry* entry) {
+    for (ReferenceEntry* candidate = nextCandidate(entry); candidate != nullptr; candidate = nextCandidate(candidate)) {
+        // Every page named so far has been taken up: the rest of the list can start
+        // none, and nothing is appended without a page being converted.
+        if (pagesToTakeUp_ == 0) return nullptr;
+        // The entry's flag and then the page's slot remember a page taken up, saving
+        // the processed-file lookup for every later reference to it.
+        if (!candidate->isUnhandledFileReference() || candidate->takenUpWhenAppended_) continue;
+        PageSlot& page = *candidate->page_;
+        if (page.takenUp) continue;
+        markTakenUp(page);
+        if (!processed.containsKey(page.key)) return candidate;
     }
     return nullptr;
 }

@@ -1,5 +1,26 @@
 // Link targets with their panel numbers: one entry per reference met in the pages,
 // in append order, numbered from 100.
+//
+// How the list is laid out, and why (the benchmark's large sites, where lookups and
+// the queue's walk over hundreds of thousands of entries miss the cache):
+// - Entries are 56 bytes and live in chunks of one large page each that never move,
+//   so an entry keeps its address; every chunk after the first asks for huge pages.
+//   An entry holds one pointer per name and its flags beside them, so a walk over
+//   the list reads no name; the rarely present link text is in a separate block.
+// - Names are written once each, length first, into a name arena (kept_names.h);
+//   the referring page's name is kept once for all the entries made while reading it.
+// - Pages and anchors are found through flat indexes (flat_index.h): an open-addressing
+//   table of hashes and record addresses, each record holding its value with the key
+//   right behind it, so a lookup touches one table slot and one record. The tables
+//   and the records' block arena ask for huge pages once they outgrow a first block.
+// - A page's record is its slot (reference_list_types.h): its first whole-page entry,
+//   that entry's number and heading form (so a link reads the slot alone), whether it
+//   has been taken up, and room behind the key for the first spellings of its name
+//   that entries hold, where the link's lookup has just brought them into the cache.
+// - The queue's walk (nextPageToConvert) learns that a page was taken up from the
+//   entry's flag, else from the slot, asking the processed-file list once per page;
+//   it stops as soon as every page named so far has been taken up.
+// - Every lookup takes a page's key, made once per name (page_identity.h).
 #pragma once
 
 #include <cstddef>
@@ -10,10 +31,11 @@
 #include <string_view>
 #include <vector>
 
-#include "host/file_system.h"
 #include "host/large_blocks.h"
 #include "hypertext/kept_names.h"
+#include "hypertext/page_identity.h"
 #include "hypertext/page_index.h"
+#include "hypertext/processed_file_list.h"
 #include "hypertext/reference_list_types.h"
 
 namespace quillon {
@@ -32,7 +54,9 @@ struct PageTarget {
 
 class ReferenceEntry {
 public:
-    // An entry holding copies of its names; the list keeps its own when it is appended.
+    // An entry of no list, holding copies of its names, that link text can be
+    // captured into; it names no page for the list, which appends only the entries its
+    // makeEntry made.
     ReferenceEntry(std::string_view anchorName, std::string_view fileName, std::string_view referencingFile)
         : extras_(std::make_unique<Extras>()) {
         extras_->ownedNames = std::make_unique_for_overwrite<char[]>(keptNameSize(anchorName) + keptNameSize(fileName) +
@@ -81,13 +105,11 @@ public:
     std::string_view anchorName() const { return keptName(anchorName_); }
     std::string_view fileName() const { return keptName(fileName_); }
     std::string_view referencingFile() const { return keptName(referencingFile_); }
-    // The page a whole-page entry names (set when appended), none for other entries.
-    PageSlot* page() const { return page_; }
+    // The page the entry names, spelled as the entry holds it; empty for none.
+    PageName pageName() const { return page_ == nullptr ? PageName() : PageName::withKey(fileName(), page_->key); }
 
     bool isUnhandledFileReference() const { return !namesAnchor_ && namesFile_ && !handled_; }
     bool namesFile() const { return namesFile_; }
-    // The page was taken up already when this entry was appended.
-    bool takenUpWhenAppended() const { return takenUpWhenAppended_; }
 
 private:
     friend class ReferenceList;
@@ -105,8 +127,7 @@ private:
         namesFile_ = !fileName().empty();
     }
 
-    // What few entries hold: the names of an entry made outside the list (the list
-    // keeps its own once it is appended) and captured link text.
+    // What few entries hold: captured link text, and the names of an entry of no list.
     struct Extras {
         std::unique_ptr<char[]> ownedNames;
         std::string linkText;
@@ -115,7 +136,7 @@ private:
     const char* anchorName_ = kNoName;
     const char* fileName_ = kNoName;
     const char* referencingFile_ = kNoName;
-    PageSlot* page_ = nullptr;
+    PageSlot* page_ = nullptr; // the page a file name names, set when the entry is made
     int number_ = 0;
     std::uint32_t position_ = 0; // index in the list, set when appended
     TargetKind targetKind_ = TargetKind::NotSet;
@@ -124,48 +145,46 @@ private:
     // Kept beside the names so that a walk over the list need not read them.
     bool namesAnchor_ = false;
     bool namesFile_ = false;
-    bool takenUpWhenAppended_ = false;
+    bool takenUpWhenAppended_ = false; // the page was taken up already when appended
     bool keepsLinkText_ = true;
 };
+static_assert(sizeof(void*) != 8 || sizeof(ReferenceEntry) == 56, "entries are 56 bytes (see the top of this file)");
 
 class ReferenceList {
 public:
-    explicit ReferenceList(const FileSystem& files) : files_(files) {}
-    virtual ~ReferenceList() = default;
+    ReferenceList() = default;
     ReferenceList(const ReferenceList&) = delete;
     ReferenceList& operator=(const ReferenceList&) = delete;
 
-    // Appends an entry (the list owns it from now on) and gives it the next number.
+    // Appends an entry that makeEntry made (the list owns it from now on) and gives it
+    // the next number.
     ReferenceEntry& append(ReferenceEntry entry);
     int nextNumber() const { return nextNumber_; }
     std::size_t size() const { return size_; }
 
-    // An entry for `anchorName` in `fileName`, made on the page `currentFileName`; the
-    // list keeps its names.
-    ReferenceEntry makeEntry(std::string_view anchorName, std::string_view fileName, std::string_view currentFileName);
+    // An entry for `anchorName` in `page` (none: an anchor of no page), made on the page
+    // `currentFileName`; the list keeps its names.
+    ReferenceEntry makeEntry(std::string_view anchorName, const PageName& page, std::string_view currentFileName);
     // Rewrites an entry's file name (the file queue records it in upper case); the
     // page it names, and so every lookup, stays the same.
     void setFileName(ReferenceEntry& entry, std::string_view fileName);
 
-    // The first whole-page entry for the page `fileName` names.
-    ReferenceEntry* findFile(std::string_view fileName) const;
+    // The first whole-page entry for the page.
+    ReferenceEntry* findFile(const PageName& page) const;
     // The number and heading form of that entry, read without touching it.
-    std::optional<PageTarget> findFileTarget(std::string_view fileName) const;
-    // The first entry for the anchor (ignoring case) in the page `fileName` names.
-    ReferenceEntry* findAnchorInFile(std::string_view anchorName, std::string_view fileName) const;
+    std::optional<PageTarget> findFileTarget(const PageName& page) const;
+    // The first entry for the anchor (ignoring case) in the page.
+    ReferenceEntry* findAnchorInFile(std::string_view anchorName, const PageName& page) const;
     // The first entry whose anchor name is exactly `anchorName`, whatever its page.
     ReferenceEntry* findAnchor(std::string_view anchorName) const;
     // The first entry after `entry` (or the first of the list for none) that names a
     // page, or names an anchor whose heading is not yet written.
     ReferenceEntry* nextCandidate(const ReferenceEntry* entry);
-    // The file queue has found `page` taken up.
-    void markTakenUp(PageSlot& page) {
-        if (!page.takenUp && page.first != nullptr) --pagesToTakeUp_;
-        page.takenUp = true;
-    }
-    // Pages with a whole-page entry that the file queue has not yet found taken up;
-    // once there are none, no entry left in the list can start a page.
-    std::size_t pagesToTakeUp() const { return pagesToTakeUp_; }
+    // The first entry after `entry` (or from the start for none) whose page is to be
+    // converted next: an unhandled whole-page entry whose page has been neither taken
+    // up through the list nor recorded in `processed`. Its page counts as taken up
+    // from now on. None once every page named so far has been taken up.
+    ReferenceEntry* nextPageToConvert(const ProcessedFileList& processed, const ReferenceEntry* entry);
 
 private:
     // As many entries as one large page holds.
@@ -175,29 +194,23 @@ private:
     const char* keep(std::string_view text);
     const char* referencingName(std::string_view currentFileName);
     const char* spellingOf(PageSlot& page, std::string_view fileName);
-    PageSlot& pageOf(std::string_view fileName);
-    const PageSlot* findPage(std::string_view fileName) const;
-    // The page identity of `fileName`; the last one is remembered, since a link looks
-    // its target up and then appends an entry for the same name.
-    const std::string& keyFor(std::string_view fileName) const;
+    PageSlot& pageOf(const PageName& page);
+    const PageSlot* findPage(const PageName& page) const;
     static std::string anchorKey(std::string_view anchorName, const PageSlot& page);
+    void markTakenUp(PageSlot& page) {
+        if (!page.takenUp && page.first != nullptr) --pagesToTakeUp_;
+        page.takenUp = true;
+    }
 
-    const FileSystem& files_;
-    // Entries in chunks that never move, so every entry keeps its address.
     std::vector<Chunk> chunks_;
     std::size_t size_ = 0;
     int nextNumber_ = kFirstPanelNumber;
+    // Pages with a whole-page entry not yet found taken up; once there are none, no
+    // entry left in the list can start a page.
     std::size_t pagesToTakeUp_ = 0;
-    // The names entries hold; the referring page's name is kept once for all the
-    // entries made while reading it.
     NameArena names_;
     const char* lastReferencing_ = nullptr;
-    mutable std::string lastKeyName_;
-    mutable std::string lastKey_;
-    // The slot of the last key, once looked up (none: the page has no slot yet).
-    mutable bool lastSlotKnown_ = false;
-    mutable PageSlot* lastSlot_ = nullptr;
-    // Lookup key -> first entry with that key, so each lookup still finds the first match.
+    // Page key -> the page's slot; anchor keys -> the first entry with that key.
     PageIndex pages_;
     FlatIndex<ReferenceEntry*> anchorsInPages_;
     FlatIndex<ReferenceEntry*> anchors_;

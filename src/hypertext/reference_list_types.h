@@ -11,14 +11,14 @@ namespace quillon {
 
 class ReferenceEntry;
 
-// One page that entries name: its identity, its first whole-page entry (none while
-// only anchors of it are named), spellings of its name, and whether the file queue has
-// found it taken up already.
+// One page that entries name: its key, its first whole-page entry (none while only
+// anchors of it are named), spellings of its name, and whether it has been taken up
+// already. (Why it looks so: the comment at the top of reference_list.h.)
 struct PageSlot {
-    // Room in the page's index record for the first spellings of its name that entries
+    // Room behind the key for the first spellings of the page's name that entries
     // hold, each kept once (length first, as in the list's name arena). A spelling is
-    // as long as the page's identity, which differs from it in letter case only when
-    // the name is a full path, as names in links are once normalised.
+    // as long as the page's key, which differs from it in letter case only when the
+    // name is a full path, as names in links are once normalised.
     static constexpr std::size_t kSpellingsInRecord = 4;
     static constexpr std::size_t roomForSpellings(std::size_t keyLength) {
         return keyLength <= kMaxFullPath ? kSpellingsInRecord * (sizeof(std::uint32_t) + keyLength) : 0;
@@ -28,8 +28,7 @@ struct PageSlot {
     ReferenceEntry* first = nullptr;
     char* spellings = nullptr;
     std::uint16_t spellingBytes = 0;
-    // The first entry's number and heading form, kept here so that a link to the page
-    // reads the slot alone: on a large site the entry is rarely in the cache.
+    // The first entry's number and heading form.
     int firstNumber = 0;
     bool firstIdHeading = false;
     bool takenUp = false;

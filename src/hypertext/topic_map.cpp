@@ -3,8 +3,6 @@
 
 #include "host/paths.h"
 #include "host/text_case.h"
-#include "hypertext/page_identity.h"
-
 
 namespace quillon {
 
@@ -91,18 +89,18 @@ void TopicMap::parseTopicLine(std::string_view line, Console& console) {
     makeLower(panelName);
     if (panelName.size() > kMaxPanelName) panelName.clear();
     if (level < 2 || level > 9) level = 1;
-    entries_.push_back(TopicEntry{std::move(fileName), std::move(panelName), level});
-    firstByPage_.emplace(pageKey(files_, entries_.back().fileName), &entries_.back());
+    entries_.push_back(TopicEntry{PageName(files_, std::move(fileName)), std::move(panelName), level});
+    firstByPage_.emplace(entries_.back().page.key(), &entries_.back());
 }
 
-std::string* TopicMap::nextMappedFile() {
+PageName* TopicMap::nextMappedFile() {
     if (cursor_ >= entries_.size()) return nullptr;
-    return &entries_[cursor_++].fileName;
+    return &entries_[cursor_++].page;
 }
 
-std::optional<PanelName> TopicMap::lookupPanelName(std::string_view fileName) const {
-    if (fileName.empty()) return std::nullopt;
-    auto found = firstByPage_.find(pageKey(files_, fileName));
+std::optional<PanelName> TopicMap::lookupPanelName(const PageName& page) const {
+    if (page.empty()) return std::nullopt;
+    auto found = firstByPage_.find(page.key());
     if (found == firstByPage_.end() || found->second->panelName.empty()) return std::nullopt;
     return PanelName{found->second->panelName, found->second->headingLevel};
 }

@@ -4,6 +4,7 @@
 
 #include "host/console.h"
 #include "host/file_system.h"
+#include "hypertext/page_identity.h"
 
 #include <cstddef>
 #include <deque>
@@ -19,7 +20,7 @@ constexpr std::size_t kMaxPanelName = 180;
 constexpr std::size_t kMaxTopicFileName = 254;
 
 struct TopicEntry {
-    std::string fileName;  // lower case
+    PageName page;         // spelled in lower case
     std::string panelName; // lower case; empty when the line's name was too long
     int headingLevel = 1;
 };
@@ -32,7 +33,6 @@ struct PanelName {
 class TopicMap {
 public:
     explicit TopicMap(const FileSystem& files) : files_(files) {}
-    virtual ~TopicMap() = default;
     TopicMap(const TopicMap&) = delete;
     TopicMap& operator=(const TopicMap&) = delete;
 
@@ -40,11 +40,11 @@ public:
     void readTopicMap(FileSystem& files, const std::string* mapName, Console& console);
     // Adds at most one entry for one line as read (with its line end).
     void parseTopicLine(std::string_view line, Console& console);
-    // The file name at the cursor, which then moves on; none after the last entry.
-    // The caller may rewrite the text in place.
-    std::string* nextMappedFile();
-    // Name and level of the first entry for the page `fileName` names, if it has a name.
-    std::optional<PanelName> lookupPanelName(std::string_view fileName) const;
+    // The page name at the cursor, which then moves on; none after the last entry.
+    // The caller may rewrite its spelling in place.
+    PageName* nextMappedFile();
+    // Name and level of the first entry for the page, if it has a name.
+    std::optional<PanelName> lookupPanelName(const PageName& page) const;
 
     const std::deque<TopicEntry>& entries() const { return entries_; }
 
@@ -52,7 +52,8 @@ private:
     const FileSystem& files_;
     std::deque<TopicEntry> entries_;
     std::size_t cursor_ = 0;
-    std::unordered_map<std::string, const TopicEntry*> firstByPage_;
+    // Key (the entry's own, which never moves) -> the first entry for that page.
+    std::unordered_map<std::string_view, const TopicEntry*> firstByPage_;
 };
 
 } // namespace quillon

@@ -79,30 +79,29 @@ void linkToAnchor(ConversionState& state, std::string_view hrefText, std::string
         writeMarkup(state, linkTo(found->number(), false));
         return;
     }
-    ReferenceEntry entry = state.referenceList.makeEntry(name, "", state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry(name, PageName(), state.currentFileName);
     entry.setTargetKind(TargetKind::AnchorTarget);
     writeMarkup(state, linkTo(state.referenceList.nextNumber(), false));
     state.currentLinkEntry = &state.referenceList.append(std::move(entry));
 }
 
-// Normalises a file part; false (reported) when a name is too long for its field.
-bool normaliseFilePart(ConversionState& state, std::string& path) {
-    const std::string original = path;
-    if (normalisePath(state, state.currentFileName, path) == NormaliseResult::TooLong ||
-        path.size() > kMaxReferenceName) {
-        reportNameTooLong(state, original);
-        return false;
+// The page a file part names; none (reported) when a name is too long for its field.
+std::optional<PageName> normaliseFilePart(ConversionState& state, const std::string& path) {
+    std::optional<PageName> page = normalisePath(state, state.currentFileName, path);
+    if (!page || page->spelling().size() > kMaxReferenceName) {
+        reportNameTooLong(state, path);
+        return std::nullopt;
     }
-    return true;
+    return page;
 }
 
 // Writes the link to a page or page#anchor target and records a new entry for it.
 // The entry takes the number of the earlier entry for the same target, if any, else
 // the next number; a page headed with id= is linked with refid=.
-void linkToTarget(ConversionState& state, std::string_view anchor, const std::string& path, TargetKind kind,
+void linkToTarget(ConversionState& state, std::string_view anchor, const PageName& page, TargetKind kind,
                   std::optional<PageTarget> earlier) {
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
-    ReferenceEntry entry = state.referenceList.makeEntry(anchor, path, state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName);
     entry.setTargetKind(kind);
     writeMarkup(state, linkTo(number, earlier && earlier->idHeading));
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
@@ -136,22 +135,24 @@ void linkToPage(ConversionState& state, std::string_view value) {
             reject(state);
             return;
         }
-        if (!normaliseFilePart(state, path)) {
+        const std::optional<PageName> page = normaliseFilePart(state, path);
+        if (!page) {
             reject(state);
             return;
         }
         std::optional<PageTarget> earlier;
-        if (const ReferenceEntry* found = state.referenceList.findAnchorInFile(anchor, path))
+        if (const ReferenceEntry* found = state.referenceList.findAnchorInFile(anchor, *page))
             earlier = PageTarget{found->number(), false};
-        linkToTarget(state, anchor, path, TargetKind::AnchorTarget, earlier);
+        linkToTarget(state, anchor, *page, TargetKind::AnchorTarget, earlier);
         return;
     }
 
-    if (!normaliseFilePart(state, path)) {
+    const std::optional<PageName> page = normaliseFilePart(state, path);
+    if (!page) {
         reject(state);
         return;
     }
-    linkToTarget(state, "", path, TargetKind::FileTarget, state.referenceList.findFileTarget(path));
+    linkToTarget(state, "", *page, TargetKind::FileTarget, state.referenceList.findFileTarget(*page));
 }
 
 // A NAME anchor: a level-2 panel of its own.
@@ -176,7 +177,7 @@ void nameAnchor(ConversionState& state, std::string_view tagText) {
         found->markHandled();
         return;
     }
-    ReferenceEntry entry = state.referenceList.makeEntry(name, "", state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry(name, PageName(), state.currentFileName);
     entry.setTargetKind(TargetKind::AnchorTarget);
     writeMarkup(state, anchorHeading(state, state.referenceList.nextNumber(), name));
     state.referenceList.append(std::move(entry));

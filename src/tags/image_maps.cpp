@@ -137,9 +137,10 @@ int handleArea(ConversionState& state, std::string& tagText) {
         }
     }
 
-    const std::optional<PageTarget> earlier = state.referenceList.findFileTarget(parts.filePart);
+    const PageName page(state.host, std::move(parts.filePart));
+    const std::optional<PageTarget> earlier = state.referenceList.findFileTarget(page);
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
-    ReferenceEntry entry = state.referenceList.makeEntry(parts.anchorPart, parts.filePart, state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry(parts.anchorPart, page, state.currentFileName);
     if (parts.anchorPart.empty()) entry.setTargetKind(TargetKind::FileTarget);
 
     char link[160];

@@ -13,13 +13,13 @@ void writeMarkup(ConversionState& state, const std::string& text) { writeIpf(sta
 
 std::optional<PanelName> panelNameOfCurrentPage(const ConversionState& state) {
     if (!state.topicMap) return std::nullopt;
-    return state.topicMap->lookupPanelName(state.currentFileName);
+    return state.topicMap->lookupPanelName(state.currentPage);
 }
 
 // Marks the current page's heading written; false when it already was.
 bool claimHeading(ConversionState& state) {
-    if (state.processedFiles.isHeadingWritten(state.currentFileName)) return false;
-    if (!state.processedFiles.markHeadingWritten(state.currentFileName))
+    if (state.processedFiles.isHeadingWritten(state.currentPage)) return false;
+    if (!state.processedFiles.markHeadingWritten(state.currentPage))
         state.console.printf("ERROR: INTERNAL COMPILER ERROR DURING TITLE TAG. Could not set %s as handled\n",
                              state.currentFileName.c_str());
     return true;
@@ -30,7 +30,7 @@ bool claimHeading(ConversionState& state) {
 bool headingFromMap(ConversionState& state) {
     const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
     if (!panel) return false;
-    ReferenceEntry entry = state.referenceList.makeEntry("", state.currentFileName, state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, state.currentFileName);
     entry.setTargetKind(TargetKind::FileTarget);
     writeMarkup(state, ":h" + std::to_string(panel->level) + " name=" + panel->name +
                            " id=" + std::to_string(state.referenceList.nextNumber()) + ".");
@@ -55,7 +55,7 @@ void writePanelComment(ConversionState& state, const ReferenceEntry& entry) {
 
 int headingFromTitle(ConversionState& state, std::string&) {
     if (!claimHeading(state)) return 0;
-    if (ReferenceEntry* entry = state.referenceList.findFile(state.currentFileName)) {
+    if (ReferenceEntry* entry = state.referenceList.findFile(state.currentPage)) {
         writePanelComment(state, *entry);
         const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
         const std::string heading = panel ? namedHeading(*panel, entry->number())
@@ -76,7 +76,7 @@ int handleTitleEnd(ConversionState& state, std::string&) {
 }
 
 void headingFromBody(ConversionState& state) {
-    if (ReferenceEntry* entry = state.referenceList.findFile(state.currentFileName)) {
+    if (ReferenceEntry* entry = state.referenceList.findFile(state.currentPage)) {
         writePanelComment(state, *entry);
         const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
         std::string heading;

@@ -6,6 +6,7 @@
 #include "hypertext/reference_list.h"
 
 #include <optional>
+#include <utility>
 
 namespace quillon {
 
@@ -89,24 +90,22 @@ std::optional<std::string> resolve(ConversionState& state, const std::string& ba
 
 } // namespace
 
-NormaliseResult normalisePath(ConversionState& state, const std::string& baseName, std::string& path) {
-    if (path.empty()) return NormaliseResult::Done;
+std::optional<PageName> normalisePath(ConversionState& state, const std::string& baseName, const std::string& path) {
+    if (path.empty()) return PageName();
     if (startsWithIgnoringCase(path, "ftp")) {
         state.console.printf("%s (%d) warning: FTP: cannot be normalized\n", state.currentFileName.c_str(),
                              state.lineNumber);
-        return NormaliseResult::Done;
+        return PageName(state.host, path);
     }
-    const std::string original = path;
     const std::string hostPath = withHostSeparators(path);
     const std::size_t slash = hostPath.rfind(kSeparator);
     const std::size_t namePartLength = slash == std::string::npos ? hostPath.size() : hostPath.size() - slash;
-    if (hostPath.size() > kMaxPathBuffer || namePartLength > kMaxNamePart) return NormaliseResult::TooLong;
-    const std::optional<std::string> result = resolve(state, baseName, hostPath);
-    if (!result || result->size() > kMaxReferenceName) return NormaliseResult::TooLong;
-    state.console.printf("\n%s expanded to:", original.c_str());
-    path = *result;
-    state.console.printf("%s\n", path.c_str());
-    return NormaliseResult::Done;
+    if (hostPath.size() > kMaxPathBuffer || namePartLength > kMaxNamePart) return std::nullopt;
+    std::optional<std::string> result = resolve(state, baseName, hostPath);
+    if (!result || result->size() > kMaxReferenceName) return std::nullopt;
+    state.console.printf("\n%s expanded to:", path.c_str());
+    state.console.printf("%s\n", result->c_str());
+    return PageName(state.host, std::move(*result));
 }
 
 } // namespace quillon

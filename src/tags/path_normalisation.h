@@ -3,8 +3,10 @@
 #pragma once
 
 #include "conversion/conversion_state.h"
+#include "hypertext/page_identity.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace quillon {
@@ -12,11 +14,10 @@ namespace quillon {
 constexpr std::size_t kMaxPathBuffer = 255;  // a file part of a reference
 constexpr std::size_t kMaxNamePart = 99;     // the name part, from its last separator on
 
-enum class NormaliseResult { Done, TooLong };
-
-// Rewrites `path` in place; `baseName` is the page holding the reference. Prints its
-// progress ("\n<path> expanded to:<result>\n"). Nothing is printed or changed for a
-// result that would be too long.
-NormaliseResult normalisePath(ConversionState& state, const std::string& baseName, std::string& path);
+// The page `path` names, with its key; `baseName` is the page holding the reference.
+// Prints its progress ("\n<path> expanded to:<result>\n"). An FTP reference and an
+// empty path are named as written. None, and nothing printed, for a result that
+// would be too long.
+std::optional<PageName> normalisePath(ConversionState& state, const std::string& baseName, const std::string& path);
 
 } // namespace quillon

@@ -11,13 +11,14 @@ namespace {
 // Relative names are taken against /D, so "a.htm" and "/D/A.HTM" are one page.
 class ReferenceListTest : public ::testing::Test {
 protected:
-    ReferenceEntry& addPage(const std::string& file) { return list.append(ReferenceEntry("", file, "/D/INDEX.HTM")); }
+    PageName nameOf(const std::string& file) const { return PageName(files, file); }
+    ReferenceEntry& addPage(const std::string& file) { return list.append(list.makeEntry("", nameOf(file), "/D/INDEX.HTM")); }
     ReferenceEntry& addAnchor(const std::string& anchor, const std::string& file = "") {
-        return list.append(ReferenceEntry(anchor, file, "/D/INDEX.HTM"));
+        return list.append(list.makeEntry(anchor, nameOf(file), "/D/INDEX.HTM"));
     }
 
     FileSystem files{"/D"};
-    ReferenceList list{files};
+    ReferenceList list;
 };
 
 TEST_F(ReferenceListTest, NumbersStartAtOneHundredAndEveryAppendConsumesOne) {
@@ -28,7 +29,7 @@ TEST_F(ReferenceListTest, NumbersStartAtOneHundredAndEveryAppendConsumesOne) {
     // counter has still moved on, so the next new target gets 103.
     ReferenceEntry& again = addPage("A.HTM");
     EXPECT_EQ(again.number(), 102);
-    again.setNumber(list.findFile("a.htm")->number());
+    again.setNumber(list.findFile(nameOf("a.htm"))->number());
     EXPECT_EQ(again.number(), 100);
     EXPECT_EQ(list.nextNumber(), 103);
     EXPECT_EQ(addPage("c.htm").number(), 103);
@@ -41,19 +42,19 @@ TEST_F(ReferenceListTest, FindFileIgnoresCaseComparesFullPathsAndReturnsTheFirst
     addPage("/E/a.htm");
 
     for (const char* name : {"/D/a.htm", "/d/A.HTM", "a.htm", "./A.htm", "/D/A.HTM"})
-        EXPECT_EQ(list.findFile(name), &first) << name;
-    EXPECT_NE(list.findFile("/D/a.htm"), &second);
-    EXPECT_NE(list.findFile("/D/a.htm"), &anchorInA);
-    EXPECT_EQ(list.findFile("b.htm"), nullptr);
-    EXPECT_EQ(list.findFile(""), nullptr);
-    EXPECT_EQ(list.findFile("/E/A.HTM")->number(), 103);
+        EXPECT_EQ(list.findFile(nameOf(name)), &first) << name;
+    EXPECT_NE(list.findFile(nameOf("/D/a.htm")), &second);
+    EXPECT_NE(list.findFile(nameOf("/D/a.htm")), &anchorInA);
+    EXPECT_EQ(list.findFile(nameOf("b.htm")), nullptr);
+    EXPECT_EQ(list.findFile(nameOf("")), nullptr);
+    EXPECT_EQ(list.findFile(nameOf("/E/A.HTM"))->number(), 103);
 }
 
 TEST_F(ReferenceListTest, FindFileSkipsAnchorEntriesAndFindsAPageLinkedOnlyLater) {
     addAnchor("top", "/D/a.htm");
-    EXPECT_EQ(list.findFile("/D/a.htm"), nullptr);
+    EXPECT_EQ(list.findFile(nameOf("/D/a.htm")), nullptr);
     ReferenceEntry& page = addPage("/D/a.htm");
-    EXPECT_EQ(list.findFile("/D/a.htm"), &page);
+    EXPECT_EQ(list.findFile(nameOf("/D/a.htm")), &page);
 }
 
 TEST_F(ReferenceListTest, FindAnchorIsExactAndFindsTheFirstEntryOfAnyPage) {
@@ -75,20 +76,20 @@ TEST_F(ReferenceListTest, FindAnchorInFileIgnoresCaseInBothNamesAndNeedsAFileNam
     ReferenceEntry& second = addAnchor("sec", "P.HTM");
     addAnchor("sec", "/D/q.htm");
 
-    EXPECT_EQ(list.findAnchorInFile("sec", "/D/p.htm"), &first);
-    EXPECT_EQ(list.findAnchorInFile("SEC", "p.htm"), &first);
-    EXPECT_NE(list.findAnchorInFile("sec", "p.htm"), &second);
-    EXPECT_NE(list.findAnchorInFile("sec", "p.htm"), &named);
-    EXPECT_EQ(list.findAnchorInFile("low", "/D/p.htm"), nullptr);
-    EXPECT_EQ(list.findAnchorInFile("sec", "/D/r.htm"), nullptr);
-    EXPECT_EQ(list.findAnchorInFile("sec", ""), nullptr);
-    EXPECT_EQ(list.findAnchorInFile("", "/D/p.htm"), nullptr);
+    EXPECT_EQ(list.findAnchorInFile("sec", nameOf("/D/p.htm")), &first);
+    EXPECT_EQ(list.findAnchorInFile("SEC", nameOf("p.htm")), &first);
+    EXPECT_NE(list.findAnchorInFile("sec", nameOf("p.htm")), &second);
+    EXPECT_NE(list.findAnchorInFile("sec", nameOf("p.htm")), &named);
+    EXPECT_EQ(list.findAnchorInFile("low", nameOf("/D/p.htm")), nullptr);
+    EXPECT_EQ(list.findAnchorInFile("sec", nameOf("/D/r.htm")), nullptr);
+    EXPECT_EQ(list.findAnchorInFile("sec", nameOf("")), nullptr);
+    EXPECT_EQ(list.findAnchorInFile("", nameOf("/D/p.htm")), nullptr);
 }
 
 TEST_F(ReferenceListTest, LookupsOnAnEmptyListFindNothing) {
-    EXPECT_EQ(list.findFile("a.htm"), nullptr);
+    EXPECT_EQ(list.findFile(nameOf("a.htm")), nullptr);
     EXPECT_EQ(list.findAnchor("top"), nullptr);
-    EXPECT_EQ(list.findAnchorInFile("top", "a.htm"), nullptr);
+    EXPECT_EQ(list.findAnchorInFile("top", nameOf("a.htm")), nullptr);
     EXPECT_EQ(list.nextCandidate(nullptr), nullptr);
 }
 
@@ -145,15 +146,15 @@ TEST_F(ReferenceListTest, TheWalkReachesEntriesAppendedWhileItRuns) {
     EXPECT_EQ(firstSeen, &first);
     ASSERT_EQ(numbers.size(), 41U);
     for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], 100 + static_cast<int>(i));
-    EXPECT_EQ(&first, list.findFile("a.htm"));
+    EXPECT_EQ(&first, list.findFile(nameOf("a.htm")));
     EXPECT_EQ(first.fileName(), "a.htm");
 }
 
 TEST_F(ReferenceListTest, AnUpperCaseRewriteOfAFileNameChangesNoLookup) {
     ReferenceEntry& page = addPage("/D/sub/b.htm");
     list.setFileName(page, "/D/SUB/B.HTM");
-    EXPECT_EQ(list.findFile("/d/sub/b.htm"), &page);
-    EXPECT_EQ(list.findFile("sub/B.htm"), &page);
+    EXPECT_EQ(list.findFile(nameOf("/d/sub/b.htm")), &page);
+    EXPECT_EQ(list.findFile(nameOf("sub/B.htm")), &page);
 }
 
 TEST_F(ReferenceListTest, EveryEntryKeepsItsOwnSpellingOfAPageHoweverManyThereAre) {
@@ -166,25 +167,49 @@ TEST_F(ReferenceListTest, EveryEntryKeepsItsOwnSpellingOfAPageHoweverManyThereAr
         for (const std::string& spelling : spellings) entries.push_back(&addPage(spelling));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i]->fileName(), spellings[i % spellings.size()]);
-        EXPECT_EQ(list.findFile(spellings[i % spellings.size()]), entries[0]);
+        EXPECT_EQ(list.findFile(nameOf(spellings[i % spellings.size()])), entries[0]);
     }
 }
 
-TEST_F(ReferenceListTest, PagesToTakeUpCountsPagesWithAWholePageEntryNotYetTakenUp) {
-    EXPECT_EQ(list.pagesToTakeUp(), 0U);
+TEST_F(ReferenceListTest, NextPageToConvertGivesEachNamedPageOnceInListOrder) {
+    ProcessedFileList processed;
+    PageName start = nameOf("index.htm");
+    processed.add(start);
+    EXPECT_EQ(list.nextPageToConvert(processed, nullptr), nullptr);
+
+    addAnchor("top");
+    addPage("c.htm").markHandled();  // a handled entry starts no page
     ReferenceEntry& a = addPage("a.htm");
+    addPage("/D/INDEX.HTM");         // recorded as processed already
+    addAnchor("sec", "b.htm");       // b.htm is named by an anchor only so far
+    EXPECT_EQ(list.nextPageToConvert(processed, nullptr), &a);
+
+    // Entries appended while a.htm is converted: another spelling of it, and b.htm.
     addPage("A.HTM");
-    addAnchor("sec", "b.htm"); // b.htm is named by an anchor only: nothing to take up
-    EXPECT_EQ(list.pagesToTakeUp(), 1U);
     ReferenceEntry& b = addPage("b.htm");
-    EXPECT_EQ(list.pagesToTakeUp(), 2U);
-    list.markTakenUp(*a.page());
-    list.markTakenUp(*a.page());
-    EXPECT_EQ(list.pagesToTakeUp(), 1U);
-    EXPECT_TRUE(addPage("a.htm").takenUpWhenAppended());
-    EXPECT_EQ(list.pagesToTakeUp(), 1U);
-    list.markTakenUp(*b.page());
-    EXPECT_EQ(list.pagesToTakeUp(), 0U);
+    EXPECT_EQ(list.nextPageToConvert(processed, &a), &b);
+    EXPECT_EQ(list.nextPageToConvert(processed, &b), nullptr);
+
+    // Pages taken up already, and a page recorded as processed after it was named.
+    addPage("a.htm");
+    addPage("/D/B.HTM");
+    addPage("e.htm");
+    PageName mapped = nameOf("E.HTM");
+    processed.add(mapped);
+    ReferenceEntry& d = addPage("d.htm");
+    addPage("d.htm");
+    EXPECT_EQ(list.nextPageToConvert(processed, &b), &d);
+    EXPECT_EQ(list.nextPageToConvert(processed, &d), nullptr);
+    EXPECT_EQ(list.nextPageToConvert(processed, nullptr), nullptr);
+}
+
+TEST_F(ReferenceListTest, AnEntrysPageNameHasItsSpellingAndThePagesKey) {
+    ReferenceEntry& entry = addPage("sub/../a.htm");
+    const PageName name = entry.pageName();
+    EXPECT_EQ(name.spelling(), "sub/../a.htm");
+    EXPECT_EQ(name.key(), "/D/A.HTM");
+    EXPECT_EQ(addAnchor("sec", "/d/a.htm").pageName().key(), "/D/A.HTM");
+    EXPECT_TRUE(addAnchor("top").pageName().empty());
 }
 
 TEST_F(ReferenceListTest, OnlyThePagesFirstEntryKeepsLinkText) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,7 @@ protected:
             }
             ASSERT_EQ(map.entries().size(), 1U) << c.line;
             const TopicEntry& entry = map.entries().front();
-            EXPECT_EQ(entry.fileName, c.fileName) << c.line;
+            EXPECT_EQ(entry.page.spelling(), c.fileName) << c.line;
             EXPECT_EQ(entry.panelName, c.panelName) << c.line;
             EXPECT_EQ(entry.headingLevel, c.level) << c.line;
         }
@@ -144,9 +143,9 @@ TEST_F(TopicMapFile, LinesAreReadAt254CharactersAndTheRestIsALineOfItsOwn) {
     const std::string name = dir.write("book.map", text);
     map.readTopicMap(files, &name, console);
     ASSERT_EQ(map.entries().size(), 2U);
-    EXPECT_EQ(map.entries()[0].fileName, "cut.htm");
+    EXPECT_EQ(map.entries()[0].page.spelling(), "cut.htm");
     EXPECT_EQ(map.entries()[0].headingLevel, 3);
-    EXPECT_EQ(map.entries()[1].fileName, "next.htm");
+    EXPECT_EQ(map.entries()[1].page.spelling(), "next.htm");
     EXPECT_EQ(console.text(), "");
 }
 
@@ -167,7 +166,7 @@ TEST_F(TopicMapFile, NextMappedFileGoesInMapOrderRepeatsIncluded) {
     const std::string name = dir.write("book.map", "#a a.htm\n#b 7\n#c a.htm h2\n");
     map.readTopicMap(files, &name, console);
     std::vector<std::string> order;
-    while (std::string* file = map.nextMappedFile()) order.push_back(*file);
+    while (PageName* file = map.nextMappedFile()) order.push_back(file->spelling());
     EXPECT_EQ(order, (std::vector<std::string>{"a.htm", "uni00007.htm", "a.htm"}));
     EXPECT_EQ(map.nextMappedFile(), nullptr);
 }
@@ -180,28 +179,27 @@ TEST_F(TopicMapFile, LookupAnswersFromTheFirstEntryOfAPageComparingFullPaths) {
     map.readTopicMap(files, &name, console);
 
     // The first line for a.htm has no panel name, so the later one is not consulted.
-    EXPECT_FALSE(map.lookupPanelName("a.htm").has_value());
+    EXPECT_FALSE(map.lookupPanelName(PageName(files, "a.htm")).has_value());
 
     for (const std::string& page : std::vector<std::string>{"sub/b.htm", "SUB/B.HTM", dir.path() + "/sub/b.htm",
                                                            dir.path() + "/x/../sub/B.htm"}) {
-        const std::optional<PanelName> panel = map.lookupPanelName(page);
+        const std::optional<PanelName> panel = map.lookupPanelName(PageName(files, page));
         ASSERT_TRUE(panel.has_value()) << page;
         EXPECT_EQ(panel->name, "bee");
         EXPECT_EQ(panel->level, 3);
     }
-    EXPECT_FALSE(map.lookupPanelName("b.htm").has_value());
-    EXPECT_FALSE(map.lookupPanelName("/elsewhere/sub/b.htm").has_value());
-    EXPECT_FALSE(map.lookupPanelName("").has_value());
+    EXPECT_FALSE(map.lookupPanelName(PageName(files, "b.htm")).has_value());
+    EXPECT_FALSE(map.lookupPanelName(PageName(files, "/elsewhere/sub/b.htm")).has_value());
+    EXPECT_FALSE(map.lookupPanelName(PageName(files, "")).has_value());
 
     // The file queue rewrites a returned name in upper case; lookups do not change.
-    while (std::string* file = map.nextMappedFile())
-        for (char& c : *file) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    ASSERT_TRUE(map.lookupPanelName("sub/b.htm").has_value());
+    while (PageName* file = map.nextMappedFile()) file->makeSpellingUpper();
+    ASSERT_TRUE(map.lookupPanelName(PageName(files, "sub/b.htm")).has_value());
 }
 
 TEST_F(TopicMapFile, AnEmptyMapAnswersNothing) {
     TopicMap map(files);
-    EXPECT_FALSE(map.lookupPanelName("a.htm").has_value());
+    EXPECT_FALSE(map.lookupPanelName(PageName(files, "a.htm")).has_value());
     EXPECT_EQ(map.nextMappedFile(), nullptr);
 }
 

@@ -125,7 +125,7 @@ TEST(AnchorTag, AnATagWhileALinkIsOpenClosesItFirst) {
 TEST(AnchorTag, TheOpenLinkCapturesTheTextOfItsFirstEntry) {
     testing::PageConversion conversion("<a href=\"b.htm\">see\nc</a> and <a href=\"B.htm\">again</a>");
     conversion.run();
-    const ReferenceEntry* first = conversion.state().referenceList.findFile("/b.htm");
+    const ReferenceEntry* first = conversion.state().referenceList.findFile(conversion.name("/b.htm"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->number(), 100);
     EXPECT_EQ(first->targetKind(), TargetKind::FileTarget);

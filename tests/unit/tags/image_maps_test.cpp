@@ -115,13 +115,13 @@ TEST(Area, RecordsEachTargetAndReusesTheNumberOfAnEarlierWholePageEntry) {
     EXPECT_EQ(list.size(), 4u);
     EXPECT_EQ(list.nextNumber(), 104);
 
-    const ReferenceEntry* page = list.findFile("B.HTM");
+    const ReferenceEntry* page = list.findFile(conversion.name("B.HTM"));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->number(), 100);
     EXPECT_EQ(page->targetKind(), TargetKind::FileTarget);
     EXPECT_EQ(page->referencingFile(), "PAGE.HTM");
 
-    const ReferenceEntry* anchored = list.findAnchorInFile("PART", "B.HTM");
+    const ReferenceEntry* anchored = list.findAnchorInFile("PART", conversion.name("B.HTM"));
     ASSERT_NE(anchored, nullptr);
     EXPECT_EQ(anchored->anchorName(), "PART");
     EXPECT_EQ(anchored->number(), 100);
@@ -142,16 +142,16 @@ TEST(Area, PrefixesARelativeFilePartWithThePagesDirectory) {
     PageConversion conversion(" <AREA COORDS=\"0,0,1,1\" HREF=\"c.htm\">"
                               " <AREA COORDS=\"0,0,1,1\" HREF=\"/abs/d.htm\">"
                               " <AREA COORDS=\"0,0,1,1\" HREF=\"..\\e.htm\">");
-    conversion.state().currentFileName = "/SITE/SUB/PAGE.HTM";
+    conversion.state().setCurrentPage(conversion.name("/SITE/SUB/PAGE.HTM"));
     conversion.run();
     const ReferenceList& list = conversion.state().referenceList;
-    const ReferenceEntry* c = list.findFile("/site/sub/c.htm");
+    const ReferenceEntry* c = list.findFile(conversion.name("/site/sub/c.htm"));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->fileName(), "/SITE/SUB/C.HTM");
-    const ReferenceEntry* d = list.findFile("/abs/d.htm");
+    const ReferenceEntry* d = list.findFile(conversion.name("/abs/d.htm"));
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->fileName(), "/ABS/D.HTM");
-    const ReferenceEntry* e = list.findFile("/site/e.htm");
+    const ReferenceEntry* e = list.findFile(conversion.name("/site/e.htm"));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->fileName(), "/SITE/SUB/../E.HTM");
 }

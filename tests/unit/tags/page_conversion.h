@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace quillon::testing {
 
@@ -27,12 +28,14 @@ class PageConversion {
 public:
     explicit PageConversion(std::string html, bool tableSet = false) : files_("/"), state_(files_, console_) {
         state_.output = &output_;
-        state_.currentFileName = "PAGE.HTM";
+        state_.setCurrentPage(PageName(files_, "PAGE.HTM"));
         state_.currentInput = TextReader::fromBytes(std::move(html));
         if (tableSet) state_.currentTable = std::make_unique<TableBuilder>();
     }
 
     ConversionState& state() { return state_; }
+    // `spelling` with its key, as the run makes it.
+    PageName name(std::string spelling) const { return PageName(files_, std::move(spelling)); }
 
     ConvertedPage run() {
         scanDocument(state_);

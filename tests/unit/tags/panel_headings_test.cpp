@@ -39,18 +39,18 @@ TEST(PanelHeadings, WhichHeadingAPageGetsWithoutATopicMap) {
     for (const HeadingCase& c : cases) {
         PageConversion conversion(c.html);
         ConversionState& state = conversion.state();
-        state.processedFiles.add(state.currentFileName);
+        state.processedFiles.add(state.currentPage);
         if (c.linked) {
-            ReferenceEntry& entry = state.referenceList.append(ReferenceEntry("", "page.htm", "INDEX.HTM"));
+            ReferenceEntry& entry = state.referenceList.append(state.referenceList.makeEntry("", conversion.name("page.htm"), "INDEX.HTM"));
             entry.setTargetKind(TargetKind::FileTarget);
             entry.appendLinkText("the link");
         }
         const testing::ConvertedPage page = conversion.run();
         EXPECT_EQ(page.ipf, c.ipf) << c.html;
         EXPECT_EQ(page.console, "") << c.html;
-        EXPECT_TRUE(state.processedFiles.isHeadingWritten("PAGE.HTM")) << c.html;
+        EXPECT_TRUE(state.processedFiles.isHeadingWritten(conversion.name("PAGE.HTM"))) << c.html;
         if (c.linked) {
-            EXPECT_TRUE(state.referenceList.findFile("PAGE.HTM")->handled()) << c.html;
+            EXPECT_TRUE(state.referenceList.findFile(conversion.name("PAGE.HTM"))->handled()) << c.html;
         }
     }
 }
@@ -58,9 +58,9 @@ TEST(PanelHeadings, WhichHeadingAPageGetsWithoutATopicMap) {
 TEST(PanelHeadings, OnlyTheFirstWholePageEntryIsMarkedHandled) {
     PageConversion conversion("<title>T</title>");
     ConversionState& state = conversion.state();
-    state.processedFiles.add(state.currentFileName);
-    ReferenceEntry& first = state.referenceList.append(ReferenceEntry("", "/page.htm", "INDEX.HTM"));
-    ReferenceEntry& second = state.referenceList.append(ReferenceEntry("", "PAGE.HTM", "B.HTM"));
+    state.processedFiles.add(state.currentPage);
+    ReferenceEntry& first = state.referenceList.append(state.referenceList.makeEntry("", conversion.name("/page.htm"), "INDEX.HTM"));
+    ReferenceEntry& second = state.referenceList.append(state.referenceList.makeEntry("", conversion.name("PAGE.HTM"), "B.HTM"));
     second.setNumber(first.number());
     conversion.run();
     EXPECT_TRUE(first.handled());
@@ -72,7 +72,8 @@ TEST(PanelHeadings, APageMissingFromTheProcessedFilesIsReportedAndStillHeaded) {
     const char* message = "ERROR: INTERNAL COMPILER ERROR DURING TITLE TAG. Could not set PAGE.HTM as handled\n";
     for (const char* html : {"<title>T</title>x", "<body>x"}) {
         PageConversion conversion(html);
-        conversion.state().referenceList.append(ReferenceEntry("", "PAGE.HTM", "INDEX.HTM"));
+        conversion.state().referenceList.append(
+            conversion.state().referenceList.makeEntry("", conversion.name("PAGE.HTM"), "INDEX.HTM"));
         const testing::ConvertedPage page = conversion.run();
         EXPECT_EQ(page.console, message) << html;
         EXPECT_EQ(page.ipf.substr(0, kComment.size()), kComment) << html;

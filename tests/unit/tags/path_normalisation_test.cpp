@@ -23,9 +23,11 @@ protected:
             ConversionState state(files, console);
             state.currentFileName = c.base;
             state.lineNumber = 3;
-            std::string path = c.reference;
-            normalisePath(state, c.base, path);
-            EXPECT_EQ(path, c.result) << c.base << " + " << c.reference;
+            const std::optional<PageName> page = normalisePath(state, c.base, c.reference);
+            ASSERT_TRUE(page.has_value()) << c.base << " + " << c.reference;
+            EXPECT_EQ(page->spelling(), c.result) << c.base << " + " << c.reference;
+            // The key is the result's: its full path, folded, in upper case.
+            EXPECT_EQ(page->key(), PageName(files, c.result).key()) << c.base << " + " << c.reference;
             EXPECT_EQ(console.text(), c.console) << c.base << " + " << c.reference;
         }
     }
@@ -107,6 +109,26 @@ TEST_F(NormalisePath, FtpReferencesAndEmptyPathsAreLeftAlone) {
     });
 }
 
+TEST_F(NormalisePath, TheKeyIsTheFoldedFullPathInUpperCase) {
+    struct Case {
+        std::string reference;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"./sub/../x.htm", "/D/A/X.HTM"},       // the spelling keeps "sub/.."
+        {"..\\Sub\\X.htm", "/D/SUB/X.HTM"},
+        {"ftp://host/x.htm", "/D/FTP:/HOST/X.HTM"}, // named as written, taken against /D
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        StringConsole console;
+        ConversionState state(files, console);
+        const std::optional<PageName> page = normalisePath(state, "/D/A/PAGE.HTM", c.reference);
+        ASSERT_TRUE(page.has_value()) << c.reference;
+        EXPECT_EQ(page->key(), c.key) << c.reference;
+    }
+}
+
 TEST_F(NormalisePath, NamesTooLongForTheirBuffersAreRefusedUnchangedAndSilently) {
     struct Case {
         std::string reference;
@@ -126,16 +148,14 @@ TEST_F(NormalisePath, NamesTooLongForTheirBuffersAreRefusedUnchangedAndSilently)
         StringConsole console;
         ConversionState state(files, console);
         state.currentFileName = "/D/PAGE.HTM";
-        std::string path = c.reference;
-        const NormaliseResult result = normalisePath(state, state.currentFileName, path);
+        const std::optional<PageName> page = normalisePath(state, state.currentFileName, c.reference);
         if (c.tooLong) {
-            EXPECT_EQ(result, NormaliseResult::TooLong) << c.reference;
-            EXPECT_EQ(path, c.reference);
+            EXPECT_FALSE(page.has_value()) << c.reference;
             EXPECT_EQ(console.text(), "");
         } else {
-            EXPECT_EQ(result, NormaliseResult::Done) << c.reference;
-            EXPECT_EQ(path, "/D/" + c.reference);
-            EXPECT_LE(path.size(), kMaxReferenceName);
+            ASSERT_TRUE(page.has_value()) << c.reference;
+            EXPECT_EQ(page->spelling(), "/D/" + c.reference);
+            EXPECT_LE(page->spelling().size(), kMaxReferenceName);
         }
     }
 }
