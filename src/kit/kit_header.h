@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace quillon::kit {
 
@@ -21,17 +20,6 @@ struct KitHeader {
     std::int32_t bitsPerPixel = 0;
     std::size_t fileSize = 0;
     DecodeState decode;
-
-    // Left from the readers that parsed their file once per read; going.
-    std::uint32_t pixelOffset = 0;
-    std::uint32_t paletteOffset = 0;
-    std::uint32_t paletteEntries = 0;
-    std::uint32_t paletteEntrySize = 0;
-    std::uint32_t sourceBitsPerPixel = 0;
-    std::uint32_t compression = 0;
-    bool topDown = false;
-    std::uint32_t maxValue = 0;
-    std::string companionName;
 };
 
 } // namespace quillon::kit
