@@ -1,11 +1,14 @@
 // Reads OS/2 1.x, OS/2 2.0 and Windows bitmaps: 1, 2, 4, 8 and 24 bits, RLE4 and RLE8,
 // and 16- and 32-bit direct colour read as 24 bits. An OS/2 bitmap array gives its
 // first bitmap.
+#include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
-#include "kit/format_codecs.h"
+#include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
+#include "kit/reader_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace quillon::kit {
@@ -45,6 +48,18 @@ std::int64_t storedRowBytes(std::int64_t width, std::uint32_t bitsPerPixel) {
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
+// What the header read finds for the palette and pixel reads.
+struct BitmapDecode {
+    std::uint32_t pixelOffset = 0;
+    std::uint32_t paletteOffset = 0;
+    std::uint32_t paletteEntries = 0;
+    std::uint32_t paletteEntrySize = 0;
+    std::uint32_t bitCount = 0; // the depth as stored
+    std::uint32_t compression = kRgb;
+    bool topDown = false;                 // rows stored from the top down
+    std::array<std::uint32_t, 3> masks{}; // red, green, blue bit masks of direct colour
+};
+
 // A mask must be one run of set bits.
 bool contiguous(std::uint32_t mask) {
     if (mask == 0) return true;
@@ -52,7 +67,8 @@ bool contiguous(std::uint32_t mask) {
     return (shifted & (shifted + 1)) == 0;
 }
 
-KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
+KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDecode& header,
+                           Bitmap& bitmap) {
     ByteReader in(file.bytes);
     std::uint32_t base = 0;
     std::uint16_t signature = in.u16le();
@@ -96,7 +112,6 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
     }
     if (in.pastEnd()) return KitStatus::truncated;
 
-    KitHeader& header = bitmap.kitHeader;
     header.topDown = height < 0;
     if (header.topDown) height = -height;
     if (planes != 1) return KitStatus::badHeader;
@@ -138,7 +153,7 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
     if (const KitStatus size = checkImageSize(width, height, depth); size != KitStatus::ok)
         return size;
 
-    header.sourceBitsPerPixel = bitCount;
+    header.bitCount = bitCount;
     header.compression = compression;
     header.pixelOffset = pixelOffset;
     std::uint32_t paletteOffset = headerStart + headerSize;
@@ -185,8 +200,7 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, Bitmap& bi
     return KitStatus::ok;
 }
 
-KitStatus readBitmapPalette(const ImageHandle& file, Bitmap& bitmap) {
-    const KitHeader& header = bitmap.kitHeader;
+KitStatus readBitmapPalette(const BitmapDecode& header, const ImageHandle& file, Bitmap& bitmap) {
     bitmap.palette = Palette{};
     ByteReader in(file.bytes, header.paletteOffset);
     for (std::uint32_t i = 0; i < header.paletteEntries; ++i) {
@@ -232,35 +246,30 @@ void readDirectRow(std::span<const std::uint8_t> source, std::span<std::uint8_t>
 
 void widenTwoBitRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target,
                     std::int32_t width) {
-    for (std::int32_t x = 0; x < width; ++x) {
-        const int index = (source[static_cast<std::size_t>(x / 4)] >> (6 - 2 * (x % 4))) & 3;
-        std::uint8_t& pair = target[static_cast<std::size_t>(x / 2)];
-        pair = static_cast<std::uint8_t>(x % 2 == 0 ? (pair & 0x0F) | (index << 4)
-                                                    : (pair & 0xF0) | index);
-    }
+    for (std::int32_t x = 0; x < width; ++x)
+        putIndex(target, x, 4, packedIndexAt(source, static_cast<std::size_t>(x), 2));
 }
 
-KitStatus readUncompressed(const ImageHandle& file, Bitmap& bitmap) {
-    const KitHeader& header = bitmap.kitHeader;
-    const std::uint32_t bitCount = header.sourceBitsPerPixel;
+// The header read found every stored row inside the file.
+KitStatus readUncompressed(const BitmapDecode& header, const ImageHandle& file, Bitmap& bitmap) {
+    const std::uint32_t bitCount = header.bitCount;
     const std::size_t stored = static_cast<std::size_t>(storedRowBytes(bitmap.width, bitCount));
-    if (file.bytes.size() < header.pixelOffset ||
-        file.bytes.size() - header.pixelOffset < stored * bitmap.height)
-        return KitStatus::truncated;
+    const auto data = file.bytes.subspan(header.pixelOffset);
+    const RowOrder order = header.topDown ? RowOrder::topDown : RowOrder::bottomUp;
+    if (bitCount != 2 && bitCount != 16 && bitCount != 32) {
+        const std::size_t usedBytes = (static_cast<std::size_t>(bitmap.width) * bitCount + 7) / 8;
+        copyStoredRows(data, stored, usedBytes, order, bitmap);
+        return KitStatus::ok;
+    }
     const Channel channels[3] = {Channel(header.masks[0]), Channel(header.masks[1]),
                                  Channel(header.masks[2])};
-    const std::size_t usedBytes = (static_cast<std::size_t>(bitmap.width) * bitCount + 7) / 8;
     for (std::int32_t s = 0; s < bitmap.height; ++s) {
-        const auto source =
-            file.bytes.subspan(header.pixelOffset + static_cast<std::size_t>(s) * stored, stored);
-        const auto target = bitmap.row(header.topDown ? bitmap.height - 1 - s : s);
-        if (bitCount == 16 || bitCount == 32) {
-            readDirectRow(source, target, bitmap.width, bitCount, channels);
-        } else if (bitCount == 2) {
+        const auto source = data.subspan(static_cast<std::size_t>(s) * stored, stored);
+        const auto target = rowForStored(bitmap, s, order);
+        if (bitCount == 2)
             widenTwoBitRow(source, target, bitmap.width);
-        } else {
-            std::copy_n(source.begin(), usedBytes, target.begin());
-        }
+        else
+            readDirectRow(source, target, bitmap.width, bitCount, channels);
     }
     return KitStatus::ok;
 }
@@ -268,22 +277,15 @@ KitStatus readUncompressed(const ImageHandle& file, Bitmap& bitmap) {
 // RLE8 and RLE4: runs and literal stretches, with end-of-line, end-of-bitmap and
 // delta escapes. Pixels outside the image are dropped; pixels never written keep
 // index 0. The data must reach its end-of-bitmap or the last row.
-KitStatus readRunLength(const ImageHandle& file, Bitmap& bitmap) {
-    const bool fourBits = bitmap.kitHeader.compression == kRle4;
-    ByteReader in(file.bytes, bitmap.kitHeader.pixelOffset);
+KitStatus readRunLength(const BitmapDecode& header, const ImageHandle& file, Bitmap& bitmap) {
+    const bool fourBits = header.compression == kRle4;
+    ByteReader in(file.bytes, header.pixelOffset);
     std::int64_t x = 0;
     std::int64_t y = 0;
     auto put = [&](int index) {
-        if (x < bitmap.width && y < bitmap.height) {
-            const auto row = bitmap.row(static_cast<std::int32_t>(y));
-            if (fourBits) {
-                std::uint8_t& pair = row[static_cast<std::size_t>(x / 2)];
-                pair = static_cast<std::uint8_t>(x % 2 == 0 ? (pair & 0x0F) | (index << 4)
-                                                            : (pair & 0xF0) | index);
-            } else {
-                row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(index);
-            }
-        }
+        if (x < bitmap.width && y < bitmap.height)
+            putIndex(bitmap.row(static_cast<std::int32_t>(y)), static_cast<std::int32_t>(x),
+                     fourBits ? 4 : 8, static_cast<unsigned>(index));
         x = std::min<std::int64_t>(x + 1, bitmap.width);
     };
     while (y < bitmap.height) {
@@ -325,14 +327,15 @@ KitStatus readRunLength(const ImageHandle& file, Bitmap& bitmap) {
     return KitStatus::ok;
 }
 
-KitStatus readBitmapPixels(const ImageHandle& file, Bitmap& bitmap) {
-    const std::uint32_t compression = bitmap.kitHeader.compression;
-    if (compression == kRle8 || compression == kRle4) return readRunLength(file, bitmap);
-    return readUncompressed(file, bitmap);
+KitStatus readBitmapPixels(const BitmapDecode& header, const ImageHandle& file, Bitmap& bitmap) {
+    if (header.compression == kRle8 || header.compression == kRle4)
+        return readRunLength(header, file, bitmap);
+    return readUncompressed(header, file, bitmap);
 }
 
 } // namespace
 
-const FormatCodec kBitmapCodec{&readBitmapHeader, &readBitmapPalette, &readBitmapPixels};
+const FormatCodec kBitmapCodec =
+    readerCodec<BitmapDecode, &readBitmapHeader, &readBitmapPalette, &readBitmapPixels>();
 
 } // namespace quillon::kit

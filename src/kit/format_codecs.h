@@ -1,5 +1,5 @@
 // The reads and the write behind one row of the format table. Each format's file
-// defines its codec; the table refers to it.
+// defines its codec (with readerCodec, kit/reader_codec.h); the table refers to it.
 #pragma once
 
 #include "kit/bitmap.h"
@@ -15,8 +15,10 @@ class OutputSink;
 namespace quillon::kit {
 
 struct FormatCodec {
-    // Fills width, height, bitsPerPixel and kitHeader; validates every size first.
+    // Parses the file: fills width, height and bitsPerPixel, validating every size
+    // first, and keeps the parse in kitHeader.decode for the two reads below.
     KitStatus (*readHeader)(std::string_view fileName, const ImageHandle& file, Bitmap& bitmap);
+    // From the kept parse (the kit hands them the same file and an unchanged size).
     KitStatus (*readPalette)(const ImageHandle& file, Bitmap& bitmap);
     // Fills every row of the allocated pixel buffer.
     KitStatus (*readPixels)(const ImageHandle& file, Bitmap& bitmap);

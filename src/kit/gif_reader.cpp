@@ -2,9 +2,12 @@
 // on its logical screen, whose uncovered part takes the background colour. The
 // palette is the image's local colour table, or the global one; the depth (1, 4 or 8
 // bits) follows the palette's size. Transparent pixels keep their index.
-#include "kit/format_codecs.h"
+//
+// The header read opens the file and stops at the first image's pixel data; the pixel
+// read goes on from there, so the pixels can be read once.
 #include "kit/kit_limits.h"
 #include "kit/pixel_store.h"
+#include "kit/reader_codec.h"
 
 #include <gif_lib.h>
 
@@ -54,9 +57,11 @@ KitStatus statusOf(int gifError) {
     }
 }
 
-// The first image of a file: the decoder stands at its pixel data.
+// The first image of a file: the decoder stands at its pixel data. It reads the file
+// through `input`, which each read points at the bytes of the handle it is given.
 struct FirstImage {
     MemoryInput input;
+    bool pixelsRead = false;
     GifFile gif;
     const ColorMapObject* table = nullptr; // the image's colour table
     int tableEntries = 0;
@@ -136,8 +141,8 @@ KitStatus openFirstImage(std::span<const std::uint8_t> bytes, FirstImage& first)
     return KitStatus::ok;
 }
 
-KitStatus readGifHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    FirstImage first;
+KitStatus readGifHeader(std::string_view, const ImageHandle& file, FirstImage& first,
+                        Bitmap& bitmap) {
     if (const KitStatus status = openFirstImage(file.bytes, first); status != KitStatus::ok)
         return status;
     const int depth = indexDepthFor(static_cast<std::uint32_t>(first.paletteEntries));
@@ -147,14 +152,10 @@ KitStatus readGifHeader(std::string_view, const ImageHandle& file, Bitmap& bitma
     bitmap.width = first.gif->SWidth;
     bitmap.height = first.gif->SHeight;
     bitmap.bitsPerPixel = depth;
-    bitmap.kitHeader.paletteEntries = static_cast<std::uint32_t>(first.paletteEntries);
     return KitStatus::ok;
 }
 
-KitStatus readGifPalette(const ImageHandle& file, Bitmap& bitmap) {
-    FirstImage first;
-    if (const KitStatus status = openFirstImage(file.bytes, first); status != KitStatus::ok)
-        return status;
+KitStatus readGifPalette(const FirstImage& first, const ImageHandle&, Bitmap& bitmap) {
     bitmap.palette = Palette{};
     for (int i = 0; i < first.tableEntries; ++i) {
         const GifColorType& c = first.table->Colors[i];
@@ -222,12 +223,11 @@ KitStatus skipToTrailer(GifFileType& gif) {
     }
 }
 
-KitStatus readGifPixels(const ImageHandle& file, Bitmap& bitmap) {
-    FirstImage first;
-    if (const KitStatus status = openFirstImage(file.bytes, first); status != KitStatus::ok)
-        return status;
+KitStatus readGifPixels(FirstImage& first, const ImageHandle& file, Bitmap& bitmap) {
+    if (first.pixelsRead) return KitStatus::headerNotRead; // the data was read: read it anew
+    first.pixelsRead = true;
+    first.input.bytes = file.bytes;
     GifFileType& gif = *first.gif;
-    if (gif.SWidth != bitmap.width || gif.SHeight != bitmap.height) return KitStatus::headerNotRead;
     const GifImageDesc image = gif.Image;
     if (!first.coversScreen)
         fillWithIndex(bitmap, static_cast<std::uint8_t>(first.backgroundIndex));
@@ -249,6 +249,7 @@ KitStatus readGifPixels(const ImageHandle& file, Bitmap& bitmap) {
 
 } // namespace
 
-const FormatCodec kGifCodec{&readGifHeader, &readGifPalette, &readGifPixels};
+const FormatCodec kGifCodec =
+    readerCodec<FirstImage, &readGifHeader, &readGifPalette, &readGifPixels>();
 
 } // namespace quillon::kit

@@ -1,50 +1,40 @@
 // Reads binary Portable greymaps (P5) with samples of up to 8 bits as 8-bit images
 // whose palette is the grey ramp of the file's largest sample value.
-#include "kit/format_codecs.h"
+#include "kit/bitmap_rows.h"
+#include "kit/palette_fill.h"
 #include "kit/pnm_header.h"
-
-#include <algorithm>
+#include "kit/reader_codec.h"
 
 namespace quillon::kit {
 namespace {
 
 constexpr int kGreyDepth = 8;
 
-KitStatus readGreymapHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    PnmHeader header;
+KitStatus readGreymapHeader(std::string_view, const ImageHandle& file, PnmHeader& header,
+                            Bitmap& bitmap) {
     if (const KitStatus status = readPnmHeader(file.bytes, '5', 1, header); status != KitStatus::ok)
         return status;
     bitmap.width = static_cast<std::int32_t>(header.width);
     bitmap.height = static_cast<std::int32_t>(header.height);
     bitmap.bitsPerPixel = kGreyDepth;
-    bitmap.kitHeader.pixelOffset = header.dataOffset;
-    bitmap.kitHeader.maxValue = header.maxValue;
     return KitStatus::ok;
 }
 
-KitStatus readGreymapPalette(const ImageHandle&, Bitmap& bitmap) {
-    for (std::uint32_t i = 0; i < kPaletteSize; ++i) {
-        const std::uint8_t grey = scaleSample(i, bitmap.kitHeader.maxValue);
-        bitmap.palette[i] = Rgb{grey, grey, grey};
-    }
+KitStatus readGreymapPalette(const PnmHeader& header, const ImageHandle&, Bitmap& bitmap) {
+    fillGreyRamp(bitmap.palette, header.maxValue);
     return KitStatus::ok;
 }
 
-KitStatus readGreymapPixels(const ImageHandle& file, Bitmap& bitmap) {
-    const auto width = static_cast<std::size_t>(bitmap.width);
-    const std::size_t offset = bitmap.kitHeader.pixelOffset;
-    if (file.bytes.size() < offset || file.bytes.size() - offset < width * bitmap.height)
-        return KitStatus::truncated;
-    for (std::int32_t top = 0; top < bitmap.height; ++top) {
-        const auto source =
-            file.bytes.subspan(offset + static_cast<std::size_t>(top) * width, width);
-        std::copy(source.begin(), source.end(), bitmap.row(bitmap.height - 1 - top).begin());
-    }
+// The header read found every row inside the file.
+KitStatus readGreymapPixels(const PnmHeader& header, const ImageHandle& file, Bitmap& bitmap) {
+    copyStoredRows(file.bytes.subspan(header.dataOffset), header.width, header.width,
+                   RowOrder::topDown, bitmap);
     return KitStatus::ok;
 }
 
 } // namespace
 
-const FormatCodec kGreymapCodec{&readGreymapHeader, &readGreymapPalette, &readGreymapPixels};
+const FormatCodec kGreymapCodec =
+    readerCodec<PnmHeader, &readGreymapHeader, &readGreymapPalette, &readGreymapPixels>();
 
 } // namespace quillon::kit

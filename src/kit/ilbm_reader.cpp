@@ -3,10 +3,11 @@
 // images with the CMAP colours; 24 planes (8 each of red, green, blue) and the
 // extra-half-brite and hold-and-modify modes of CAMG give 24 bits. A mask plane is
 // skipped. The chunky FORM PBM (one byte per pixel) is read as 8 bits too.
+#include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
-#include "kit/format_codecs.h"
 #include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
+#include "kit/reader_codec.h"
 
 #include <algorithm>
 #include <vector>
@@ -54,6 +55,7 @@ struct IlbmLayout {
     int depth = 0;
     std::size_t cmapOffset = 0;
     std::size_t cmapEntries = 0;
+    Palette cmap{}; // the CMAP colours, read with the header
     std::size_t bodyOffset = 0;
     std::size_t bodySize = 0;
 
@@ -197,30 +199,6 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, IlbmLayout& ilbm) {
     return KitStatus::ok;
 }
 
-KitStatus layoutFor(const ImageHandle& file, const Bitmap& bitmap, IlbmLayout& ilbm) {
-    if (const KitStatus status = parseLayout(file.bytes, ilbm); status != KitStatus::ok)
-        return status;
-    if (ilbm.width != bitmap.width || ilbm.height != bitmap.height ||
-        ilbm.depth != bitmap.bitsPerPixel)
-        return KitStatus::headerNotRead;
-    return KitStatus::ok;
-}
-
-KitStatus readIlbmHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    IlbmLayout ilbm;
-    if (const KitStatus status = parseLayout(file.bytes, ilbm); status != KitStatus::ok)
-        return status;
-    bitmap.width = static_cast<std::int32_t>(ilbm.width);
-    bitmap.height = static_cast<std::int32_t>(ilbm.height);
-    bitmap.bitsPerPixel = ilbm.depth;
-    bitmap.kitHeader.pixelOffset = static_cast<std::uint32_t>(ilbm.bodyOffset);
-    bitmap.kitHeader.paletteOffset = static_cast<std::uint32_t>(ilbm.cmapOffset);
-    bitmap.kitHeader.paletteEntries = static_cast<std::uint32_t>(ilbm.cmapEntries);
-    bitmap.kitHeader.sourceBitsPerPixel = static_cast<std::uint32_t>(ilbm.planes);
-    bitmap.kitHeader.compression = ilbm.compression;
-    return KitStatus::ok;
-}
-
 // The CMAP colours, red, green, blue.
 Palette cmapOf(const ImageHandle& file, const IlbmLayout& ilbm) {
     Palette palette{};
@@ -233,11 +211,19 @@ Palette cmapOf(const ImageHandle& file, const IlbmLayout& ilbm) {
     return palette;
 }
 
-KitStatus readIlbmPalette(const ImageHandle& file, Bitmap& bitmap) {
-    IlbmLayout ilbm;
-    if (const KitStatus status = layoutFor(file, bitmap, ilbm); status != KitStatus::ok)
+KitStatus readIlbmHeader(std::string_view, const ImageHandle& file, IlbmLayout& ilbm,
+                         Bitmap& bitmap) {
+    if (const KitStatus status = parseLayout(file.bytes, ilbm); status != KitStatus::ok)
         return status;
-    bitmap.palette = bitmap.bitsPerPixel == 24 ? Palette{} : cmapOf(file, ilbm);
+    bitmap.width = static_cast<std::int32_t>(ilbm.width);
+    bitmap.height = static_cast<std::int32_t>(ilbm.height);
+    bitmap.bitsPerPixel = ilbm.depth;
+    ilbm.cmap = cmapOf(file, ilbm);
+    return KitStatus::ok;
+}
+
+KitStatus readIlbmPalette(const IlbmLayout& ilbm, const ImageHandle&, Bitmap& bitmap) {
+    bitmap.palette = bitmap.bitsPerPixel == 24 ? Palette{} : ilbm.cmap;
     return KitStatus::ok;
 }
 
@@ -377,24 +363,21 @@ bool convertLine(const IlbmLayout& ilbm, const Palette& cmap, std::span<const st
     return true;
 }
 
-KitStatus readIlbmPixels(const ImageHandle& file, Bitmap& bitmap) {
-    IlbmLayout ilbm;
-    if (const KitStatus status = layoutFor(file, bitmap, ilbm); status != KitStatus::ok)
-        return status;
-    const Palette cmap = cmapOf(file, ilbm);
+KitStatus readIlbmPixels(const IlbmLayout& ilbm, const ImageHandle& file, Bitmap& bitmap) {
+    const Palette& cmap = ilbm.cmap;
     BodyBytes body(file.bytes.subspan(ilbm.bodyOffset, ilbm.bodySize),
                    ilbm.compression == kByteRun1);
     std::vector<std::uint8_t> line(ilbm.rowBytes());
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
         if (!body.fill(line)) return KitStatus::truncated;
-        if (!convertLine(ilbm, cmap, line, bitmap.row(bitmap.height - 1 - top)))
-            return KitStatus::badData;
+        if (!convertLine(ilbm, cmap, line, rowFromTop(bitmap, top))) return KitStatus::badData;
     }
     return KitStatus::ok;
 }
 
 } // namespace
 
-const FormatCodec kIlbmCodec{&readIlbmHeader, &readIlbmPalette, &readIlbmPixels};
+const FormatCodec kIlbmCodec =
+    readerCodec<IlbmLayout, &readIlbmHeader, &readIlbmPalette, &readIlbmPixels>();
 
 } // namespace quillon::kit

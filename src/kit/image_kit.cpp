@@ -24,12 +24,19 @@ bool listHolds(std::string_view extensions, std::string_view extension) {
     return false;
 }
 
-// The codec of a format that has a reader and whose header was read by it.
-KitStatus readerAfterHeader(int formatIndex, const Bitmap& bitmap, const FormatCodec*& codec) {
+// The codec of a format that has a reader and whose header was read by it. The
+// palette and pixel reads work on the header read's parse of the file: they need the
+// file it read (of the same length) and a bitmap of the size it gave.
+KitStatus readerAfterHeader(int formatIndex, const ImageHandle& file, const Bitmap& bitmap,
+                            const FormatCodec*& codec) {
     const FormatRow* row = rowOf(formatIndex);
     if (row == nullptr) return KitStatus::badFormatIndex;
     if (row->codec == nullptr) return KitStatus::cannotRead;
-    if (bitmap.kitHeader.format != formatIndex) return KitStatus::headerNotRead;
+    const KitHeader& header = bitmap.kitHeader;
+    if (header.format != formatIndex || header.fileSize != file.bytes.size() ||
+        header.width != bitmap.width || header.height != bitmap.height ||
+        header.bitsPerPixel != bitmap.bitsPerPixel)
+        return KitStatus::headerNotRead;
     codec = row->codec;
     return KitStatus::ok;
 }
@@ -71,12 +78,16 @@ KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int for
         return status;
     }
     bitmap.kitHeader.format = formatIndex;
+    bitmap.kitHeader.width = bitmap.width;
+    bitmap.kitHeader.height = bitmap.height;
+    bitmap.kitHeader.bitsPerPixel = bitmap.bitsPerPixel;
+    bitmap.kitHeader.fileSize = file.bytes.size();
     return KitStatus::ok;
 }
 
 KitStatus readPalette(const ImageHandle& file, int formatIndex, Bitmap& bitmap) {
     const FormatCodec* codec = nullptr;
-    if (const KitStatus status = readerAfterHeader(formatIndex, bitmap, codec);
+    if (const KitStatus status = readerAfterHeader(formatIndex, file, bitmap, codec);
         status != KitStatus::ok)
         return status;
     return codec->readPalette(file, bitmap);
@@ -84,7 +95,7 @@ KitStatus readPalette(const ImageHandle& file, int formatIndex, Bitmap& bitmap) 
 
 KitStatus readPixels(const ImageHandle& file, int formatIndex, Bitmap& bitmap) {
     const FormatCodec* codec = nullptr;
-    if (const KitStatus status = readerAfterHeader(formatIndex, bitmap, codec);
+    if (const KitStatus status = readerAfterHeader(formatIndex, file, bitmap, codec);
         status != KitStatus::ok)
         return status;
     if (!bitmap.hasPixels()) return KitStatus::noPixelBuffer;

@@ -1,5 +1,5 @@
-// Palette indexes put into one row of a 1, 4 or 8-bit Bitmap, for readers that
-// assemble each pixel's index from bit planes.
+// Palette indexes packed 1, 2, 4 or 8 bits a pixel into a row, the first pixel in the
+// most significant bits of its byte, as a Bitmap's rows and most files hold them.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,7 @@
 
 namespace quillon::kit {
 
-// Sets pixel `x` of `row` to `index`; `bitsPerPixel` is 1, 4 or 8.
+// Sets pixel `x` of `row` to `index`; `bitsPerPixel` is 1, 4 or 8 (a Bitmap's depths).
 inline void putIndex(std::span<std::uint8_t> row, std::int32_t x, int bitsPerPixel,
                      unsigned index) {
     const auto at = static_cast<std::size_t>(x);
@@ -31,9 +31,16 @@ inline void putIndex(std::span<std::uint8_t> row, std::int32_t x, int bitsPerPix
     }
 }
 
+// Pixel `x` of a row packed `bitsPerPixel` (1, 2, 4 or 8) bits a pixel.
+inline unsigned packedIndexAt(std::span<const std::uint8_t> row, std::size_t x,
+                              unsigned bitsPerPixel) {
+    const std::size_t bit = x * bitsPerPixel;
+    return (row[bit / 8] >> (8 - bitsPerPixel - bit % 8)) & ((1u << bitsPerPixel) - 1);
+}
+
 // Bit `x` of a row of bits, most significant bit first.
 inline unsigned bitAt(std::span<const std::uint8_t> bits, std::size_t x) {
-    return (bits[x / 8] >> (7 - x % 8)) & 1u;
+    return packedIndexAt(bits, x, 1);
 }
 
 } // namespace quillon::kit

@@ -3,14 +3,17 @@
 // to RGB. A file that ends before its image does is refused, although the library
 // would fill the rest with grey.
 //
-// libjpeg reports errors through an error manager that long-jumps out, so the
-// function that calls it holds no object with a destructor and decodes into the
-// bitmap's buffer, which its caller allocated.
-#include "kit/format_codecs.h"
+// The header read leaves libjpeg after the header; the pixel read goes on from there,
+// so the pixels can be read once. libjpeg reports errors through an error manager that
+// long-jumps out, so the functions that call it hold no object with a destructor and
+// decode into the bitmap's buffer, which its caller allocated.
 #include "kit/kit_limits.h"
+#include "kit/palette_fill.h"
 #include "kit/pixel_store.h"
+#include "kit/reader_codec.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 
 #include <jerror.h>
@@ -50,37 +53,57 @@ struct JpegLayout {
     bool adobeInverted = false; // CMYK stored inverted, as Adobe's writers do
 };
 
-// Reads the header, and with `bitmap` also every row into its pixel buffer (which
-// must be allocated for the header's size and depth).
-Outcome runJpeg(const std::uint8_t* data, std::size_t size, JpegLayout* layout, Bitmap* bitmap) {
+// A decompressor of one file, standing where the header read left it. It reads the
+// bytes it was given by the header read, moved to the handle each read is given.
+struct JpegDecode {
     jpeg_decompress_struct info;
     ErrorManager errors;
+    bool created = false; // `info` holds a decompressor to destroy
+    const std::uint8_t* source = nullptr;
+    JpegLayout layout;
+    bool pixelsRead = false;
+
+    JpegDecode() = default;
+    JpegDecode(const JpegDecode&) = delete;
+    JpegDecode& operator=(const JpegDecode&) = delete;
+    ~JpegDecode() {
+        if (created) jpeg_destroy_decompress(&info);
+    }
+};
+
+// Reads the header into the decode's layout.
+Outcome openJpeg(JpegDecode* decode, const std::uint8_t* data, std::size_t size) {
+    jpeg_decompress_struct& info = decode->info;
+    ErrorManager& errors = decode->errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = &jumpOnError;
     errors.base.emit_message = &noteMessage;
     errors.base.output_message = &printNothing;
     errors.endedTooSoon = false;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return errors.endedTooSoon ? Outcome::truncated : Outcome::failed;
-    }
+    if (setjmp(errors.jump)) return errors.endedTooSoon ? Outcome::truncated : Outcome::failed;
     jpeg_create_decompress(&info);
+    decode->created = true;
     info.mem->max_memory_to_use = kMaxLibraryMemory;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || errors.endedTooSoon) {
-        jpeg_destroy_decompress(&info);
+    decode->source = data;
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || errors.endedTooSoon)
         return Outcome::truncated;
-    }
+    JpegLayout* layout = &decode->layout;
     layout->width = info.image_width;
     layout->height = info.image_height;
     layout->grey = info.jpeg_color_space == JCS_GRAYSCALE;
     layout->cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     layout->adobeInverted = info.saw_Adobe_marker != 0;
-    if (bitmap == nullptr || bitmap->width != static_cast<std::int32_t>(info.image_width) ||
-        bitmap->height != static_cast<std::int32_t>(info.image_height)) {
-        jpeg_destroy_decompress(&info);
-        return bitmap == nullptr ? Outcome::ok : Outcome::failed;
-    }
+    return Outcome::ok;
+}
+
+// Decodes every row into the bitmap's pixel buffer, allocated for the header's size
+// and depth.
+Outcome decodeJpeg(JpegDecode* decode, Bitmap* bitmap) {
+    jpeg_decompress_struct& info = decode->info;
+    ErrorManager& errors = decode->errors;
+    const JpegLayout* layout = &decode->layout;
+    if (setjmp(errors.jump)) return errors.endedTooSoon ? Outcome::truncated : Outcome::failed;
     info.out_color_space = layout->grey ? JCS_GRAYSCALE : layout->cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
     const int components = info.output_components;
@@ -107,14 +130,9 @@ Outcome runJpeg(const std::uint8_t* data, std::size_t size, JpegLayout* layout, 
             }
         }
     }
-    if (info.output_scanline < info.output_height || errors.endedTooSoon) {
-        jpeg_destroy_decompress(&info);
-        return Outcome::truncated;
-    }
+    if (info.output_scanline < info.output_height || errors.endedTooSoon) return Outcome::truncated;
     jpeg_finish_decompress(&info);
-    const bool endedTooSoon = errors.endedTooSoon;
-    jpeg_destroy_decompress(&info);
-    return endedTooSoon ? Outcome::truncated : Outcome::ok;
+    return errors.endedTooSoon ? Outcome::truncated : Outcome::ok;
 }
 
 KitStatus statusOf(Outcome outcome) {
@@ -128,47 +146,46 @@ KitStatus statusOf(Outcome outcome) {
     }
 }
 
-KitStatus inspect(const ImageHandle& file, JpegLayout& layout) {
+KitStatus readJpegHeader(std::string_view, const ImageHandle& file, JpegDecode& decode,
+                         Bitmap& bitmap) {
     if (file.bytes.size() < 2) return KitStatus::truncated;
     if (file.bytes[0] != 0xFF || file.bytes[1] != 0xD8) return KitStatus::badSignature;
-    if (const KitStatus status =
-            statusOf(runJpeg(file.bytes.data(), file.bytes.size(), &layout, nullptr));
+    if (const KitStatus status = statusOf(openJpeg(&decode, file.bytes.data(), file.bytes.size()));
         status != KitStatus::ok)
         return status;
-    return checkImageSize(layout.width, layout.height, layout.grey ? 8 : 24);
-}
-
-KitStatus readJpegHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    JpegLayout layout;
-    if (const KitStatus status = inspect(file, layout); status != KitStatus::ok) return status;
+    const JpegLayout& layout = decode.layout;
+    if (const KitStatus size = checkImageSize(layout.width, layout.height, layout.grey ? 8 : 24);
+        size != KitStatus::ok)
+        return size;
     bitmap.width = static_cast<std::int32_t>(layout.width);
     bitmap.height = static_cast<std::int32_t>(layout.height);
     bitmap.bitsPerPixel = layout.grey ? 8 : 24;
     return KitStatus::ok;
 }
 
-KitStatus readJpegPalette(const ImageHandle& file, Bitmap& bitmap) {
-    JpegLayout layout;
-    if (const KitStatus status = inspect(file, layout); status != KitStatus::ok) return status;
+KitStatus readJpegPalette(const JpegDecode& decode, const ImageHandle&, Bitmap& bitmap) {
     bitmap.palette = Palette{};
-    if (layout.grey) {
-        for (std::size_t i = 0; i < kPaletteSize; ++i) {
-            const auto grey = static_cast<std::uint8_t>(i);
-            bitmap.palette[i] = Rgb{grey, grey, grey};
-        }
-    }
+    if (decode.layout.grey) fillGreyRamp(bitmap.palette, 255);
     return KitStatus::ok;
 }
 
-KitStatus readJpegPixels(const ImageHandle& file, Bitmap& bitmap) {
-    JpegLayout layout;
-    if (const KitStatus status = inspect(file, layout); status != KitStatus::ok) return status;
-    if (bitmap.bitsPerPixel != (layout.grey ? 8 : 24)) return KitStatus::headerNotRead;
-    return statusOf(runJpeg(file.bytes.data(), file.bytes.size(), &layout, &bitmap));
+KitStatus readJpegPixels(JpegDecode& decode, const ImageHandle& file, Bitmap& bitmap) {
+    if (decode.pixelsRead) return KitStatus::headerNotRead; // the data was read: read it anew
+    decode.pixelsRead = true;
+    // The source stands inside the bytes the header read was given: the same place of
+    // the handle's bytes.
+    jpeg_source_mgr& source = *decode.info.src;
+    const auto at = reinterpret_cast<std::uintptr_t>(source.next_input_byte);
+    const auto start = reinterpret_cast<std::uintptr_t>(decode.source);
+    if (at >= start && at - start <= file.bytes.size())
+        source.next_input_byte = file.bytes.data() + (at - start);
+    decode.source = file.bytes.data();
+    return statusOf(decodeJpeg(&decode, &bitmap));
 }
 
 } // namespace
 
-const FormatCodec kJpegCodec{&readJpegHeader, &readJpegPalette, &readJpegPixels};
+const FormatCodec kJpegCodec =
+    readerCodec<JpegDecode, &readJpegHeader, &readJpegPalette, &readJpegPixels>();
 
 } // namespace quillon::kit

@@ -2,11 +2,13 @@
 // bytes from the top down, and the palette in a companion file of the same name with
 // the extension "pal" (256 entries of red, blue, green and one unused byte).
 #include "host/paths.h"
+#include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
-#include "kit/format_codecs.h"
 #include "kit/kit_limits.h"
+#include "kit/reader_codec.h"
 
 #include <algorithm>
+#include <string>
 
 namespace quillon::kit {
 namespace {
@@ -16,6 +18,10 @@ constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kPaletteEntrySize = 4;
 constexpr int kKipsDepth = 8;
 
+struct KipsDecode {
+    std::string companionName; // the file that holds the palette
+};
+
 // The image name with the text after the last dot of its file name part replaced by
 // "pal", or with ".pal" appended when that part has no dot.
 std::string companionNameFor(std::string_view imageName) {
@@ -24,7 +30,8 @@ std::string companionNameFor(std::string_view imageName) {
     return std::string(imageName.substr(0, dot + 1)) + "pal";
 }
 
-KitStatus readKipsHeader(std::string_view fileName, const ImageHandle& file, Bitmap& bitmap) {
+KitStatus readKipsHeader(std::string_view fileName, const ImageHandle& file, KipsDecode& decode,
+                         Bitmap& bitmap) {
     ByteReader in(file.bytes);
     const auto signature = in.bytes(kSignature.size());
     const std::uint16_t height = in.u16le();
@@ -39,14 +46,13 @@ KitStatus readKipsHeader(std::string_view fileName, const ImageHandle& file, Bit
     bitmap.width = width;
     bitmap.height = height;
     bitmap.bitsPerPixel = kKipsDepth;
-    bitmap.kitHeader.pixelOffset = kHeaderSize;
-    bitmap.kitHeader.companionName = companionNameFor(fileName);
+    decode.companionName = companionNameFor(fileName);
     return KitStatus::ok;
 }
 
-KitStatus readKipsPalette(const ImageHandle& file, Bitmap& bitmap) {
+KitStatus readKipsPalette(const KipsDecode& decode, const ImageHandle& file, Bitmap& bitmap) {
     if (!file.readCompanion) return KitStatus::noCompanionPalette;
-    const std::optional<std::string> companion = file.readCompanion(bitmap.kitHeader.companionName);
+    const std::optional<std::string> companion = file.readCompanion(decode.companionName);
     if (!companion) return KitStatus::noCompanionPalette;
     const ImageHandle palette = imageHandle(*companion);
     if (palette.bytes.size() < kPaletteSize * kPaletteEntrySize) return KitStatus::truncated;
@@ -60,20 +66,16 @@ KitStatus readKipsPalette(const ImageHandle& file, Bitmap& bitmap) {
     return KitStatus::ok;
 }
 
-KitStatus readKipsPixels(const ImageHandle& file, Bitmap& bitmap) {
+// The header read found every row inside the file.
+KitStatus readKipsPixels(const KipsDecode&, const ImageHandle& file, Bitmap& bitmap) {
     const auto width = static_cast<std::size_t>(bitmap.width);
-    if (file.bytes.size() < kHeaderSize || file.bytes.size() - kHeaderSize < width * bitmap.height)
-        return KitStatus::truncated;
-    for (std::int32_t top = 0; top < bitmap.height; ++top) {
-        const auto source =
-            file.bytes.subspan(kHeaderSize + static_cast<std::size_t>(top) * width, width);
-        std::copy(source.begin(), source.end(), bitmap.row(bitmap.height - 1 - top).begin());
-    }
+    copyStoredRows(file.bytes.subspan(kHeaderSize), width, width, RowOrder::topDown, bitmap);
     return KitStatus::ok;
 }
 
 } // namespace
 
-const FormatCodec kKipsCodec{&readKipsHeader, &readKipsPalette, &readKipsPixels};
+const FormatCodec kKipsCodec =
+    readerCodec<KipsDecode, &readKipsHeader, &readKipsPalette, &readKipsPixels>();
 
 } // namespace quillon::kit

@@ -2,10 +2,12 @@
 // 2 to 4 one-bit planes and 2 or 4 packed bits, as 4 bits with the 16-colour header
 // palette; 8 bits with the 256-colour palette at the end of the file; three 8-bit
 // planes (red, green, blue) as 24 bits, a fourth plane (alpha) dropped.
+#include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
-#include "kit/format_codecs.h"
 #include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
+#include "kit/palette_fill.h"
+#include "kit/reader_codec.h"
 
 #include <algorithm>
 #include <vector>
@@ -132,32 +134,16 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, PcxLayout& pcx) {
     return KitStatus::ok;
 }
 
-// A layout parsed again for a palette or pixel read must match the header read.
-KitStatus layoutFor(const ImageHandle& file, const Bitmap& bitmap, PcxLayout& pcx) {
-    if (const KitStatus status = parseLayout(file.bytes, pcx); status != KitStatus::ok)
-        return status;
-    if (pcx.width != bitmap.width || pcx.height != bitmap.height ||
-        pcx.depth != bitmap.bitsPerPixel)
-        return KitStatus::headerNotRead;
-    return KitStatus::ok;
-}
-
-KitStatus readPcxHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    PcxLayout pcx;
+KitStatus readPcxHeader(std::string_view, const ImageHandle& file, PcxLayout& pcx, Bitmap& bitmap) {
     if (const KitStatus status = parseLayout(file.bytes, pcx); status != KitStatus::ok)
         return status;
     bitmap.width = static_cast<std::int32_t>(pcx.width);
     bitmap.height = static_cast<std::int32_t>(pcx.height);
     bitmap.bitsPerPixel = pcx.depth;
-    bitmap.kitHeader.pixelOffset = kHeaderSize;
-    bitmap.kitHeader.sourceBitsPerPixel = static_cast<std::uint32_t>(pcx.bitsPerPlane * pcx.planes);
     return KitStatus::ok;
 }
 
-KitStatus readPcxPalette(const ImageHandle& file, Bitmap& bitmap) {
-    PcxLayout pcx;
-    if (const KitStatus status = layoutFor(file, bitmap, pcx); status != KitStatus::ok)
-        return status;
+KitStatus readPcxPalette(const PcxLayout& pcx, const ImageHandle& file, Bitmap& bitmap) {
     bitmap.palette = Palette{};
     if (pcx.layout == Layout::trueColour) return KitStatus::ok;
     const bool endPalette = pcx.layout == Layout::indexed;
@@ -176,7 +162,7 @@ KitStatus readPcxPalette(const ImageHandle& file, Bitmap& bitmap) {
     // No header palette (or one left all black): black and white, or the EGA colours.
     bitmap.palette = Palette{};
     if (pcx.layout == Layout::mono)
-        bitmap.palette[1] = Rgb{0xFF, 0xFF, 0xFF};
+        setBilevel(bitmap.palette, SetBit::white);
     else
         std::copy(kDefaultPalette.begin(), kDefaultPalette.end(), bitmap.palette.begin());
     return KitStatus::ok;
@@ -232,13 +218,9 @@ void convertLine(const PcxLayout& pcx, std::span<const std::uint8_t> line,
         }
         break;
     case Layout::packed: {
-        const int bits = pcx.bitsPerPlane;
-        const unsigned mask = (1u << bits) - 1;
-        for (std::int32_t x = 0; x < width; ++x) {
-            const std::size_t bit = static_cast<std::size_t>(x) * bits;
-            const unsigned index = (line[bit / 8] >> (8 - bits - bit % 8)) & mask;
-            putIndex(target, x, 4, index);
-        }
+        const auto bits = static_cast<unsigned>(pcx.bitsPerPlane);
+        for (std::int32_t x = 0; x < width; ++x)
+            putIndex(target, x, 4, packedIndexAt(line, static_cast<std::size_t>(x), bits));
         break;
     }
     case Layout::indexed:
@@ -255,21 +237,19 @@ void convertLine(const PcxLayout& pcx, std::span<const std::uint8_t> line,
     }
 }
 
-KitStatus readPcxPixels(const ImageHandle& file, Bitmap& bitmap) {
-    PcxLayout pcx;
-    if (const KitStatus status = layoutFor(file, bitmap, pcx); status != KitStatus::ok)
-        return status;
+KitStatus readPcxPixels(const PcxLayout& pcx, const ImageHandle& file, Bitmap& bitmap) {
     RunLengthBytes data(file.bytes.subspan(kHeaderSize, pcx.dataEnd - kHeaderSize));
     std::vector<std::uint8_t> line(pcx.bytesPerLine * static_cast<std::size_t>(pcx.planes));
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
         if (!data.fill(line)) return KitStatus::truncated;
-        convertLine(pcx, line, bitmap.row(bitmap.height - 1 - top));
+        convertLine(pcx, line, rowFromTop(bitmap, top));
     }
     return KitStatus::ok;
 }
 
 } // namespace
 
-const FormatCodec kPcxCodec{&readPcxHeader, &readPcxPalette, &readPcxPixels};
+const FormatCodec kPcxCodec =
+    readerCodec<PcxLayout, &readPcxHeader, &readPcxPalette, &readPcxPixels>();
 
 } // namespace quillon::kit

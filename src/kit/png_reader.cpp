@@ -3,11 +3,15 @@
 // 24 bits; 16-bit samples are reduced to 8. Transparency (an alpha channel or a tRNS
 // chunk) is composed over white: for palette images on the palette's colours.
 //
-// libpng reports errors by a long jump, so the two functions that call it hold no
-// object with a destructor and decode into buffers their caller allocated.
-#include "kit/format_codecs.h"
+// The header read leaves libpng at the first row, with the transformations set; the
+// pixel read goes on from there, so the pixels can be read once. libpng reports errors
+// by a long jump, so the two functions that call it hold no object with a destructor
+// and decode into buffers their caller allocated.
 #include "kit/kit_limits.h"
+#include "kit/palette_fill.h"
 #include "kit/pixel_store.h"
+#include "kit/reader_codec.h"
+#include "kit/sample_scaling.h"
 
 #include <png.h>
 
@@ -76,16 +80,33 @@ void requestTransforms(png_structp png, png_infop info, const PngLayout& layout)
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
 }
 
-// Reads the header and palette into `layout`. Returns 0, or 1 when libpng failed.
-int inspectPng(const std::uint8_t* data, std::size_t size, PngLayout* layout) {
-    MemoryInput input{data, size, 0};
-    png_structp png = createReader(&input);
-    if (png == nullptr) return 1;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return 1;
+// A reader of one file, standing where the header read left it. It reads the file
+// through `input`, which each read points at the bytes of the handle it is given.
+struct PngDecode {
+    MemoryInput input{};
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    PngLayout layout;
+    bool pixelsRead = false;
+
+    PngDecode() = default;
+    PngDecode(const PngDecode&) = delete;
+    PngDecode& operator=(const PngDecode&) = delete;
+    ~PngDecode() {
+        if (png != nullptr) png_destroy_read_struct(&png, &info, nullptr);
     }
+};
+
+// Reads the header and palette into the decode's layout and leaves libpng before the
+// first row. Returns 0, or 1 when libpng failed.
+int inspectPng(PngDecode* decode) {
+    decode->png = createReader(&decode->input);
+    if (decode->png == nullptr) return 1;
+    png_structp png = decode->png;
+    decode->info = png_create_info_struct(png);
+    png_infop info = decode->info;
+    PngLayout* layout = &decode->layout;
+    if (info == nullptr || setjmp(png_jmpbuf(png))) return 1;
     png_read_info(png, info);
     int interlace = 0;
     png_get_IHDR(png, info, &layout->width, &layout->height, &layout->bitDepth, &layout->colourType,
@@ -110,29 +131,16 @@ int inspectPng(const std::uint8_t* data, std::size_t size, PngLayout* layout) {
     layout->channels = png_get_channels(png, info);
     layout->sampleBytes = png_get_bit_depth(png, info) == 16 ? 2 : 1;
     if (png_get_rowbytes(png, info) != layout->rowBytes()) png_error(png, "unexpected row size");
-    png_destroy_read_struct(&png, &info, nullptr);
     return 0;
 }
 
 // Decodes every row into `rows` (one pointer per row of layout.rowBytes() bytes) and
 // reads the rest of the file up to its end chunk. Returns 0, or 1 when libpng failed.
-int decodePng(const std::uint8_t* data, std::size_t size, const PngLayout* layout,
-              png_bytepp rows) {
-    MemoryInput input{data, size, 0};
-    png_structp png = createReader(&input);
-    if (png == nullptr) return 1;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return 1;
-    }
-    png_read_info(png, info);
-    requestTransforms(png, info, *layout);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != layout->rowBytes()) png_error(png, "unexpected row size");
+int decodePng(PngDecode* decode, png_bytepp rows) {
+    png_structp png = decode->png;
+    if (setjmp(png_jmpbuf(png))) return 1;
     png_read_image(png, rows);
     png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
     return 0;
 }
 
@@ -143,26 +151,24 @@ int depthOf(const PngLayout& layout) {
     return grey ? 8 : 24;
 }
 
-KitStatus inspect(const ImageHandle& file, PngLayout& layout) {
+KitStatus readPngHeader(std::string_view, const ImageHandle& file, PngDecode& decode,
+                        Bitmap& bitmap) {
     if (file.bytes.size() < 8 || png_sig_cmp(file.bytes.data(), 0, 8) != 0)
         return file.bytes.size() < 8 ? KitStatus::truncated : KitStatus::badSignature;
-    if (inspectPng(file.bytes.data(), file.bytes.size(), &layout) != 0) return KitStatus::badData;
-    return checkImageSize(layout.width, layout.height, depthOf(layout));
-}
-
-KitStatus readPngHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    PngLayout layout;
-    if (const KitStatus status = inspect(file, layout); status != KitStatus::ok) return status;
+    decode.input = MemoryInput{file.bytes.data(), file.bytes.size(), 0};
+    if (inspectPng(&decode) != 0) return KitStatus::badData;
+    const PngLayout& layout = decode.layout;
+    if (const KitStatus size = checkImageSize(layout.width, layout.height, depthOf(layout));
+        size != KitStatus::ok)
+        return size;
     bitmap.width = static_cast<std::int32_t>(layout.width);
     bitmap.height = static_cast<std::int32_t>(layout.height);
     bitmap.bitsPerPixel = depthOf(layout);
-    bitmap.kitHeader.sourceBitsPerPixel = static_cast<std::uint32_t>(layout.bitDepth);
     return KitStatus::ok;
 }
 
-KitStatus readPngPalette(const ImageHandle& file, Bitmap& bitmap) {
-    PngLayout layout;
-    if (const KitStatus status = inspect(file, layout); status != KitStatus::ok) return status;
+KitStatus readPngPalette(const PngDecode& decode, const ImageHandle&, Bitmap& bitmap) {
+    const PngLayout& layout = decode.layout;
     bitmap.palette = Palette{};
     if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
         for (int i = 0; i < layout.paletteEntries; ++i) {
@@ -172,27 +178,21 @@ KitStatus readPngPalette(const ImageHandle& file, Bitmap& bitmap) {
                 Rgb{overWhite(c.red, alpha), overWhite(c.green, alpha), overWhite(c.blue, alpha)};
         }
     } else if (bitmap.bitsPerPixel == 8) {
-        for (std::size_t i = 0; i < kPaletteSize; ++i) {
-            const auto grey = static_cast<std::uint8_t>(i);
-            bitmap.palette[i] = Rgb{grey, grey, grey};
-        }
+        fillGreyRamp(bitmap.palette, 255);
     }
     return KitStatus::ok;
 }
 
-KitStatus readPngPixels(const ImageHandle& file, Bitmap& bitmap) {
-    PngLayout layout;
-    if (const KitStatus status = inspect(file, layout); status != KitStatus::ok) return status;
-    if (static_cast<std::int32_t>(layout.width) != bitmap.width ||
-        static_cast<std::int32_t>(layout.height) != bitmap.height ||
-        depthOf(layout) != bitmap.bitsPerPixel)
-        return KitStatus::headerNotRead;
+KitStatus readPngPixels(PngDecode& decode, const ImageHandle& file, Bitmap& bitmap) {
+    if (decode.pixelsRead) return KitStatus::headerNotRead; // the rows were read: read them anew
+    decode.pixelsRead = true;
+    decode.input.data = file.bytes.data();
+    const PngLayout& layout = decode.layout;
     std::vector<png_byte> image(layout.rowBytes() * layout.height);
     std::vector<png_bytep> rows(layout.height);
     for (png_uint_32 y = 0; y < layout.height; ++y)
         rows[y] = image.data() + std::size_t{y} * layout.rowBytes();
-    if (decodePng(file.bytes.data(), file.bytes.size(), &layout, rows.data()) != 0)
-        return KitStatus::badData;
+    if (decodePng(&decode, rows.data()) != 0) return KitStatus::badData;
 
     const bool palette = layout.colourType == PNG_COLOR_TYPE_PALETTE;
     const int channels = layout.channels;
@@ -226,6 +226,7 @@ KitStatus readPngPixels(const ImageHandle& file, Bitmap& bitmap) {
 
 } // namespace
 
-const FormatCodec kPngCodec{&readPngHeader, &readPngPalette, &readPngPixels};
+const FormatCodec kPngCodec =
+    readerCodec<PngDecode, &readPngHeader, &readPngPalette, &readPngPixels>();
 
 } // namespace quillon::kit

@@ -24,10 +24,4 @@ struct PnmHeader {
 KitStatus readPnmHeader(std::span<const std::uint8_t> bytes, char magicDigit, int samplesPerPixel,
                         PnmHeader& header);
 
-// A sample scaled from 0..maxValue to 0..255, rounded; values above maxValue give 255.
-constexpr std::uint8_t scaleSample(std::uint32_t value, std::uint32_t maxValue) {
-    if (value >= maxValue) return 255;
-    return static_cast<std::uint8_t>((value * 255 + maxValue / 2) / maxValue);
-}
-
 } // namespace quillon::kit

@@ -17,9 +17,11 @@
 // data of its cell. Raster rows run from the top down, the first point in the most
 // significant bit, each row a whole number of bytes. The Image Output Control (the
 // placement on the page and the rotation) does not change the picture and is not read.
+#include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
-#include "kit/format_codecs.h"
 #include "kit/kit_limits.h"
+#include "kit/palette_fill.h"
+#include "kit/reader_codec.h"
 
 #include <algorithm>
 #include <array>
@@ -56,9 +58,6 @@ constexpr std::uint16_t kUseDefault = 0xFFFF;
 
 // Repeated cells may paint each pixel a few times over, no more.
 constexpr std::int64_t kMaxPaintsPerPixel = 4;
-
-constexpr std::size_t kWhite = 0;
-constexpr std::size_t kBlack = 1;
 
 struct Field {
     std::uint32_t id = 0;
@@ -122,7 +121,7 @@ struct Cell {
     std::uint32_t height = 0;
     std::uint32_t fillWidth = 0;
     std::uint32_t fillHeight = 0;
-    std::vector<std::span<const std::uint8_t>> raster; // the raster data fields, in order
+    std::vector<std::uint8_t> raster; // its raster data fields joined, in order
 };
 
 struct ImImage {
@@ -133,13 +132,6 @@ struct ImImage {
 
 std::size_t rowBytesOf(std::uint32_t width) {
     return (std::size_t{width} + 7) / 8;
-}
-
-std::size_t rasterBytes(const Cell& cell) {
-    std::size_t total = 0;
-    for (const auto& part : cell.raster)
-        total += part.size();
-    return total;
 }
 
 std::uint16_t be16(std::span<const std::uint8_t> data, std::size_t at) {
@@ -198,7 +190,8 @@ KitStatus findImage(const std::vector<Field>& fields, ImImage& image) {
                 if (whole.width == 0 || whole.height == 0) return KitStatus::badHeader;
                 image.cells.push_back(std::move(whole));
             }
-            image.cells.back().raster.push_back(f.data);
+            image.cells.back().raster.insert(image.cells.back().raster.end(), f.data.begin(),
+                                             f.data.end());
             break;
         case kEndImImage:
             ended = true;
@@ -212,7 +205,7 @@ KitStatus findImage(const std::vector<Field>& fields, ImImage& image) {
 
     std::int64_t painted = 0;
     for (const Cell& cell : image.cells) {
-        if (rasterBytes(cell) < rowBytesOf(cell.width) * cell.height) return KitStatus::badData;
+        if (cell.raster.size() < rowBytesOf(cell.width) * cell.height) return KitStatus::badData;
         image.width = std::max(image.width, cell.x + cell.fillWidth);
         image.height = std::max(image.height, cell.y + cell.fillHeight);
         painted += std::int64_t{cell.fillWidth} * cell.fillHeight;
@@ -228,15 +221,6 @@ KitStatus readImage(std::span<const std::uint8_t> bytes, ImImage& image) {
     std::vector<Field> fields;
     if (const KitStatus status = readFields(bytes, fields); status != KitStatus::ok) return status;
     return findImage(fields, image);
-}
-
-// The cell's raster data as one run of bytes.
-std::vector<std::uint8_t> joined(const Cell& cell) {
-    std::vector<std::uint8_t> all;
-    all.reserve(rasterBytes(cell));
-    for (const auto& part : cell.raster)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
 }
 
 // Up to 8 bits from `bit` on, the first in the most significant place of the result.
@@ -269,11 +253,11 @@ void copyBits(std::span<const std::uint8_t> from, std::size_t fromBit, std::span
 // Each row of the fill rectangle: the cell's row, then that run doubled until the fill
 // width is covered; the cell's rows repeat downwards the same way.
 void paint(const Cell& cell, Bitmap& bitmap) {
-    const std::vector<std::uint8_t> raster = joined(cell);
+    const std::vector<std::uint8_t>& raster = cell.raster;
     const std::size_t rowBytes = rowBytesOf(cell.width);
     const std::size_t left = cell.x;
     for (std::uint32_t dy = 0; dy < cell.fillHeight; ++dy) {
-        const auto target = bitmap.row(bitmap.height - 1 - static_cast<std::int32_t>(cell.y + dy));
+        const auto target = rowFromTop(bitmap, static_cast<std::int32_t>(cell.y + dy));
         const auto source =
             std::span<const std::uint8_t>(raster).subspan((dy % cell.height) * rowBytes, rowBytes);
         std::size_t done = std::min(cell.width, cell.fillWidth);
@@ -286,8 +270,8 @@ void paint(const Cell& cell, Bitmap& bitmap) {
     }
 }
 
-KitStatus readPsegHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    ImImage image;
+KitStatus readPsegHeader(std::string_view, const ImageHandle& file, ImImage& image,
+                         Bitmap& bitmap) {
     if (const KitStatus status = readImage(file.bytes, image); status != KitStatus::ok)
         return status;
     bitmap.width = static_cast<std::int32_t>(image.width);
@@ -296,19 +280,12 @@ KitStatus readPsegHeader(std::string_view, const ImageHandle& file, Bitmap& bitm
     return KitStatus::ok;
 }
 
-KitStatus readPsegPalette(const ImageHandle&, Bitmap& bitmap) {
-    bitmap.palette[kWhite] = Rgb{255, 255, 255};
-    bitmap.palette[kBlack] = Rgb{0, 0, 0};
+KitStatus readPsegPalette(const ImImage&, const ImageHandle&, Bitmap& bitmap) {
+    setBilevel(bitmap.palette, SetBit::black);
     return KitStatus::ok;
 }
 
-KitStatus readPsegPixels(const ImageHandle& file, Bitmap& bitmap) {
-    ImImage image;
-    if (const KitStatus status = readImage(file.bytes, image); status != KitStatus::ok)
-        return status;
-    if (static_cast<std::int32_t>(image.width) != bitmap.width ||
-        static_cast<std::int32_t>(image.height) != bitmap.height)
-        return KitStatus::headerNotRead;
+KitStatus readPsegPixels(const ImImage& image, const ImageHandle&, Bitmap& bitmap) {
     for (const Cell& cell : image.cells)
         paint(cell, bitmap);
     return KitStatus::ok;
@@ -316,6 +293,7 @@ KitStatus readPsegPixels(const ImageHandle& file, Bitmap& bitmap) {
 
 } // namespace
 
-const FormatCodec kPsegCodec{&readPsegHeader, &readPsegPalette, &readPsegPixels};
+const FormatCodec kPsegCodec =
+    readerCodec<ImImage, &readPsegHeader, &readPsegPalette, &readPsegPixels>();
 
 } // namespace quillon::kit

@@ -9,9 +9,12 @@
 // 1 and 4-bit sprites stay 1 and 4 bits, 2-bit sprites become 4 bits, 8-bit sprites stay
 // 8 bits, 16 and 32-bit sprites become 24 bits. A sprite without a palette gets the
 // desktop's default colours of its depth.
+#include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
-#include "kit/format_codecs.h"
+#include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
+#include "kit/palette_fill.h"
+#include "kit/reader_codec.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +53,6 @@ constexpr std::array<std::uint8_t, 50> kModeDepths = {
 // 5:6:5, YCbCr) are not read.
 constexpr std::array<std::uint8_t, 7> kTypeDepths = {0, 1, 2, 4, 8, 16, 32};
 
-constexpr std::array<Rgb, 2> kDefaultTwoColours = {Rgb{255, 255, 255}, Rgb{0, 0, 0}};
 constexpr std::array<Rgb, 4> kDefaultFourColours = {Rgb{255, 255, 255}, Rgb{0xBB, 0xBB, 0xBB},
                                                     Rgb{0x77, 0x77, 0x77}, Rgb{0, 0, 0}};
 constexpr std::array<Rgb, 16> kDefaultSixteenColours = {
@@ -206,25 +208,17 @@ std::uint8_t expandFive(std::uint32_t v) {
     return static_cast<std::uint8_t>((v << 3) | (v >> 2));
 }
 
-KitStatus readSpriteHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    SpriteLayout layout;
+KitStatus readSpriteHeader(std::string_view, const ImageHandle& file, SpriteLayout& layout,
+                           Bitmap& bitmap) {
     if (const KitStatus status = readLayout(file.bytes, layout); status != KitStatus::ok)
         return status;
     bitmap.width = static_cast<std::int32_t>(layout.width);
     bitmap.height = static_cast<std::int32_t>(layout.height);
     bitmap.bitsPerPixel = outputDepth(layout.bitsPerPixel);
-    bitmap.kitHeader.pixelOffset = static_cast<std::uint32_t>(layout.image);
-    bitmap.kitHeader.paletteOffset = static_cast<std::uint32_t>(layout.palette);
-    bitmap.kitHeader.paletteEntries = layout.paletteEntries;
-    bitmap.kitHeader.paletteEntrySize = kPaletteEntrySize;
-    bitmap.kitHeader.sourceBitsPerPixel = layout.bitsPerPixel;
     return KitStatus::ok;
 }
 
-KitStatus readSpritePalette(const ImageHandle& file, Bitmap& bitmap) {
-    SpriteLayout layout;
-    if (const KitStatus status = readLayout(file.bytes, layout); status != KitStatus::ok)
-        return status;
+KitStatus readSpritePalette(const SpriteLayout& layout, const ImageHandle& file, Bitmap& bitmap) {
     const std::uint32_t bits = layout.bitsPerPixel;
     bitmap.palette = Palette{};
     if (bits > 8) return KitStatus::ok;
@@ -240,14 +234,16 @@ KitStatus readSpritePalette(const ImageHandle& file, Bitmap& bitmap) {
         in.skip(4); // the flashing partner
     }
     if (in.pastEnd()) return KitStatus::truncated;
+    if (entries == 0 && bits == 1) {
+        setBilevel(bitmap.palette, SetBit::black); // the desktop's two colours
+        return KitStatus::ok;
+    }
     for (std::uint32_t i = 0; i < colours; ++i) {
         Rgb& colour = bitmap.palette[i];
         if (entries >= colours) {
             colour = stored[i];
         } else if (entries != 0) {
             colour = registerColour256(stored[i & 15], i); // 8 bits, 16 to 255 entries
-        } else if (bits == 1) {
-            colour = kDefaultTwoColours[i];
         } else if (bits == 2) {
             colour = kDefaultFourColours[i];
         } else if (bits == 4) {
@@ -259,33 +255,23 @@ KitStatus readSpritePalette(const ImageHandle& file, Bitmap& bitmap) {
     return KitStatus::ok;
 }
 
-KitStatus readSpritePixels(const ImageHandle& file, Bitmap& bitmap) {
-    SpriteLayout layout;
-    if (const KitStatus status = readLayout(file.bytes, layout); status != KitStatus::ok)
-        return status;
+KitStatus readSpritePixels(const SpriteLayout& layout, const ImageHandle& file, Bitmap& bitmap) {
     const std::uint32_t bits = layout.bitsPerPixel;
     const std::uint32_t valueMask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
     for (std::uint32_t top = 0; top < layout.height; ++top) {
         const auto source =
             file.bytes.subspan(layout.image + std::size_t{top} * layout.rowBytes, layout.rowBytes);
-        const auto target = bitmap.row(bitmap.height - 1 - static_cast<std::int32_t>(top));
+        const auto target = rowFromTop(bitmap, static_cast<std::int32_t>(top));
         for (std::uint32_t x = 0; x < layout.width; ++x) {
             const std::size_t bit = layout.firstBit + std::size_t{x} * bits;
             const std::size_t at = bit / 8;
-            switch (bits) {
-            case 1:
-                if ((source[at] >> (bit % 8)) & 1u)
-                    target[x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
-                break;
-            case 2:
-            case 4: {
-                const std::uint32_t value = (source[at] >> (bit % 8)) & valueMask;
-                target[x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? value << 4 : value);
-                break;
+            if (bits <= 8) {
+                // Indexes stand in their byte from the lowest bits up.
+                putIndex(target, static_cast<std::int32_t>(x), bitmap.bitsPerPixel,
+                         (source[at] >> (bit % 8)) & valueMask);
+                continue;
             }
-            case 8:
-                target[x] = source[at];
-                break;
+            switch (bits) {
             case 16: {
                 const std::uint32_t value = source[at] | (source[at + 1] << 8);
                 target[x * 3] = expandFive(value >> 10 & 31);    // blue
@@ -306,6 +292,7 @@ KitStatus readSpritePixels(const ImageHandle& file, Bitmap& bitmap) {
 
 } // namespace
 
-const FormatCodec kSpriteCodec{&readSpriteHeader, &readSpritePalette, &readSpritePixels};
+const FormatCodec kSpriteCodec =
+    readerCodec<SpriteLayout, &readSpriteHeader, &readSpritePalette, &readSpritePixels>();
 
 } // namespace quillon::kit

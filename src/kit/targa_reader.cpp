@@ -3,9 +3,11 @@
 // bits) as 8 bits; 15, 16, 24 and 32-bit true colour as 24 bits, alpha dropped; 8-bit
 // grey as 8 bits with a grey palette. Rows from the bottom or from the top, pixels from
 // the left or from the right.
+#include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
-#include "kit/format_codecs.h"
 #include "kit/kit_limits.h"
+#include "kit/palette_fill.h"
+#include "kit/reader_codec.h"
 
 #include <algorithm>
 
@@ -119,27 +121,13 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, TargaLayout& tga) {
     return KitStatus::ok;
 }
 
-KitStatus layoutFor(const ImageHandle& file, const Bitmap& bitmap, TargaLayout& tga) {
-    if (const KitStatus status = parseLayout(file.bytes, tga); status != KitStatus::ok)
-        return status;
-    if (tga.width != bitmap.width || tga.height != bitmap.height ||
-        tga.depth != bitmap.bitsPerPixel)
-        return KitStatus::headerNotRead;
-    return KitStatus::ok;
-}
-
-KitStatus readTargaHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    TargaLayout tga;
+KitStatus readTargaHeader(std::string_view, const ImageHandle& file, TargaLayout& tga,
+                          Bitmap& bitmap) {
     if (const KitStatus status = parseLayout(file.bytes, tga); status != KitStatus::ok)
         return status;
     bitmap.width = static_cast<std::int32_t>(tga.width);
     bitmap.height = static_cast<std::int32_t>(tga.height);
     bitmap.bitsPerPixel = tga.depth;
-    bitmap.kitHeader.pixelOffset = static_cast<std::uint32_t>(tga.pixelOffset);
-    bitmap.kitHeader.paletteOffset = static_cast<std::uint32_t>(tga.mapOffset);
-    bitmap.kitHeader.paletteEntries = static_cast<std::uint32_t>(tga.mapLength);
-    bitmap.kitHeader.sourceBitsPerPixel = static_cast<std::uint32_t>(tga.pixelBits);
-    bitmap.kitHeader.topDown = tga.topDown;
     return KitStatus::ok;
 }
 
@@ -163,16 +151,10 @@ Rgb colourFrom(ByteReader& in, std::size_t bits) {
     return colour;
 }
 
-KitStatus readTargaPalette(const ImageHandle& file, Bitmap& bitmap) {
-    TargaLayout tga;
-    if (const KitStatus status = layoutFor(file, bitmap, tga); status != KitStatus::ok)
-        return status;
+KitStatus readTargaPalette(const TargaLayout& tga, const ImageHandle& file, Bitmap& bitmap) {
     bitmap.palette = Palette{};
     if (tga.kind == kGrey) {
-        for (std::size_t i = 0; i < kPaletteSize; ++i) {
-            const auto grey = static_cast<std::uint8_t>(i);
-            bitmap.palette[i] = Rgb{grey, grey, grey};
-        }
+        fillGreyRamp(bitmap.palette, 255);
     } else if (tga.kind == kColourMapped) {
         // Entries stand for indexes mapFirst onwards; 8-bit indexes reach no further than 255.
         ByteReader in(file.bytes, tga.mapOffset);
@@ -213,7 +195,8 @@ class PixelPlacer {
         const auto stored = static_cast<std::int32_t>(next_ / width);
         ++next_;
         if (tga_.rightToLeft) x = bitmap_.width - 1 - x;
-        const auto row = bitmap_.row(tga_.topDown ? bitmap_.height - 1 - stored : stored);
+        const auto row =
+            rowForStored(bitmap_, stored, tga_.topDown ? RowOrder::topDown : RowOrder::bottomUp);
         const auto at = static_cast<std::size_t>(x);
         if (tga_.depth == 8) {
             row[at] = index;
@@ -233,10 +216,7 @@ class PixelPlacer {
     std::uint64_t next_ = 0;
 };
 
-KitStatus readTargaPixels(const ImageHandle& file, Bitmap& bitmap) {
-    TargaLayout tga;
-    if (const KitStatus status = layoutFor(file, bitmap, tga); status != KitStatus::ok)
-        return status;
+KitStatus readTargaPixels(const TargaLayout& tga, const ImageHandle& file, Bitmap& bitmap) {
     ByteReader in(file.bytes, tga.pixelOffset);
     PixelPlacer placer(tga, bitmap);
     while (!placer.done()) {
@@ -259,6 +239,7 @@ KitStatus readTargaPixels(const ImageHandle& file, Bitmap& bitmap) {
 
 } // namespace
 
-const FormatCodec kTargaCodec{&readTargaHeader, &readTargaPalette, &readTargaPixels};
+const FormatCodec kTargaCodec =
+    readerCodec<TargaLayout, &readTargaHeader, &readTargaPalette, &readTargaPixels>();
 
 } // namespace quillon::kit

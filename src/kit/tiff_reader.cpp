@@ -5,10 +5,15 @@
 // or separate planes, any compression libtiff decodes. Extra samples such as alpha
 // are dropped; the orientation tag is applied. Other colour spaces (CMYK, YCbCr
 // without JPEG, CIE L*a*b*) go through libtiff's RGBA conversion to 24 bits.
+//
+// The header read opens the file and describes its first directory; the palette and
+// pixel reads use the directory it opened.
 #include "kit/byte_reader.h"
-#include "kit/format_codecs.h"
 #include "kit/kit_limits.h"
+#include "kit/palette_fill.h"
 #include "kit/pixel_store.h"
+#include "kit/reader_codec.h"
+#include "kit/sample_scaling.h"
 
 #include <tiffio.h>
 
@@ -77,10 +82,13 @@ int ignoreMessage(TIFF*, void*, const char*, const char*, va_list) {
     return 1;
 }
 
-// The first directory of a TIFF file, opened over its bytes.
+// The first directory of a TIFF file, opened over its bytes. Each read points it at
+// the bytes of the handle it is given.
 class TiffSession {
   public:
-    explicit TiffSession(std::span<const std::uint8_t> bytes) : file_{bytes, 0} {
+    TiffSession() = default;
+    void open(std::span<const std::uint8_t> bytes) {
+        file_ = MemoryFile{bytes, 0};
         options_ = TIFFOpenOptionsAlloc();
         if (options_ == nullptr) return;
         TIFFOpenOptionsSetMaxSingleMemAlloc(options_, kMaxLibraryAllocation);
@@ -98,6 +106,7 @@ class TiffSession {
     TiffSession& operator=(const TiffSession&) = delete;
 
     TIFF* tiff() const { return tiff_; }
+    void readFrom(std::span<const std::uint8_t> bytes) { file_.bytes = bytes; }
     int errors() const { return errors_; }
 
   private:
@@ -249,41 +258,39 @@ KitStatus describe(TIFF* tiff, Layout& layout) {
     return checkImageSize(layout.shownWidth(), layout.shownHeight(), layout.depth);
 }
 
-KitStatus openAndDescribe(TiffSession& session, std::span<const std::uint8_t> bytes,
-                          Layout& layout) {
-    if (const KitStatus status = checkFirstDirectory(bytes); status != KitStatus::ok) return status;
-    if (session.tiff() == nullptr) return KitStatus::badHeader;
-    return describe(session.tiff(), layout);
-}
-
-KitStatus readTiffHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    TiffSession session(file.bytes);
+struct TiffDecode {
+    TiffSession session;
     Layout layout;
-    if (const KitStatus status = openAndDescribe(session, file.bytes, layout);
-        status != KitStatus::ok)
+};
+
+KitStatus readTiffHeader(std::string_view, const ImageHandle& file, TiffDecode& decode,
+                         Bitmap& bitmap) {
+    if (const KitStatus status = checkFirstDirectory(file.bytes); status != KitStatus::ok)
+        return status;
+    decode.session.open(file.bytes);
+    if (decode.session.tiff() == nullptr) return KitStatus::badHeader;
+    Layout& layout = decode.layout;
+    if (const KitStatus status = describe(decode.session.tiff(), layout); status != KitStatus::ok)
         return status;
     bitmap.width = static_cast<std::int32_t>(layout.shownWidth());
     bitmap.height = static_cast<std::int32_t>(layout.shownHeight());
     bitmap.bitsPerPixel = layout.depth;
-    bitmap.kitHeader.sourceBitsPerPixel = layout.bitsPerSample;
     return KitStatus::ok;
 }
 
-KitStatus readTiffPalette(const ImageHandle& file, Bitmap& bitmap) {
-    TiffSession session(file.bytes);
-    Layout layout;
-    if (const KitStatus status = openAndDescribe(session, file.bytes, layout);
-        status != KitStatus::ok)
-        return status;
+KitStatus readTiffPalette(TiffDecode& decode, const ImageHandle& file, Bitmap& bitmap) {
+    TiffSession& session = decode.session;
+    const Layout& layout = decode.layout;
+    session.readFrom(file.bytes);
     bitmap.palette = Palette{};
     const std::uint32_t levels = 1u << std::min<std::uint16_t>(layout.bitsPerSample, 8);
     if (layout.kind == Kind::grey) {
-        for (std::uint32_t i = 0; i < levels; ++i) {
-            std::uint8_t grey = static_cast<std::uint8_t>(i * 255 / (levels - 1));
-            if (layout.photometric == PHOTOMETRIC_MINISWHITE)
-                grey = static_cast<std::uint8_t>(255 - grey);
-            bitmap.palette[i] = Rgb{grey, grey, grey};
-        }
+        fillGreyRamp(bitmap.palette, levels - 1, levels);
+        if (layout.photometric == PHOTOMETRIC_MINISWHITE)
+            for (std::uint32_t i = 0; i < levels; ++i)
+                bitmap.palette[i] = Rgb{static_cast<std::uint8_t>(255 - bitmap.palette[i].red),
+                                        static_cast<std::uint8_t>(255 - bitmap.palette[i].green),
+                                        static_cast<std::uint8_t>(255 - bitmap.palette[i].blue)};
     } else if (layout.kind == Kind::palette) {
         std::uint16_t* red = nullptr;
         std::uint16_t* green = nullptr;
@@ -469,15 +476,10 @@ KitStatus readConverted(TIFF* tiff, const Layout& layout, Bitmap& bitmap) {
     return KitStatus::ok;
 }
 
-KitStatus readTiffPixels(const ImageHandle& file, Bitmap& bitmap) {
-    TiffSession session(file.bytes);
-    Layout layout;
-    if (const KitStatus status = openAndDescribe(session, file.bytes, layout);
-        status != KitStatus::ok)
-        return status;
-    if (layout.shownWidth() != bitmap.width || layout.shownHeight() != bitmap.height ||
-        layout.depth != bitmap.bitsPerPixel)
-        return KitStatus::headerNotRead;
+KitStatus readTiffPixels(TiffDecode& decode, const ImageHandle& file, Bitmap& bitmap) {
+    TiffSession& session = decode.session;
+    const Layout& layout = decode.layout;
+    session.readFrom(file.bytes);
     if (layout.kind == Kind::converted) return readConverted(session.tiff(), layout, bitmap);
 
     const bool rgb = layout.kind == Kind::rgb;
@@ -514,6 +516,7 @@ KitStatus readTiffPixels(const ImageHandle& file, Bitmap& bitmap) {
 
 } // namespace
 
-const FormatCodec kTiffCodec{&readTiffHeader, &readTiffPalette, &readTiffPixels};
+const FormatCodec kTiffCodec =
+    readerCodec<TiffDecode, &readTiffHeader, &readTiffPalette, &readTiffPixels>();
 
 } // namespace quillon::kit

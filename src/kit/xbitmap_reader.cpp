@@ -3,12 +3,16 @@
 // the top down. X11 bitmaps use bytes ("char"), X10 bitmaps 16-bit numbers ("short");
 // each row is padded to a whole number, and the first pixel of a number is its least
 // significant bit. A set bit is black, a clear bit white.
-#include "kit/format_codecs.h"
+#include "kit/bitmap_rows.h"
+#include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
+#include "kit/palette_fill.h"
+#include "kit/reader_codec.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace quillon::kit {
 namespace {
@@ -18,8 +22,6 @@ constexpr std::uint32_t kX11UnitBits = 8;
 constexpr std::uint32_t kX10UnitBits = 16;
 constexpr std::size_t kMaxNumberDigits = 12;
 constexpr std::int64_t kNumberCeiling = std::int64_t{1} << 40;
-constexpr std::size_t kWhite = 0;
-constexpr std::size_t kBlack = 1;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -128,6 +130,9 @@ struct XbmLayout {
     std::int64_t height = -1;
     std::uint32_t unitBits = 0; // 8 for X11, 16 for X10
     std::size_t dataStart = 0;  // just after the opening brace
+    // The array's numbers, each a run of pixels from its least significant bit; the
+    // header read collects them as it checks the array.
+    std::vector<std::uint16_t> units;
 };
 
 std::string_view textOf(const ImageHandle& file) {
@@ -197,58 +202,48 @@ KitStatus readNumbers(std::string_view source, const XbmLayout& layout, Take tak
     return KitStatus::ok;
 }
 
-XbmLayout layoutOf(const Bitmap& bitmap) {
-    XbmLayout layout;
-    layout.width = bitmap.width;
-    layout.height = bitmap.height;
-    layout.unitBits = bitmap.kitHeader.sourceBitsPerPixel;
-    layout.dataStart = bitmap.kitHeader.pixelOffset;
-    return layout;
-}
-
-KitStatus readXbmHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
-    XbmLayout layout;
+// The whole array is read here, so that a damaged one is refused before any buffer is
+// made for it. The numbers are kept as they come: they take no more room than their text.
+KitStatus readXbmHeader(std::string_view, const ImageHandle& file, XbmLayout& layout,
+                        Bitmap& bitmap) {
     if (const KitStatus status = readLayout(textOf(file), layout); status != KitStatus::ok)
         return status;
-    // The numbers are checked here too, so that a damaged array is refused before any
-    // buffer is made for it.
     if (const KitStatus status =
-            readNumbers(textOf(file), layout, [](std::size_t, std::uint32_t) {});
+            readNumbers(textOf(file), layout,
+                        [&](std::size_t, std::uint32_t value) {
+                            layout.units.push_back(static_cast<std::uint16_t>(value));
+                        });
         status != KitStatus::ok)
         return status;
     bitmap.width = static_cast<std::int32_t>(layout.width);
     bitmap.height = static_cast<std::int32_t>(layout.height);
     bitmap.bitsPerPixel = kXbmDepth;
-    bitmap.kitHeader.sourceBitsPerPixel = layout.unitBits;
-    bitmap.kitHeader.pixelOffset = static_cast<std::uint32_t>(layout.dataStart);
     return KitStatus::ok;
 }
 
-KitStatus readXbmPalette(const ImageHandle&, Bitmap& bitmap) {
-    bitmap.palette[kWhite] = Rgb{255, 255, 255};
-    bitmap.palette[kBlack] = Rgb{0, 0, 0};
+KitStatus readXbmPalette(const XbmLayout&, const ImageHandle&, Bitmap& bitmap) {
+    setBilevel(bitmap.palette, SetBit::black);
     return KitStatus::ok;
 }
 
-KitStatus readXbmPixels(const ImageHandle& file, Bitmap& bitmap) {
-    const XbmLayout layout = layoutOf(bitmap);
-    if (layout.unitBits != kX11UnitBits && layout.unitBits != kX10UnitBits)
-        return KitStatus::headerNotRead;
+KitStatus readXbmPixels(const XbmLayout& layout, const ImageHandle&, Bitmap& bitmap) {
     const std::size_t perRow = unitsPerRow(layout);
-    return readNumbers(textOf(file), layout, [&](std::size_t index, std::uint32_t value) {
-        const auto top = static_cast<std::int32_t>(index / perRow);
-        const auto target = bitmap.row(bitmap.height - 1 - top);
+    for (std::size_t index = 0; index < layout.units.size(); ++index) {
+        const auto target = rowFromTop(bitmap, static_cast<std::int32_t>(index / perRow));
         const std::size_t firstX = (index % perRow) * layout.unitBits;
         for (std::uint32_t bit = 0; bit < layout.unitBits; ++bit) {
             const std::size_t x = firstX + bit;
             if (x >= static_cast<std::size_t>(bitmap.width)) break;
-            if ((value >> bit) & 1u) target[x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+            putIndex(target, static_cast<std::int32_t>(x), kXbmDepth,
+                     (layout.units[index] >> bit) & 1u);
         }
-    });
+    }
+    return KitStatus::ok;
 }
 
 } // namespace
 
-const FormatCodec kXBitmapCodec{&readXbmHeader, &readXbmPalette, &readXbmPixels};
+const FormatCodec kXBitmapCodec =
+    readerCodec<XbmLayout, &readXbmHeader, &readXbmPalette, &readXbmPixels>();
 
 } // namespace quillon::kit

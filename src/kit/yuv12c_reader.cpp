@@ -1,9 +1,10 @@
 // Reads M-Motion YUV12C video frames: a 16-byte header ("YUV12C", width, height) and
 // rows from the top down, each a run of 6-byte groups that give four pixels: four
 // 7-bit lumas and one shared 7-bit U and V, turned into 24-bit colour.
+#include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
-#include "kit/format_codecs.h"
 #include "kit/kit_limits.h"
+#include "kit/reader_codec.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +51,10 @@ constexpr int bit(std::uint8_t byte, int position) {
     return (byte >> position) & 1;
 }
 
-KitStatus readYuvHeader(std::string_view, const ImageHandle& file, Bitmap& bitmap) {
+// The header's size gives everything: the decode has nothing to keep.
+struct YuvDecode {};
+
+KitStatus readYuvHeader(std::string_view, const ImageHandle& file, YuvDecode&, Bitmap& bitmap) {
     if (file.bytes.size() < kHeaderSize) return KitStatus::truncated;
     if (!std::equal(kSignature.begin(), kSignature.end(), file.bytes.begin()))
         return KitStatus::badSignature;
@@ -66,11 +70,6 @@ KitStatus readYuvHeader(std::string_view, const ImageHandle& file, Bitmap& bitma
     bitmap.width = width;
     bitmap.height = height;
     bitmap.bitsPerPixel = kYuvDepth;
-    bitmap.kitHeader.pixelOffset = kHeaderSize;
-    return KitStatus::ok;
-}
-
-KitStatus readYuvPalette(const ImageHandle&, Bitmap&) {
     return KitStatus::ok;
 }
 
@@ -97,16 +96,14 @@ void decodeGroup(std::span<const std::uint8_t> p, std::span<std::uint8_t> target
     }
 }
 
-KitStatus readYuvPixels(const ImageHandle& file, Bitmap& bitmap) {
+// The header read found every row inside the file.
+KitStatus readYuvPixels(const YuvDecode&, const ImageHandle& file, Bitmap& bitmap) {
     const std::size_t groups = static_cast<std::size_t>(bitmap.width / kGroupPixels);
     const std::size_t rowBytes = groups * kGroupBytes;
-    if (file.bytes.size() < kHeaderSize ||
-        file.bytes.size() - kHeaderSize < rowBytes * bitmap.height)
-        return KitStatus::truncated;
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
         const auto source =
             file.bytes.subspan(kHeaderSize + static_cast<std::size_t>(top) * rowBytes, rowBytes);
-        const auto target = bitmap.row(bitmap.height - 1 - top);
+        const auto target = rowFromTop(bitmap, top);
         for (std::size_t g = 0; g < groups; ++g)
             decodeGroup(source.subspan(g * kGroupBytes, kGroupBytes),
                         target.subspan(g * kGroupPixels * 3));
@@ -116,6 +113,6 @@ KitStatus readYuvPixels(const ImageHandle& file, Bitmap& bitmap) {
 
 } // namespace
 
-const FormatCodec kYuv12cCodec{&readYuvHeader, &readYuvPalette, &readYuvPixels};
+const FormatCodec kYuv12cCodec = readerCodec<YuvDecode, &readYuvHeader, nullptr, &readYuvPixels>();
 
 } // namespace quillon::kit

@@ -1,5 +1,7 @@
 // One image through the kit as the program reads it (format by the name's extension,
-// header, palette, pixels), then, when it was read, written as a bitmap.
+// header, palette, pixels), then, when it was read, written as a bitmap. A companion
+// file (the KIPS palette) is there whatever its name: a fixed one, so that the input
+// goes on to the pixel read.
 #pragma once
 
 #include "host/output_sink.h"
@@ -7,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillon::fuzz {
@@ -16,7 +20,13 @@ inline void readAndWriteImage(std::string_view name, const std::uint8_t* data, s
     int format = -1;
     if (guessFormat(name, format) != KitStatus::ok) return;
     const ImageHandle file =
-        imageHandle(std::string_view(reinterpret_cast<const char*>(data), size));
+        imageHandle(std::string_view(reinterpret_cast<const char*>(data), size),
+                    [](const std::string&) -> std::optional<std::string> {
+                        std::string palette;
+                        for (int i = 0; i < 1024; ++i)
+                            palette += static_cast<char>(i * 7);
+                        return palette;
+                    });
     Bitmap bitmap;
     if (readHeader(name, file, format, bitmap, "") != KitStatus::ok) return;
     if (readPalette(file, format, bitmap) != KitStatus::ok) return;

@@ -117,6 +117,37 @@ TEST(FormatTable, OperationsRefuseWhatTheyCannotDo) {
     EXPECT_EQ(out.text(), "");
 }
 
+// The palette and pixel reads work on what the header read parsed: they refuse a file
+// of another length and a bitmap whose size changed since.
+TEST(FormatTable, ReadsAfterTheHeaderNeedItsFileAndItsSize) {
+    const std::string bytes(1024, '\x20');
+    const std::string longer(1536, '\x20');
+    struct Case {
+        const char* what;
+        const std::string* file;
+        void (*change)(Bitmap&);
+        KitStatus status;
+    } cases[] = {
+        {"the same file", &bytes, [](Bitmap&) {}, KitStatus::ok},
+        {"another length", &longer, [](Bitmap&) {}, KitStatus::headerNotRead},
+        {"another width", &bytes, [](Bitmap& b) { b.width = 256; }, KitStatus::headerNotRead},
+        {"another height", &bytes, [](Bitmap& b) { b.height = 1; }, KitStatus::headerNotRead},
+        {"another depth", &bytes, [](Bitmap& b) { b.bitsPerPixel = 24; }, KitStatus::headerNotRead},
+    };
+    for (const Case& c : cases) {
+        Bitmap bitmap;
+        ASSERT_EQ(readHeader("a.iax", imageHandle(bytes), format::kIax, bitmap, ""), KitStatus::ok);
+        c.change(bitmap);
+        ASSERT_TRUE(bitmap.allocatePixels()) << c.what;
+        const ImageHandle file = imageHandle(*c.file);
+        EXPECT_EQ(readPalette(file, format::kIax, bitmap), c.status) << c.what;
+        EXPECT_EQ(readPixels(file, format::kIax, bitmap), c.status) << c.what;
+        if (c.status == KitStatus::ok) {
+            EXPECT_EQ(indexAt(bitmap, 3, 1), 0x20) << c.what;
+        }
+    }
+}
+
 TEST(BitmapBuffer, RowsArePaddedToFourBytes) {
     struct Case {
         int width;
