@@ -183,7 +183,7 @@ TagAttributes::TagAttributes(AttributeTag tag, std::string_view tagText) : tag_(
     }
 }
 
-AttributeValue TagAttributes::find(Attribute attribute, std::size_t from) const {
+AttributeValue TagAttributes::find(Attribute attribute, std::size_t from) const& {
     const AttributeRow* row = rowOf(tag_, attribute);
     if (row == nullptr || from > text_.size()) return {};
     const std::size_t nameAt = findName(text_, *row, caseOf(tag_), from);
@@ -191,7 +191,7 @@ AttributeValue TagAttributes::find(Attribute attribute, std::size_t from) const 
     return readValue(text_, row->rule, nameAt);
 }
 
-AttributeValue TagAttributes::readFrom(Attribute attribute, std::size_t nameAt) const {
+AttributeValue TagAttributes::readFrom(Attribute attribute, std::size_t nameAt) const& {
     const AttributeRow* row = rowOf(tag_, attribute);
     if (row == nullptr || nameAt > text_.size()) return {};
     return readValue(text_, row->rule, nameAt);
@@ -215,7 +215,8 @@ ReferenceParts splitReference(const AttributeValue& href) {
 }
 
 bool fontAsksForFace(std::string_view tagText, std::string_view face) {
-    const AttributeValue found = TagAttributes(AttributeTag::Font, tagText).find(Attribute::Face);
+    const TagAttributes font(AttributeTag::Font, tagText);
+    const AttributeValue found = font.find(Attribute::Face);
     return found.status == AttributeStatus::Value && found.value.find(face) != npos;
 }
 

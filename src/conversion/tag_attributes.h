@@ -43,9 +43,12 @@ public:
     TagAttributes& operator=(const TagAttributes&) = delete;
 
     // The attribute, its name searched from `from` on.
-    AttributeValue find(Attribute attribute, std::size_t from = 0) const;
+    AttributeValue find(Attribute attribute, std::size_t from = 0) const&;
     // The value of the attribute whose name starts at `nameAt`; the name is not searched.
-    AttributeValue readFrom(Attribute attribute, std::size_t nameAt) const;
+    AttributeValue readFrom(Attribute attribute, std::size_t nameAt) const&;
+    // A temporary reader would leave its values pointing into a freed copy.
+    AttributeValue find(Attribute, std::size_t = 0) const&& = delete;
+    AttributeValue readFrom(Attribute, std::size_t) const&& = delete;
 
     // The tag text in the tag family's letter case.
     std::string_view text() const { return text_; }

@@ -209,7 +209,8 @@ void followHref(ConversionState& state, const AttributeValue& href) {
 } // namespace
 
 void handleHref(ConversionState& state, std::string_view hrefText) {
-    followHref(state, TagAttributes(AttributeTag::Anchor, hrefText).readFrom(Attribute::Href, 0));
+    const TagAttributes anchor(AttributeTag::Anchor, hrefText);
+    followHref(state, anchor.readFrom(Attribute::Href, 0));
 }
 
 int handleAnchorTag(ConversionState& state, std::string& tagText) {
