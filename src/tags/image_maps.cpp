@@ -61,6 +61,21 @@ std::optional<Rectangle> readCoords(const AttributeValue& coords) {
     return std::nullopt;
 }
 
+} // namespace
+
+int handleMap(ConversionState& state, std::string&) {
+    writeIpf(state, ":artlink.\n", true);
+    return 0;
+}
+
+int handleMapEnd(ConversionState& state, std::string&) {
+    writeIpf(state, ":eartlink.\n", true);
+    state.mapPending = false;
+    return 0;
+}
+
+namespace {
+
 // Splits an AREA's HREF value; false (reported) when it cannot be read.
 bool readAreaHref(ConversionState& state, const AttributeValue& href, AreaHref& parts) {
     if (href.status == AttributeStatus::NoValue) {
@@ -88,17 +103,6 @@ bool readAreaHref(ConversionState& state, const AttributeValue& href, AreaHref& 
 }
 
 } // namespace
-
-int handleMap(ConversionState& state, std::string&) {
-    writeIpf(state, ":artlink.\n", true);
-    return 0;
-}
-
-int handleMapEnd(ConversionState& state, std::string&) {
-    writeIpf(state, ":eartlink.\n", true);
-    state.mapPending = false;
-    return 0;
-}
 
 bool parseAreaHref(ConversionState& state, std::string_view hrefText, AreaHref& parts) {
     const TagAttributes area(AttributeTag::Area, hrefText);
