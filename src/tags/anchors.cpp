@@ -7,6 +7,7 @@
 #include "characters/ipf_characters.h"
 #include "conversion/ipf_writer.h"
 #include "conversion/name_limits.h"
+#include "conversion/tag_attributes.h"
 
 #include <cstdio>
 #include <optional>
@@ -14,8 +15,6 @@
 namespace quillon {
 
 namespace {
-
-constexpr std::size_t npos = std::string_view::npos;
 
 void writeMarkup(ConversionState& state, const std::string& text) { writeIpf(state, text, true); }
 
@@ -56,18 +55,13 @@ std::string anchorHeading(const ConversionState& state, int number, std::string_
 }
 
 // HREF="#name": an anchor in the run's one anchor name space.
-void linkToAnchor(ConversionState& state, std::string_view hrefText, std::string_view value) {
-    std::string_view name = value.substr(1);
-    const std::size_t quote = name.find('"');
-    if (quote == npos) {
-        if (name.empty()) {
-            state.console.printf("%s (%d) warning: HREF string is not closed by \" or is empty %s\n",
-                                 state.currentFileName.c_str(), state.lineNumber, std::string(hrefText).c_str());
-            reject(state);
-            return;
-        }
-    } else {
-        name = name.substr(0, quote);
+void linkToAnchor(ConversionState& state, const AttributeValue& href) {
+    const std::string_view name = href.value.substr(1);
+    if (href.status == AttributeStatus::Unclosed && name.empty()) {
+        state.console.printf("%s (%d) warning: HREF string is not closed by \" or is empty %s\n",
+                             state.currentFileName.c_str(), state.lineNumber, std::string(href.fromName).c_str());
+        reject(state);
+        return;
     }
     if (name.size() > kMaxReferenceName) {
         reportNameTooLong(state, name);
@@ -110,26 +104,18 @@ void linkToTarget(ConversionState& state, std::string_view anchor, const PageNam
 }
 
 // A page reference, with or without an anchor.
-void linkToPage(ConversionState& state, std::string_view value) {
-    const std::size_t numberSign = value.find('#');
-    std::string path;
-    if (numberSign != npos) {
-        path = value.substr(0, numberSign);
-    } else {
-        const std::size_t quote = value.find('"');
-        if (quote == npos) state.console.print("INTERNAL ERROR: Closing string failed\n");
-        path = value.substr(0, quote);
-    }
+void linkToPage(ConversionState& state, const AttributeValue& href) {
+    const ReferenceParts reference = splitReference(href);
+    std::string path(reference.file);
+    if (!reference.hasAnchor && !reference.closed) state.console.print("INTERNAL ERROR: Closing string failed\n");
 
-    if (numberSign != npos) {
-        const std::string_view afterSign = value.substr(numberSign + 1);
-        const std::size_t quote = afterSign.find('"');
-        if (quote == npos) {
+    if (reference.hasAnchor) {
+        if (!reference.closed) {
             state.console.printf("ERROR: HREF [%s] string not closed with \" \n", path.c_str());
             reject(state);
             return;
         }
-        const std::string_view anchor = afterSign.substr(0, quote);
+        const std::string_view anchor = reference.anchor;
         if (anchor.size() > kMaxReferenceName) {
             reportNameTooLong(state, anchor);
             reject(state);
@@ -156,13 +142,10 @@ void linkToPage(ConversionState& state, std::string_view value) {
 }
 
 // A NAME anchor: a level-2 panel of its own.
-void nameAnchor(ConversionState& state, std::string_view tagText) {
+void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
     state.linkSuppressed = true;
-    const std::size_t open = tagText.find('"');
-    if (open == npos) return;
-    const std::size_t close = tagText.find('"', open + 1);
-    if (close == npos) return;
-    const std::string_view name = tagText.substr(open + 1, close - open - 1);
+    if (attribute.status != AttributeStatus::Value) return;
+    const std::string_view name = attribute.value;
     if (name.size() > kMaxReferenceName) {
         reportNameTooLong(state, name);
         return;
@@ -183,41 +166,33 @@ void nameAnchor(ConversionState& state, std::string_view tagText) {
     state.referenceList.append(std::move(entry));
 }
 
-} // namespace
-
-void handleHref(ConversionState& state, std::string_view hrefText) {
+// An A tag's HREF.
+void followHref(ConversionState& state, const AttributeValue& href) {
     state.linkSuppressed = false;
     state.linkOpen = true;
-    std::size_t start = hrefText.find('"');
-    if (start != npos) {
-        if (start + 1 < hrefText.size() && hrefText[start + 1] == '"') {
-            warn(state, "%s (%d) warning: HREF reference string is empty\n");
-            reject(state);
-            return;
-        }
-    } else {
-        start = hrefText.find('=');
-        if (start == npos) {
-            state.console.print("ERROR: HREF string does not start with \" or #\n");
-            reject(state);
-            return;
-        }
+    if (href.status == AttributeStatus::NoValue) {
+        state.console.print("ERROR: HREF string does not start with \" or #\n");
+        reject(state);
+        return;
     }
-    const std::string_view value = hrefText.substr(start + 1);
+    if (href.status == AttributeStatus::Value && href.value.empty()) {
+        warn(state, "%s (%d) warning: HREF reference string is empty\n");
+        reject(state);
+        return;
+    }
+    const std::string_view value = href.value;
 
     if (startsWithIgnoringCase(value, "http")) {
-        const std::size_t quote = value.find('"');
-        if (quote == npos) {
+        if (href.status == AttributeStatus::Unclosed) {
             reject(state);
             return;
         }
-        writeMarkup(state, "\n:link reftype=launch object='netscape.exe' data='" + launchData(value.substr(0, quote)) +
-                               "'.");
+        writeMarkup(state, "\n:link reftype=launch object='netscape.exe' data='" + launchData(value) + "'.");
         return;
     }
     if (startsWithIgnoringCase(value, "mailto")) {
         state.console.printf("%s (%d) warning: Cannot solve mail reference %s\n", state.currentFileName.c_str(),
-                             state.lineNumber, std::string(hrefText).c_str());
+                             state.lineNumber, std::string(href.fromName).c_str());
         reject(state);
         return;
     }
@@ -226,10 +201,17 @@ void handleHref(ConversionState& state, std::string_view hrefText) {
         return;
     }
     if (!value.empty() && value.front() == '#') {
-        linkToAnchor(state, hrefText, value);
+        linkToAnchor(state, href);
         return;
     }
-    linkToPage(state, value);
+    linkToPage(state, href);
+}
+
+} // namespace
+
+void handleHref(ConversionState& state, std::string_view hrefText) {
+    const TagAttributes anchor(AttributeTag::Anchor, hrefText);
+    followHref(state, anchor.readFrom(Attribute::Href, 0));
 }
 
 int handleAnchorTag(ConversionState& state, std::string& tagText) {
@@ -238,14 +220,14 @@ int handleAnchorTag(ConversionState& state, std::string& tagText) {
         writeIpf(state, ":elink.", true);
         state.linkOpen = false;
     }
-    std::size_t href = tagText.find("HREF");
-    if (href == std::string::npos) href = tagText.find("href");
-    if (href != std::string::npos) {
-        handleHref(state, std::string_view(tagText).substr(href));
+    const TagAttributes anchor(AttributeTag::Anchor, tagText);
+    if (const AttributeValue href = anchor.find(Attribute::Href); href.present()) {
+        followHref(state, href);
         return 0;
     }
-    if (tagText.find("NAME") == std::string::npos && tagText.find("name") == std::string::npos) return 0;
-    nameAnchor(state, tagText);
+    const AttributeValue name = anchor.find(Attribute::Name);
+    if (!name.present()) return 0;
+    nameAnchor(state, name);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "tags/image_conversion.h"
 #include "conversion/ipf_writer.h"
 #include "conversion/name_limits.h"
+#include "conversion/tag_attributes.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,31 +18,11 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::string_view kBitmapExtension = ".BMP";
 
-std::size_t findEither(std::string_view text, std::string_view upper, std::string_view lower, std::size_t from = 0) {
-    const std::size_t at = text.find(upper, from);
-    return at != npos ? at : text.find(lower, from);
-}
-
-// The source value: after the first "=" behind the attribute, blanks skipped; a
-// quoted value to its closing quote, an unquoted one to the next blank or the end.
-std::optional<std::string> sourceValue(std::string_view tagText) {
-    const std::size_t attribute = findEither(tagText, "SRC", "src");
-    if (attribute == npos) return std::nullopt;
-    const std::size_t equals = tagText.find('=', attribute);
-    if (equals == npos) return std::nullopt;
-    std::size_t start = equals + 1;
-    while (start < tagText.size() && tagText[start] == ' ') ++start;
-    std::size_t end;
-    if (start < tagText.size() && tagText[start] == '"') {
-        ++start;
-        end = tagText.find('"', start);
-        if (end == npos) return std::nullopt;
-    } else {
-        end = tagText.find(' ', start);
-        if (end == npos) end = tagText.size();
-    }
-    if (end == start) return std::nullopt;
-    return std::string(tagText.substr(start, end - start));
+// The source value; none when it is missing, unclosed or empty.
+std::optional<std::string> sourceValue(const TagAttributes& image) {
+    const AttributeValue source = image.find(Attribute::Src);
+    if (source.status != AttributeStatus::Value || source.value.empty()) return std::nullopt;
+    return std::string(source.value);
 }
 
 // The value's text from the first dot of its file name part is ".BMP" in any case.
@@ -59,15 +40,13 @@ std::string artworkName(ConversionState& state, const std::string& bitmapPath, c
     return relative.empty() ? bitmapName : relative;
 }
 
-int announceMap(ConversionState& state, std::string_view tagText, std::size_t attribute) {
-    const std::size_t sign = tagText.find('#', attribute);
-    const std::size_t quote = sign == npos ? npos : tagText.find('"', sign + 1);
-    if (quote == npos) {
+int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap) {
+    if (usemap.status != AttributeStatus::Value) {
         state.console.printf("%s (%d) ERROR: USEMAP value not understood\n", state.currentFileName.c_str(),
                              state.lineNumber);
         return -1;
     }
-    const std::string_view mapName = tagText.substr(sign + 1, quote - sign - 1);
+    const std::string_view mapName = usemap.value;
     if (mapName.size() > kMaxPendingMapName) {
         reportNameTooLong(state, mapName);
         return -1;
@@ -76,13 +55,13 @@ int announceMap(ConversionState& state, std::string_view tagText, std::size_t at
         state.console.printf("COMPILER ERROR: USEMAP [%s] is not resolved\n", state.pendingMapName.c_str());
     state.pendingMapName = mapName;
     state.mapPending = true;
-    const std::size_t width = findEither(tagText, "W", "w", quote + 1);
-    if (width == npos) {
+    const AttributeValue width = image.find(Attribute::Width, usemap.end);
+    if (!width.present()) {
         state.console.print("ERROR: Building imagemap without WIDTH\n");
         state.mapPending = false;
         return -1;
     }
-    if (findEither(tagText, "HEIGHT", "height", width) == npos) {
+    if (!image.find(Attribute::Height, width.nameAt).present()) {
         state.console.print("ERROR: Building imagemap without HEIGHT\n");
         state.mapPending = false;
         return -1;
@@ -98,7 +77,8 @@ std::string bitmapNameFor(std::string_view imageName) {
 }
 
 int handleImage(ConversionState& state, std::string& tagText) {
-    const std::optional<std::string> value = sourceValue(tagText);
+    const TagAttributes image(AttributeTag::Image, tagText);
+    const std::optional<std::string> value = sourceValue(image);
     if (!value) {
         state.console.printf("%s (%d) ERROR: IMG tag without a readable SRC\n", state.currentFileName.c_str(),
                              state.lineNumber);
@@ -122,8 +102,8 @@ int handleImage(ConversionState& state, std::string& tagText) {
     if (!namesABitmap(imageName)) convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
     writeIpf(state, ":artwork name='" + artworkName(state, bitmapPath, bitmapName) + "' runin.", true);
 
-    const std::size_t map = findEither(tagText, "USEMAP", "usemap");
-    return map == npos ? 0 : announceMap(state, tagText, map);
+    const AttributeValue map = image.find(Attribute::Usemap);
+    return map.present() ? announceMap(state, image, map) : 0;
 }
 
 } // namespace quillon

@@ -3,14 +3,9 @@
 
 #include "host/text_case.h"
 #include "conversion/page_input.h"
+#include "conversion/tag_attributes.h"
 
 namespace quillon {
-
-namespace {
-
-constexpr std::string_view kFrameSource = "src";
-
-} // namespace
 
 // The last characters read are kept in a window as long as `text`; the skip ends
 // when the window equals it. So a "<" just before the text (as in "a<b</SCRIPT>")
@@ -50,18 +45,17 @@ int handleFrameset(ConversionState& state, std::string&) {
 // A frame's page is neither converted nor linked; only a source that cannot be read
 // is reported.
 int handleFrame(ConversionState& state, std::string& tagText) {
-    makeLower(tagText);
-    const std::size_t source = tagText.find(kFrameSource);
-    if (source == std::string::npos) {
+    const TagAttributes frame(AttributeTag::Frame, tagText);
+    const AttributeValue source = frame.find(Attribute::Src);
+    if (!source.present()) {
         reportAtLine(state, "%s (%d) error: Missing SRC in <FRAME> tag\n");
         return 0;
     }
-    const std::size_t openQuote = tagText.find('"', source + kFrameSource.size());
-    if (openQuote == std::string::npos) {
+    if (source.status == AttributeStatus::NoValue) {
         reportAtLine(state, "%s (%d) error: Missing open quote after SRC while reading <FRAME> tag\n");
         return 0;
     }
-    if (tagText.find('"', openQuote + 1) == std::string::npos)
+    if (source.status == AttributeStatus::Unclosed)
         reportAtLine(state, "%s (%d) error: Missing close quote in source def while reading <FRAME> tag\n");
     return 0;
 }

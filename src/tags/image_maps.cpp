@@ -2,9 +2,9 @@
 #include "tags/image_maps.h"
 
 #include "host/paths.h"
-#include "host/text_case.h"
 #include "conversion/ipf_writer.h"
 #include "conversion/name_limits.h"
+#include "conversion/tag_attributes.h"
 
 #include <cstdio>
 #include <optional>
@@ -38,12 +38,9 @@ int readInteger(std::string_view text) {
 // The rectangle of a COORDS value: four or more numbers are a rectangle as written
 // (x1, y1, x2, and y2 up to the closing quote); three are a circle, linked through
 // its bounding rectangle. None when the value cannot be read.
-std::optional<Rectangle> readCoords(std::string_view tagText, std::size_t coords) {
-    const std::size_t open = tagText.find('"', coords);
-    if (open == npos) return std::nullopt;
-    const std::size_t close = tagText.find('"', open + 1);
-    if (close == npos) return std::nullopt;
-    const std::string_view value = tagText.substr(open + 1, close - open - 1);
+std::optional<Rectangle> readCoords(const AttributeValue& coords) {
+    if (coords.status != AttributeStatus::Value) return std::nullopt;
+    const std::string_view value = coords.value;
     std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {
         const std::size_t comma = value.find(',', start);
@@ -77,51 +74,56 @@ int handleMapEnd(ConversionState& state, std::string&) {
     return 0;
 }
 
-bool parseAreaHref(ConversionState& state, std::string_view hrefText, AreaHref& parts) {
-    const std::size_t open = hrefText.find('"');
-    if (open == npos) {
+namespace {
+
+// Splits an AREA's HREF value; false (reported) when it cannot be read.
+bool readAreaHref(ConversionState& state, const AttributeValue& href, AreaHref& parts) {
+    if (href.status == AttributeStatus::NoValue) {
         state.console.print("ERROR: HREF string does not start with \" or #\n");
         return false;
     }
-    const std::string_view value = hrefText.substr(open + 1);
-    if (!value.empty() && value.front() == '"') {
+    if (href.status == AttributeStatus::Value && href.value.empty()) {
         state.console.printf("%s (%d) warning: HREF reference string is empty\n", state.currentFileName.c_str(),
                              state.lineNumber);
         return false;
     }
-    const std::size_t sign = value.find('#');
-    if (sign == npos) {
-        const std::size_t quote = value.find('"');
-        if (quote == npos) state.console.print("INTERNAL ERROR: Closing string failed\n");
-        parts.filePart = value.substr(0, quote);
+    const ReferenceParts reference = splitReference(href);
+    parts.filePart = reference.file;
+    if (!reference.hasAnchor) {
+        if (!reference.closed) state.console.print("INTERNAL ERROR: Closing string failed\n");
         parts.anchorPart.clear();
         return true;
     }
-    parts.filePart = value.substr(0, sign);
-    const std::size_t quote = value.find('"', sign + 1);
-    if (quote == npos) {
+    if (!reference.closed) {
         state.console.printf("ERROR: HREF [%s] string not closed with \" \n", parts.filePart.c_str());
         return false;
     }
-    parts.anchorPart = value.substr(sign + 1, quote - sign - 1);
+    parts.anchorPart = reference.anchor;
     return true;
 }
 
+} // namespace
+
+bool parseAreaHref(ConversionState& state, std::string_view hrefText, AreaHref& parts) {
+    const TagAttributes area(AttributeTag::Area, hrefText);
+    return readAreaHref(state, area.readFrom(Attribute::Href, 0), parts);
+}
+
 int handleArea(ConversionState& state, std::string& tagText) {
-    makeUpper(tagText);
-    const std::size_t coords = tagText.find("COORDS");
-    if (coords == npos) {
+    const TagAttributes area(AttributeTag::Area, tagText);
+    const AttributeValue coords = area.find(Attribute::Coords);
+    if (!coords.present()) {
         state.console.print("ERROR: AREA tag without COORDS\n");
         return -1;
     }
-    const std::size_t href = tagText.find("HREF");
-    if (href == npos) {
+    const AttributeValue href = area.find(Attribute::Href);
+    if (!href.present()) {
         state.console.print("ERROR: AREA tag without HREF\n");
         return -1;
     }
     AreaHref parts;
-    if (!parseAreaHref(state, std::string_view(tagText).substr(href), parts)) return -1;
-    const std::optional<Rectangle> box = readCoords(tagText, coords);
+    if (!readAreaHref(state, href, parts)) return -1;
+    const std::optional<Rectangle> box = readCoords(coords);
     if (!box) {
         state.console.print("ERROR: AREA tag COORDS not understood\n");
         return -1;

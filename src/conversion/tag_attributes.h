@@ -1,0 +1,78 @@
+// Attributes of a tag: where each tag family finds an attribute's name and how it
+// reads the value. Every rule lives in the tables of tag_attributes.cpp; handlers
+// only ask for "the value of this tag's attribute" and decide what to do with it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// The tags whose attributes are read.
+enum class AttributeTag { Anchor, Image, Area, Frame, Font };
+
+enum class Attribute { Href, Name, Src, Usemap, Width, Height, Coords, Face };
+
+enum class AttributeStatus {
+    Absent,   // the name is not found (or the tag reads no such attribute)
+    NoValue,  // the name is found but the value does not start as the rule wants
+    Unclosed, // the value starts but its closing delimiter is missing
+    Value,    // a complete value, possibly empty
+};
+
+// What the reader found. Positions and texts refer to TagAttributes::text().
+struct AttributeValue {
+    AttributeStatus status = AttributeStatus::Absent;
+    std::size_t nameAt = std::string_view::npos; // where the name was found
+    std::size_t end = std::string_view::npos;    // just past the value and its closing delimiter
+    std::string_view value;    // without its delimiters; when unclosed, to the end of the tag
+    std::string_view rest;     // from the value's first character to the end of the tag
+    std::string_view fromName; // from the name to the end of the tag
+
+    bool present() const { return status != AttributeStatus::Absent; }
+};
+
+// The attributes of one tag's text. The text is taken in the letter case the tag
+// family reads it in (a copy when that differs from the page's), so the reader
+// must outlive the values it gives. Needs nothing but the tag text.
+class TagAttributes {
+public:
+    TagAttributes(AttributeTag tag, std::string_view tagText);
+    TagAttributes(const TagAttributes&) = delete;
+    TagAttributes& operator=(const TagAttributes&) = delete;
+
+    // The attribute, its name searched from `from` on.
+    AttributeValue find(Attribute attribute, std::size_t from = 0) const&;
+    // The value of the attribute whose name starts at `nameAt`; the name is not searched.
+    AttributeValue readFrom(Attribute attribute, std::size_t nameAt) const&;
+    // A temporary reader would leave its values pointing into a freed copy.
+    AttributeValue find(Attribute, std::size_t = 0) const&& = delete;
+    AttributeValue readFrom(Attribute, std::size_t) const&& = delete;
+
+    // The tag text in the tag family's letter case.
+    std::string_view text() const { return text_; }
+
+private:
+    AttributeTag tag_;
+    std::string folded_;
+    std::string_view text_;
+};
+
+// A link target value split at its number sign.
+struct ReferenceParts {
+    std::string_view file;   // before the number sign; the whole value without one
+    std::string_view anchor; // after the number sign up to its closing quote
+    bool hasAnchor = false;
+    bool closed = false;     // the part that ends the value found its closing quote
+};
+
+// Splits an HREF value (of A or AREA). The number sign is looked for in the rest of
+// the tag, so one in a later attribute splits the value there.
+ReferenceParts splitReference(const AttributeValue& href);
+
+// Whether a FONT tag asks for the face `face`, given in lower case: the tag text,
+// lower-cased, contains it anywhere.
+bool fontAsksForFace(std::string_view tagText, std::string_view face);
+
+} // namespace quillon

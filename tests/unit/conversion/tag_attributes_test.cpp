@@ -1,0 +1,247 @@
+// The attribute reader: each tag family's name search and value rule.
+#include "conversion/tag_attributes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quillon {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+using enum AttributeStatus;
+
+struct ReadCase {
+    AttributeTag tag;
+    Attribute attribute;
+    const char* tagText;
+    std::size_t from;
+    AttributeStatus status;
+    std::size_t nameAt;
+    const char* value;
+    const char* rest;
+    std::size_t end;
+};
+
+std::string describe(const ReadCase& c) { return std::string("[") + c.tagText + "] from " + std::to_string(c.from); }
+
+void expectReads(std::initializer_list<ReadCase> cases) {
+    for (const ReadCase& c : cases) {
+        const TagAttributes attributes(c.tag, c.tagText);
+        const AttributeValue found = attributes.find(c.attribute, c.from);
+        EXPECT_EQ(found.status, c.status) << describe(c);
+        EXPECT_EQ(found.nameAt, c.nameAt) << describe(c);
+        EXPECT_EQ(found.value, c.value) << describe(c);
+        EXPECT_EQ(found.rest, c.rest) << describe(c);
+        EXPECT_EQ(found.end, c.end) << describe(c);
+        EXPECT_EQ(found.fromName, c.nameAt == npos ? std::string_view() : attributes.text().substr(c.nameAt))
+            << describe(c);
+    }
+}
+
+TEST(TagAttributes, AnchorHrefOpensAtTheFirstQuoteElseTheFirstEquals) {
+    constexpr AttributeTag A = AttributeTag::Anchor;
+    constexpr Attribute H = Attribute::Href;
+    expectReads({
+        {A, H, "a href=\"b.htm\" title=x", 0, Value, 2, "b.htm", "b.htm\" title=x", 14},
+        {A, H, "A HREF=\"b.htm\"", 0, Value, 2, "b.htm", "b.htm\"", 14},
+        // The upper-case spelling is looked for first, anywhere in the tag.
+        {A, H, "a href=\"x\" HREF=\"y\"", 0, Value, 11, "y", "y\"", 19},
+        {A, H, "a Href=\"b.htm\"", 0, Absent, npos, "", "", npos},
+        {A, H, "a name=\"top\"", 0, Absent, npos, "", "", npos},
+        {A, H, "a href=\"\"", 0, Value, 2, "", "\"", 9},
+        {A, H, "a href=\"b.htm", 0, Unclosed, 2, "b.htm", "b.htm", 13},
+        // Unquoted: the value runs to the end of the tag.
+        {A, H, "a href=b.htm", 0, Unclosed, 2, "b.htm", "b.htm", 12},
+        {A, H, "a href=b.htm x=1", 0, Unclosed, 2, "b.htm x=1", "b.htm x=1", 16},
+        // Any later quote opens the value, even another attribute's.
+        {A, H, "a href=b.htm title=\"t\"", 0, Value, 2, "t", "t\"", 22},
+        {A, H, "a href", 0, NoValue, 2, "", "", npos},
+        {A, H, "a href=", 0, Unclosed, 2, "", "", 7},
+    });
+}
+
+TEST(TagAttributes, AnchorNameIsTheFirstQuotedTextOfTheTag) {
+    constexpr AttributeTag A = AttributeTag::Anchor;
+    constexpr Attribute N = Attribute::Name;
+    expectReads({
+        {A, N, "a name=\"top\"", 0, Value, 2, "top", "top\"", 12},
+        {A, N, "a id=\"first\" NAME=\"second\"", 0, Value, 13, "first", "first\" NAME=\"second\"", 12},
+        {A, N, "a Name=\"top\"", 0, Absent, npos, "", "", npos},
+        {A, N, "a name=top", 0, NoValue, 2, "", "", npos},
+        {A, N, "a name=\"top", 0, Unclosed, 2, "top", "top", 11},
+        {A, N, "a name=\"\"", 0, Value, 2, "", "\"", 9},
+    });
+}
+
+TEST(TagAttributes, ImageSrcIsQuotedOrRunsToTheNextBlank) {
+    constexpr AttributeTag I = AttributeTag::Image;
+    constexpr Attribute S = Attribute::Src;
+    expectReads({
+        {I, S, "img src=\"a.gif\" alt=x", 0, Value, 4, "a.gif", "a.gif\" alt=x", 15},
+        {I, S, "IMG SRC = \"a b.gif\"", 0, Value, 4, "a b.gif", "a b.gif\"", 19},
+        {I, S, "img src=a.gif width=3", 0, Value, 4, "a.gif", "a.gif width=3", 13},
+        {I, S, "img src=a.gif", 0, Value, 4, "a.gif", "a.gif", 13},
+        // Only blanks are skipped, and only a blank ends an unquoted value.
+        {I, S, "img src=\ta.gif\tx", 0, Value, 4, "\ta.gif\tx", "\ta.gif\tx", 16},
+        {I, S, "img src=", 0, Value, 4, "", "", 8},
+        {I, S, "img src= ", 0, Value, 4, "", "", 9},
+        {I, S, "img src=\"\"", 0, Value, 4, "", "\"", 10},
+        {I, S, "img src=\"a.gif", 0, Unclosed, 4, "a.gif", "a.gif", 14},
+        // The first "=" behind the name, wherever it is.
+        {I, S, "img src alt=a.gif", 0, Value, 4, "a.gif", "a.gif", 17},
+        {I, S, "img src", 0, NoValue, 4, "", "", npos},
+        {I, S, "img Src=a.gif", 0, Absent, npos, "", "", npos},
+    });
+}
+
+TEST(TagAttributes, ImageUsemapRunsFromTheNumberSignToTheNextQuote) {
+    constexpr AttributeTag I = AttributeTag::Image;
+    constexpr Attribute U = Attribute::Usemap;
+    expectReads({
+        {I, U, "img usemap=\"#m\" width=1", 0, Value, 4, "m", "m\" width=1", 15},
+        {I, U, "IMG USEMAP=#m b=\"x\"", 0, Value, 4, "m b=", "m b=\"x\"", 17},
+        {I, U, "img usemap=\"#\"", 0, Value, 4, "", "\"", 14},
+        {I, U, "img usemap=\"m\"", 0, NoValue, 4, "", "", npos},
+        {I, U, "img usemap=\"#m", 0, Unclosed, 4, "m", "m", 14},
+        {I, U, "img UseMap=\"#m\"", 0, Absent, npos, "", "", npos},
+    });
+}
+
+TEST(TagAttributes, ImageWidthAndHeightAreNamesSearchedFromAPosition) {
+    constexpr AttributeTag I = AttributeTag::Image;
+    expectReads({
+        // WIDTH is found by its first letter.
+        {I, Attribute::Width, "img usemap=\"#m\" width=1", 15, NoValue, 16, "", "", npos},
+        {I, Attribute::Width, "IMG USEMAP=\"#M\" WIDTH=1", 15, NoValue, 16, "", "", npos},
+        {I, Attribute::Width, "img usemap=\"#m\" alt=\"new\"", 15, NoValue, 23, "", "", npos},
+        {I, Attribute::Width, "img width=1 usemap=\"#m\"", 23, Absent, npos, "", "", npos},
+        {I, Attribute::Height, "img w=1 height=2", 4, NoValue, 8, "", "", npos},
+        {I, Attribute::Height, "img height=2 w=1", 13, Absent, npos, "", "", npos},
+        {I, Attribute::Height, "img w=1 Height=2", 4, Absent, npos, "", "", npos},
+    });
+}
+
+TEST(TagAttributes, AreaIsReadUpperCased) {
+    constexpr AttributeTag R = AttributeTag::Area;
+    expectReads({
+        {R, Attribute::Coords, "area coords=\"1,2,3,4\" href=\"b.htm\"", 0, Value, 5, "1,2,3,4",
+         "1,2,3,4\" HREF=\"B.HTM\"", 21},
+        // Any spelling of the name is found, and values come out upper-cased.
+        {R, Attribute::Href, "area Coords=\"1,2,3,4\" Href=\"b.htm#Top\"", 0, Value, 22, "B.HTM#TOP",
+         "B.HTM#TOP\"", 38},
+        // An unquoted COORDS takes the next attribute's quoted text.
+        {R, Attribute::Coords, "AREA COORDS=1,2,3,4 HREF=\"b.htm\"", 0, Value, 5, "B.HTM", "B.HTM\"", 32},
+        {R, Attribute::Href, "AREA HREF=b.htm", 0, NoValue, 5, "", "", npos},
+        {R, Attribute::Href, "AREA HREF=\"\"", 0, Value, 5, "", "\"", 12},
+        {R, Attribute::Href, "AREA HREF=\"b.htm", 0, Unclosed, 5, "B.HTM", "B.HTM", 16},
+        {R, Attribute::Coords, "AREA HREF=\"b.htm\"", 0, Absent, npos, "", "", npos},
+    });
+}
+
+TEST(TagAttributes, FrameSrcIsReadLowerCasedAndQuoted) {
+    constexpr AttributeTag F = AttributeTag::Frame;
+    constexpr Attribute S = Attribute::Src;
+    expectReads({
+        {F, S, "FRAME SRC=\"A.htm\"", 0, Value, 6, "a.htm", "a.htm\"", 17},
+        {F, S, "frame Src=\"a.htm\" name=main", 0, Value, 6, "a.htm", "a.htm\" name=main", 17},
+        {F, S, "FRAME SRC=a.htm", 0, NoValue, 6, "", "", npos},
+        {F, S, "FRAME SRC=a.htm TITLE=\"x\"", 0, Value, 6, "x", "x\"", 25},
+        {F, S, "FRAME SRC=\"a.htm", 0, Unclosed, 6, "a.htm", "a.htm", 16},
+        {F, S, "FRAME NAME=main", 0, Absent, npos, "", "", npos},
+    });
+}
+
+TEST(TagAttributes, FontFaceIsTheWholeTagLowerCased) {
+    expectReads({
+        {AttributeTag::Font, Attribute::Face, "FONT FACE=\"Courier New\"", 0, Value, 0, "font face=\"courier new\"",
+         "font face=\"courier new\"", 23},
+        {AttributeTag::Font, Attribute::Face, "FONT", 0, Value, 0, "font", "font", 4},
+    });
+}
+
+TEST(TagAttributes, AnAttributeATagDoesNotReadIsAbsent) {
+    expectReads({
+        {AttributeTag::Frame, Attribute::Href, "frame href=\"a.htm\"", 0, Absent, npos, "", "", npos},
+        {AttributeTag::Anchor, Attribute::Src, "a src=\"a.gif\"", 0, Absent, npos, "", "", npos},
+        {AttributeTag::Area, Attribute::Name, "area name=\"x\"", 0, Absent, npos, "", "", npos},
+    });
+}
+
+TEST(TagAttributes, ReadFromTakesTheNameWhereItIsGiven) {
+    const TagAttributes anchor(AttributeTag::Anchor, "href=\"b.htm\"");
+    const AttributeValue href = anchor.readFrom(Attribute::Href, 0);
+    EXPECT_EQ(href.status, Value);
+    EXPECT_EQ(href.nameAt, 0u);
+    EXPECT_EQ(href.value, "b.htm");
+    EXPECT_EQ(href.fromName, "href=\"b.htm\"");
+
+    // No name is searched: the value rule runs from the position given.
+    const TagAttributes image(AttributeTag::Image, "img alt=x src=y");
+    const AttributeValue source = image.readFrom(Attribute::Src, 4);
+    EXPECT_EQ(source.status, Value);
+    EXPECT_EQ(source.value, "x");
+    EXPECT_EQ(source.fromName, "alt=x src=y");
+
+    EXPECT_EQ(image.readFrom(Attribute::Src, 99).status, Absent);
+    EXPECT_EQ(image.readFrom(Attribute::Coords, 0).status, Absent);
+}
+
+TEST(TagAttributes, TheTextIsTakenInTheTagsLetterCase) {
+    EXPECT_EQ(TagAttributes(AttributeTag::Anchor, "A Href=X").text(), "A Href=X");
+    EXPECT_EQ(TagAttributes(AttributeTag::Image, "IMG Src=X").text(), "IMG Src=X");
+    EXPECT_EQ(TagAttributes(AttributeTag::Area, "area Href=x").text(), "AREA HREF=X");
+    EXPECT_EQ(TagAttributes(AttributeTag::Frame, "FRAME Src=X").text(), "frame src=x");
+    EXPECT_EQ(TagAttributes(AttributeTag::Font, "FONT Face=X").text(), "font face=x");
+}
+
+struct SplitCase {
+    AttributeTag tag;
+    const char* tagText; // its HREF is split
+    const char* file;
+    const char* anchor;
+    bool hasAnchor;
+    bool closed;
+};
+
+TEST(SplitReference, SplitsAtTheFirstNumberSignInTheRestOfTheTag) {
+    const SplitCase cases[] = {
+        {AttributeTag::Anchor, "a href=\"b.htm\"", "b.htm", "", false, true},
+        {AttributeTag::Anchor, "a href=\"b.htm#x\" title=y", "b.htm", "x", true, true},
+        {AttributeTag::Anchor, "a href=\"#top\"", "", "top", true, true},
+        // A number sign in a later attribute splits the value there.
+        {AttributeTag::Anchor, "a href=\"b.htm\" title=\"#x\"", "b.htm\" title=\"", "x", true, true},
+        {AttributeTag::Anchor, "a href=\"b.htm", "b.htm", "", false, false},
+        {AttributeTag::Anchor, "a href=b.htm", "b.htm", "", false, false},
+        {AttributeTag::Anchor, "a href=\"b.htm#x", "b.htm", "x", true, false},
+        {AttributeTag::Anchor, "a href=b.htm#", "b.htm", "", true, false},
+        {AttributeTag::Area, "area href=\"b.htm#Part\"", "B.HTM", "PART", true, true},
+        {AttributeTag::Area, "area href=\"sub/c.htm\"", "SUB/C.HTM", "", false, true},
+    };
+    for (const SplitCase& c : cases) {
+        const TagAttributes attributes(c.tag, c.tagText);
+        const ReferenceParts parts = splitReference(attributes.find(Attribute::Href));
+        EXPECT_EQ(parts.file, c.file) << c.tagText;
+        EXPECT_EQ(parts.anchor, c.anchor) << c.tagText;
+        EXPECT_EQ(parts.hasAnchor, c.hasAnchor) << c.tagText;
+        EXPECT_EQ(parts.closed, c.closed) << c.tagText;
+    }
+}
+
+TEST(FontAsksForFace, TheLowerCasedTagContainsTheFaceAnywhere) {
+    const struct {
+        const char* tagText;
+        bool courier;
+    } cases[] = {
+        {"FONT FACE=\"Courier New\"", true},
+        {"font face=courier", true},
+        {"FONT CLASS=COURIERLIKE SIZE=2", true},
+        {"FONT FACE=Arial", false},
+        {"FONT SIZE=+1 COLOR=red", false},
+        {"FONT FACE=Cour ier", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fontAsksForFace(c.tagText, "courier"), c.courier) << c.tagText;
+}
+
+} // namespace
+} // namespace quillon
