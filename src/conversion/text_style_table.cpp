@@ -1,13 +1,10 @@
 // The accepting rule of the FONT row.
 #include "conversion/text_style_table.h"
 
-#include "host/text_case.h"
+#include "conversion/tag_attributes.h"
 
 namespace quillon {
 
-bool mentionsCourier(std::string& tagText) {
-    makeLower(tagText);
-    return tagText.find("courier") != std::string::npos;
-}
+bool mentionsCourier(std::string_view tagText) { return fontAsksForFace(tagText, "courier"); }
 
 } // namespace quillon

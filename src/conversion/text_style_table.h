@@ -29,9 +29,8 @@ struct TextStyleRow {
     bool closeAsMarkup;
     InTables opensInTables;
     InTables closesInTables;
-    // Only a tag text this accepts opens the style (none: every one does). It may
-    // change the text.
-    bool (*accepts)(std::string& tagText);
+    // Only a tag text this accepts opens the style (none: every one does).
+    bool (*accepts)(std::string_view tagText);
     // The style that refuses this one while it is open (empty: none), and the warning.
     std::string_view refusedWhileOpen;
     const PageMessage<>* refusal;
@@ -47,7 +46,7 @@ inline constexpr std::string_view kCourierFont = ":font facename=Courier size=13
 inline constexpr std::string_view kDefaultFont = ":font facename=default size=0x0.";
 
 // FONT is translated only when it mentions a Courier face anywhere in it.
-bool mentionsCourier(std::string& tagText);
+bool mentionsCourier(std::string_view tagText);
 
 inline constexpr auto kTextStyles = std::to_array<TextStyleRow>({
     {"FONT", "/FONT", kCourierFont, true, kDefaultFont, true, InTables::Ignored, InTables::Acts, mentionsCourier,
