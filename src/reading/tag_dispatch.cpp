@@ -3,6 +3,7 @@
 
 #include "conversion/page_input.h"
 
+#include <optional>
 #include <string>
 
 namespace quillon {
@@ -35,24 +36,40 @@ std::string_view tagNameOf(std::string_view tagText) {
     return tagText.substr(0, end);
 }
 
-void dispatchTag(ConversionState& state) { dispatchTag(state, tagTable()); }
+namespace {
 
-void dispatchTag(ConversionState& state, std::span<const TagRow> table) {
+// Reads the tag text after "<" up to ">", its first line end turned into a blank;
+// none for a comment (skipped whole) or a tag cut off by the end of the input.
+std::optional<std::string> readTagText(ConversionState& state) {
     state.titleTextSuppressed = false;
     std::string tagText;
     for (;;) {
         const int c = readChar(state);
-        if (c == kEndOfInput) return;
+        if (c == kEndOfInput) return std::nullopt;
         if (c == '>') break;
         if (tagText.size() < kTagBufferSize - 1) tagText += static_cast<char>(c);
         if (tagText == kCommentOpening) {
             skipComment(state);
-            return;
+            return std::nullopt;
         }
     }
     const std::size_t newline = tagText.find('\n');
     if (newline != std::string::npos) tagText[newline] = ' ';
-    if (const TagRow* row = findTag(table, tagNameOf(tagText))) row->handler(state, tagText);
+    return tagText;
+}
+
+} // namespace
+
+void dispatchTag(ConversionState& state) {
+    std::optional<std::string> tagText = readTagText(state);
+    if (!tagText) return;
+    if (const TagRow* row = findTag(tagNameOf(*tagText))) row->handler(state, *tagText);
+}
+
+void dispatchTag(ConversionState& state, std::span<const TagRow> table) {
+    std::optional<std::string> tagText = readTagText(state);
+    if (!tagText) return;
+    if (const TagRow* row = findTag(table, tagNameOf(*tagText))) row->handler(state, *tagText);
 }
 
 } // namespace quillon

@@ -1,23 +1,24 @@
-// The table that binds tag names to their handlers, searched from the first row.
+// The program's tag table: each tag family's rows, searched family by family. A tag
+// goes into the file of its family, beside its handler; a new family is one more
+// entry of the family list.
 #pragma once
 
 #include "conversion/tag_handler.h"
 
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace quillon {
 
-struct TagRow {
-    std::string_view name; // upper case, without angle brackets
-    TagHandler handler;
-};
+// A family's rows of the tag table.
+using TagFamily = std::span<const TagRow> (*)();
 
-// The program's tag table.
-std::span<const TagRow> tagTable();
+// Every family of the program, in lookup order.
+std::span<const TagFamily> tagFamilies();
 
 // The first row whose name equals `name` ignoring case, or none.
-const TagRow* findTag(std::span<const TagRow> table, std::string_view name);
+const TagRow* findTag(std::span<const TagRow> rows, std::string_view name);
+// The same over every family of the program.
+const TagRow* findTag(std::string_view name);
 
 } // namespace quillon

@@ -215,11 +215,7 @@ void handleHref(ConversionState& state, std::string_view hrefText) {
 }
 
 int handleAnchorTag(ConversionState& state, std::string& tagText) {
-    // An IPF link left open would swallow every later heading of the book.
-    if (state.linkOpen) {
-        writeIpf(state, ":elink.", true);
-        state.linkOpen = false;
-    }
+    endOpenLink(state);
     const TagAttributes anchor(AttributeTag::Anchor, tagText);
     if (const AttributeValue href = anchor.find(Attribute::Href); href.present()) {
         followHref(state, href);
@@ -248,6 +244,14 @@ void closeLink(ConversionState& state) {
 int handleAnchorEnd(ConversionState& state, std::string&) {
     closeLink(state);
     return 0;
+}
+
+std::span<const TagRow> anchorTags() {
+    static constexpr TagRow kRows[] = {
+        {"A", handleAnchorTag},
+        {"/A", handleAnchorEnd},
+    };
+    return kRows;
 }
 
 } // namespace quillon

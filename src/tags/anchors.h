@@ -2,7 +2,9 @@
 #pragma once
 
 #include "conversion/conversion_state.h"
+#include "conversion/tag_handler.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,8 @@ void closeLink(ConversionState& state);
 // An IPF link left open would swallow every later heading of the book: it is ended
 // with ":elink." (the page's end does this too).
 void endOpenLink(ConversionState& state);
+
+// The family's rows of the tag table.
+std::span<const TagRow> anchorTags();
 
 } // namespace quillon

@@ -106,4 +106,11 @@ int handleImage(ConversionState& state, std::string& tagText) {
     return map.present() ? announceMap(state, image, map) : 0;
 }
 
+std::span<const TagRow> artworkTags() {
+    static constexpr TagRow kRows[] = {
+        {"IMG", handleImage},
+    };
+    return kRows;
+}
+
 } // namespace quillon

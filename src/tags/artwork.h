@@ -3,7 +3,9 @@
 #pragma once
 
 #include "conversion/conversion_state.h"
+#include "conversion/tag_handler.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,5 +17,8 @@ constexpr std::size_t kMaxImageName = 255;
 std::string bitmapNameFor(std::string_view imageName);
 
 int handleImage(ConversionState& state, std::string& tagText);
+
+// The family's rows of the tag table.
+std::span<const TagRow> artworkTags();
 
 } // namespace quillon

@@ -66,4 +66,17 @@ int handleApplet(ConversionState& state, std::string&) {
     return 0;
 }
 
+std::span<const TagRow> ignoredTags() {
+    static constexpr TagRow kRows[] = {
+        {"FRAMESET", handleFrameset},
+        {"/FRAMESET", handleFramesetEnd},
+        {"FRAME", handleFrame},
+        {"APPLET", handleApplet},
+        {"SPAN", handleSpan},
+        {"ESPAN", handleSpanEnd},
+        {"SCRIPT", handleScript},
+    };
+    return kRows;
+}
+
 } // namespace quillon

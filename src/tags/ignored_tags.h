@@ -3,8 +3,10 @@
 #pragma once
 
 #include "conversion/conversion_state.h"
+#include "conversion/tag_handler.h"
 #include "tags/tag_support.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,5 +28,8 @@ int handleApplet(ConversionState& state, std::string& tagText);
 // ESPAN and /FRAMESET
 inline constexpr TagHandler handleSpanEnd = handleRecognisedOnly;
 inline constexpr TagHandler handleFramesetEnd = handleRecognisedOnly;
+
+// The family's rows of the tag table.
+std::span<const TagRow> ignoredTags();
 
 } // namespace quillon

@@ -158,4 +158,13 @@ int handleArea(ConversionState& state, std::string& tagText) {
     return 0;
 }
 
+std::span<const TagRow> imageMapTags() {
+    static constexpr TagRow kRows[] = {
+        {"MAP", handleMap},
+        {"/MAP", handleMapEnd},
+        {"AREA", handleArea},
+    };
+    return kRows;
+}
+
 } // namespace quillon

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "conversion/conversion_state.h"
+#include "conversion/tag_handler.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,8 @@ struct AreaHref {
 // is read upper-cased, as AREA reads its tag).
 // False when it cannot be read; the message has then been printed.
 bool parseAreaHref(ConversionState& state, std::string_view hrefText, AreaHref& parts);
+
+// The family's rows of the tag table.
+std::span<const TagRow> imageMapTags();
 
 } // namespace quillon

@@ -146,4 +146,24 @@ int handleDefinitionDescription(ConversionState& state, std::string&) {
     return 0;
 }
 
+std::span<const TagRow> listTags() {
+    static constexpr TagRow kRows[] = {
+        {"DL", handleDefinitionList},
+        {"/DL", handleDefinitionListEnd},
+        {"DT", handleDefinitionTerm},
+        {"/DT", handleDefinitionTermEnd},
+        {"DD", handleDefinitionDescription},
+        {"/DD", handleDefinitionDescriptionEnd},
+        {"UL", handleUnorderedList},
+        {"/UL", handleUnorderedListEnd},
+        {"LH", handleListHeading},
+        {"OL", handleOrderedList},
+        {"/OL", handleOrderedListEnd},
+        {"LI", handleListItem},
+        {"/LI", handleListItemEnd},
+        {"MENU", handleUnorderedList},
+    };
+    return kRows;
+}
+
 } // namespace quillon

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "conversion/conversion_state.h"
+#include "conversion/tag_handler.h"
 #include "tags/tag_support.h"
 
+#include <span>
 #include <string>
 
 namespace quillon {
@@ -33,5 +35,8 @@ inline constexpr TagHandler handleListHeading = handleFixedTag<kListHeadingTag>;
 inline constexpr TagHandler handleListItemEnd = handleRecognisedOnly;
 inline constexpr TagHandler handleDefinitionTermEnd = handleRecognisedOnly;
 inline constexpr TagHandler handleDefinitionDescriptionEnd = handleRecognisedOnly;
+
+// The family's rows of the tag table.
+std::span<const TagRow> listTags();
 
 } // namespace quillon

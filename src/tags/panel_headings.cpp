@@ -100,4 +100,15 @@ int handleBody(ConversionState& state, std::string&) {
 
 int handleHtml(ConversionState&, std::string&) { return 0; }
 
+std::span<const TagRow> panelHeadingTags() {
+    static constexpr TagRow kRows[] = {
+        {"HTML", handleHtml},
+        {"/HTML", handleHtml},
+        {"TITLE", headingFromTitle},
+        {"/TITLE", handleTitleEnd},
+        {"BODY", handleBody},
+    };
+    return kRows;
+}
+
 } // namespace quillon

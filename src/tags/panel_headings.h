@@ -3,7 +3,9 @@
 #pragma once
 
 #include "conversion/conversion_state.h"
+#include "conversion/tag_handler.h"
 
+#include <span>
 #include <string>
 
 namespace quillon {
@@ -18,5 +20,8 @@ int handleHtml(ConversionState& state, std::string& tagText);
 
 // The heading from the reference that named the page (BODY).
 void headingFromBody(ConversionState& state);
+
+// The family's rows of the tag table.
+std::span<const TagRow> panelHeadingTags();
 
 } // namespace quillon

@@ -45,4 +45,15 @@ int handleTableCell(ConversionState& state, std::string&) {
 
 int handleTableCellEnd(ConversionState&, std::string&) { return 0; }
 
+std::span<const TagRow> tableTags() {
+    static constexpr TagRow kRows[] = {
+        {"TABLE", handleTable},
+        {"/TABLE", handleTableEnd},
+        {"TD", handleTableCell},
+        {"/TD", handleTableCellEnd},
+        {"TR", handleTableRow},
+    };
+    return kRows;
+}
+
 } // namespace quillon

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "conversion/conversion_state.h"
+#include "conversion/tag_handler.h"
 
+#include <span>
 #include <string>
 
 namespace quillon {
@@ -22,5 +24,8 @@ int handleTableEnd(ConversionState& state, std::string& tagText);
 int handleTableRow(ConversionState& state, std::string& tagText);
 int handleTableCell(ConversionState& state, std::string& tagText);
 int handleTableCellEnd(ConversionState& state, std::string& tagText);
+
+// The family's rows of the tag table.
+std::span<const TagRow> tableTags();
 
 } // namespace quillon

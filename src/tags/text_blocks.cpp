@@ -12,4 +12,23 @@ int handleParagraph(ConversionState& state, std::string&) {
     return 0;
 }
 
+std::span<const TagRow> textBlockTags() {
+    static constexpr TagRow kRows[] = {
+        {"P", handleParagraph},
+        {"/P", handleParagraphEnd},
+        {"BR", handleBreak},
+        {"H1", handleHeading1},
+        {"/H1", handleHeading1End},
+        {"H2", handleHeading2},
+        {"/H2", handleHeading2End},
+        {"H3", handleHeading3},
+        {"/H3", handleHeading3End},
+        {"CENTER", handleCenter},
+        {"PRE", handlePreformatted},
+        {"/PRE", handlePreformattedEnd},
+        {"HR", handleRule},
+    };
+    return kRows;
+}
+
 } // namespace quillon

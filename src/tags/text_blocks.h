@@ -3,8 +3,10 @@
 #pragma once
 
 #include "conversion/conversion_state.h"
+#include "conversion/tag_handler.h"
 #include "tags/tag_support.h"
 
+#include <span>
 #include <string>
 
 namespace quillon {
@@ -51,5 +53,8 @@ inline constexpr TagHandler handleRule = handleFixedTag<kRuleTag>;
 int handleParagraph(ConversionState& state, std::string& tagText);
 // /P
 inline constexpr TagHandler handleParagraphEnd = handleRecognisedOnly;
+
+// The family's rows of the tag table.
+std::span<const TagRow> textBlockTags();
 
 } // namespace quillon

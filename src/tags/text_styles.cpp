@@ -4,6 +4,9 @@
 #include "conversion/ipf_writer.h"
 #include "tags/tag_support.h"
 
+#include <array>
+#include <utility>
+
 namespace quillon {
 
 namespace {
@@ -52,5 +55,19 @@ void closeTextStylesAtPageEnd(ConversionState& state) {
     }
     for (StyleMark& mark : state.styles) mark.open = false;
 }
+
+namespace {
+
+template <std::size_t... style> constexpr auto styleTagsOf(std::index_sequence<style...>) {
+    return std::array<TagRow, 2 * sizeof...(style)>{
+        {TagRow{kTextStyles[style].opening, handleStyleOpening<style>}...,
+         TagRow{kTextStyles[style].closing, handleStyleClosing<style>}...}};
+}
+
+constexpr auto kStyleTags = styleTagsOf(std::make_index_sequence<kTextStyles.size()>{});
+
+} // namespace
+
+std::span<const TagRow> textStyleTags() { return kStyleTags; }
 
 } // namespace quillon

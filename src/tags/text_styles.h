@@ -7,6 +7,7 @@
 #include "conversion/tag_handler.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 namespace quillon {
@@ -27,5 +28,8 @@ template <std::size_t style> int handleStyleClosing(ConversionState& state, std:
 // The page ends: each style left open is reported in table order, a font is reset,
 // and every style counts as closed.
 void closeTextStylesAtPageEnd(ConversionState& state);
+
+// The family's rows of the tag table: each style's opening and closing tag.
+std::span<const TagRow> textStyleTags();
 
 } // namespace quillon
