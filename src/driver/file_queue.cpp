@@ -3,6 +3,7 @@
 
 #include "driver/separator_comment.h"
 #include "host/paths.h"
+#include "messages/message_catalogue.h"
 #include "reading/end_of_document.h"
 #include "reading/scanner.h"
 
@@ -24,26 +25,26 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
     state.currentInput = state.host.openText(entry.fileName());
     if (state.currentInput) return;
     const std::string referencingFile(entry.referencingFile());
-    state.console.printf("ERROR: Cannot open  referenced file [%s] referenced from [%s]\n",
-                         state.currentFileName.c_str(), referencingFile.c_str());
+    report(state.console, messages::kCannotOpenReferenced, state.currentFileName.c_str(),
+           referencingFile.c_str());
     const std::size_t slash = referencingFile.rfind(kSeparator);
     if (slash == std::string::npos) return;
     std::string retried = referencingFile.substr(0, slash + 1) + state.currentFileName;
     if (retried.size() > kMaxFileName) {
-        state.console.printf("ERROR: Name too long, ignored [%.60s]\n", retried.c_str());
+        report(state.console, messages::kNameTooLong, retried.c_str());
         return;
     }
     PageName page(state.host, std::move(retried));
     state.setCurrentPage(page);
-    state.console.printf("Warning: Open retry with [%s]\n", state.currentFileName.c_str());
+    report(state.console, messages::kOpenRetry, state.currentFileName.c_str());
     state.currentInput = state.host.openText(state.currentFileName);
     if (!state.currentInput) {
-        state.console.print("Retry failure....\n");
+        report(state.console, messages::kRetryFailed);
         return;
     }
     state.processedFiles.add(page);
     state.setCurrentPage(std::move(page));
-    state.console.print("Retry successfull!\n");
+    report(state.console, messages::kRetrySucceeded);
 }
 
 } // namespace
@@ -51,18 +52,18 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
 void convertLinkedFiles(ConversionState& state) {
     state.currentInput.reset();
     ReferenceEntry* entry = nullptr;
-    while (!state.outputFailed &&
-           (entry = state.referenceList.nextPageToConvert(state.processedFiles, entry)) != nullptr) {
+    while (!state.outputFailed && (entry = state.referenceList.nextPageToConvert(
+                                       state.processedFiles, entry)) != nullptr) {
         PageName name = entry->pageName();
         state.processedFiles.add(name);
         state.referenceList.setFileName(*entry, name.spelling());
         runEndOfDocumentChecks(state);
-        state.console.printf("%s\n", name.spelling().c_str());
+        report(state.console, messages::kPageTakenUp, name.spelling().c_str());
         state.lineNumber = 0;
         state.setCurrentPage(std::move(name));
         state.currentInput.reset();
         if (isNotHtml(state.currentFileName)) {
-            state.console.printf("ERROR:Referenced file [%s] is not an HTML file\n", state.currentFileName.c_str());
+            report(state.console, messages::kNotAnHtmlFile, state.currentFileName.c_str());
             continue;
         }
         openLinkedPage(state, *entry);
@@ -81,14 +82,14 @@ MappedFile takeNextMappedFile(ConversionState& state) {
         state.processedFiles.add(*name);
         state.currentInput = state.host.openText(name->spelling());
         if (!state.currentInput) {
-            state.console.printf("Cannot open input file from mapping [%s]\n", name->spelling().c_str());
+            report(state.console, messages::kCannotOpenMapped, name->spelling().c_str());
             return MappedFile::Skipped;
         }
         runEndOfDocumentChecks(state);
-        state.console.printf("%s\n", name->spelling().c_str());
+        report(state.console, messages::kPageTakenUp, name->spelling().c_str());
         state.lineNumber = 0;
         state.setCurrentPage(*name);
-        state.console.printf("----------------------------FILE FROM MAP-------[%s]\n", state.currentFileName.c_str());
+        report(state.console, messages::kFileFromMap, state.currentFileName.c_str());
         if (state.output != nullptr) writeSeparatorComment(state);
         return MappedFile::Opened;
     }

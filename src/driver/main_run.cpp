@@ -1,14 +1,15 @@
 // The main run.
 #include "driver/main_run.h"
 
+#include "conversion/conversion_state.h"
+#include "conversion/ipf_writer.h"
 #include "driver/command_line.h"
 #include "driver/file_queue.h"
 #include "driver/separator_comment.h"
-#include "conversion/conversion_state.h"
-#include "reading/end_of_document.h"
-#include "conversion/ipf_writer.h"
-#include "reading/scanner.h"
 #include "host/text_case.h"
+#include "messages/message_catalogue.h"
+#include "reading/end_of_document.h"
+#include "reading/scanner.h"
 #include "tags/table_tags.h"
 
 namespace quillon {
@@ -43,31 +44,35 @@ int finishRun(ConversionState& state) {
 int runConversion(std::span<const std::string> arguments, FileSystem& files, Console& console) {
     CommandLine names;
     switch (parseCommandLine(arguments, names, console, files.startDirectory())) {
-    case ParseOutcome::Refused: return kRunFailed;
+    case ParseOutcome::Refused:
+        return kRunFailed;
     case ParseOutcome::HelpShown:
-    case ParseOutcome::VersionShown: return 0;
-    case ParseOutcome::Accepted: break;
+    case ParseOutcome::VersionShown:
+        return 0;
+    case ParseOutcome::Accepted:
+        break;
     }
 
     ConversionState state(files, console);
 
     if (!names.mapName.empty()) {
         if (!files.exists(names.mapName)) {
-            console.printf("ERROR:Cannot load topic map file %s\n", names.mapName.c_str());
+            report(console, messages::kCannotLoadTopicMap, names.mapName.c_str());
             return kRunFailed;
         }
         state.topicMap = std::make_unique<TopicMap>(files);
         state.topicMap->readTopicMap(files, &names.mapName, console);
         MappedFile first = takeNextMappedFile(state);
-        while (first == MappedFile::Skipped) first = takeNextMappedFile(state);
+        while (first == MappedFile::Skipped)
+            first = takeNextMappedFile(state);
         if (first == MappedFile::Exhausted) {
-            console.print("ERROR: Cannot load any file from the map\n");
+            report(console, messages::kNoFileFromMap);
             return kRunFailed;
         }
     } else {
         state.currentInput = files.openText(names.inputName);
         if (!state.currentInput) {
-            console.printf("ERROR: Cannot open input file %s\n", names.inputName.c_str());
+            report(console, messages::kCannotOpenInput, names.inputName.c_str());
             return kRunFailed;
         }
         PageName start(files, names.inputName);
@@ -76,13 +81,14 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
     }
 
     const std::string& input = names.mapName.empty() ? names.inputName : state.currentFileName;
-    if (namesAnInput(files, names.outputName, input) || namesAnInput(files, names.outputName, names.mapName)) {
-        console.printf("ERROR: Output file %s is an input file\n", names.outputName.c_str());
+    if (namesAnInput(files, names.outputName, input) ||
+        namesAnInput(files, names.outputName, names.mapName)) {
+        report(console, messages::kOutputIsAnInput, names.outputName.c_str());
         return kRunFailed;
     }
     std::unique_ptr<FileSink> output = files.createFile(names.outputName);
     if (!output) {
-        console.printf("ERROR: Cannot create output file %s\n", names.outputName.c_str());
+        report(console, messages::kCannotCreateOutput, names.outputName.c_str());
         return kRunFailed;
     }
     state.output = output.get();
@@ -98,7 +104,8 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
         state.currentInput.reset();
         convertLinkedFiles(state);
         MappedFile next = takeNextMappedFile(state);
-        while (next == MappedFile::Skipped) next = takeNextMappedFile(state);
+        while (next == MappedFile::Skipped)
+            next = takeNextMappedFile(state);
         if (next == MappedFile::Exhausted) break;
     }
     return finishRun(state);

@@ -3,13 +3,18 @@
 
 #include "host/paths.h"
 #include "host/text_case.h"
+#include "messages/message_catalogue.h"
 
 namespace quillon {
 
 namespace {
 
-bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isBlankOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // A topic number of one to four characters is widened to uniNNNNN.htm.
 std::string fileNameFromSpec(std::string_view spec) {
@@ -37,7 +42,7 @@ void TopicMap::readTopicMap(FileSystem& files, const std::string* mapName, Conso
     if (mapName == nullptr) return;
     auto input = files.openText(*mapName);
     if (!input) {
-        console.printf("ERROR : Cannot open mappings file %s\n", mapName->c_str());
+        report(console, messages::kCannotOpenMappings, mapName->c_str());
         return;
     }
     std::string line;
@@ -57,15 +62,18 @@ void TopicMap::readTopicMap(FileSystem& files, const std::string* mapName, Conso
 void TopicMap::parseTopicLine(std::string_view line, Console& console) {
     if (line.empty() || line.front() != '#') return;
     std::size_t pos = 1;
-    while (pos < line.size() && isBlankOrTab(line[pos])) ++pos;
+    while (pos < line.size() && isBlankOrTab(line[pos]))
+        ++pos;
     const std::size_t nameStart = pos;
-    while (pos < line.size() && !isBlankOrTab(line[pos])) ++pos;
+    while (pos < line.size() && !isBlankOrTab(line[pos]))
+        ++pos;
     if (pos == line.size()) {
-        console.print("ERROR MAP FILE:Line break found before file spec\n");
+        report(console, messages::kMapLineBreakBeforeFileSpec);
         return;
     }
     std::string panelName(line.substr(nameStart, pos - nameStart));
-    while (pos < line.size() && isWhiteSpace(line[pos])) ++pos;
+    while (pos < line.size() && isWhiteSpace(line[pos]))
+        ++pos;
 
     const std::string_view rest = line.substr(pos);
     const std::size_t blank = rest.find(' ');
@@ -82,14 +90,15 @@ void TopicMap::parseTopicLine(std::string_view line, Console& console) {
 
     std::string fileName = withHostSeparators(fileNameFromSpec(spec));
     if (fileName.size() > kMaxTopicFileName) {
-        console.printf("ERROR: Name too long, ignored [%.60s]\n", fileName.c_str());
+        report(console, messages::kNameTooLong, fileName.c_str());
         return;
     }
     makeLower(fileName);
     makeLower(panelName);
     if (panelName.size() > kMaxPanelName) panelName.clear();
     if (level < 2 || level > 9) level = 1;
-    entries_.push_back(TopicEntry{PageName(files_, std::move(fileName)), std::move(panelName), level});
+    entries_.push_back(
+        TopicEntry{PageName(files_, std::move(fileName)), std::move(panelName), level});
     firstByPage_.emplace(entries_.back().page.key(), &entries_.back());
 }
 

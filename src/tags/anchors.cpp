@@ -1,13 +1,15 @@
 // A and /A: links and named anchors.
 #include "tags/anchors.h"
 
-#include "host/text_case.h"
-#include "tags/panel_headings.h"
-#include "tags/path_normalisation.h"
 #include "characters/ipf_characters.h"
 #include "conversion/ipf_writer.h"
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
+#include "host/text_case.h"
+#include "messages/message_catalogue.h"
+#include "tags/panel_headings.h"
+#include "tags/path_normalisation.h"
+#include "tags/tag_support.h"
 
 #include <cstdio>
 #include <optional>
@@ -16,19 +18,18 @@ namespace quillon {
 
 namespace {
 
-void writeMarkup(ConversionState& state, const std::string& text) { writeIpf(state, text, true); }
+void writeMarkup(ConversionState& state, const std::string& text) {
+    writeIpf(state, text, true);
+}
 
 void reject(ConversionState& state) {
     state.linkSuppressed = true;
     state.linkOpen = false;
 }
 
-void warn(ConversionState& state, const char* format) {
-    state.console.printf(format, state.currentFileName.c_str(), state.lineNumber);
-}
-
 std::string linkTo(int number, bool byId) {
-    return std::string(byId ? "\n:link reftype=hd refid=" : "\n:link reftype=hd res=") + std::to_string(number) + ".";
+    return std::string(byId ? "\n:link reftype=hd refid=" : "\n:link reftype=hd res=") +
+           std::to_string(number) + ".";
 }
 
 // Launch data cannot end its attribute or carry bytes the compiler misreads: a quote
@@ -51,15 +52,16 @@ std::string launchData(std::string_view address) {
 // Anchor names written as heading text are decoded and go through the IPF symbols
 // like page text.
 std::string anchorHeading(const ConversionState& state, int number, std::string_view name) {
-    return ":h2 res=" + std::to_string(number) + "." + ipfTextOfBytes(name, state.pageEncoding) + "\n";
+    return ":h2 res=" + std::to_string(number) + "." + ipfTextOfBytes(name, state.pageEncoding) +
+           "\n";
 }
 
 // HREF="#name": an anchor in the run's one anchor name space.
 void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     const std::string_view name = href.value.substr(1);
     if (href.status == AttributeStatus::Unclosed && name.empty()) {
-        state.console.printf("%s (%d) warning: HREF string is not closed by \" or is empty %s\n",
-                             state.currentFileName.c_str(), state.lineNumber, std::string(href.fromName).c_str());
+        report(state.console, messages::kHrefNotClosedOrEmpty, state.currentFileName.c_str(),
+               state.lineNumber, std::string(href.fromName).c_str());
         reject(state);
         return;
     }
@@ -92,8 +94,8 @@ std::optional<PageName> normaliseFilePart(ConversionState& state, const std::str
 // Writes the link to a page or page#anchor target and records a new entry for it.
 // The entry takes the number of the earlier entry for the same target, if any, else
 // the next number; a page headed with id= is linked with refid=.
-void linkToTarget(ConversionState& state, std::string_view anchor, const PageName& page, TargetKind kind,
-                  std::optional<PageTarget> earlier) {
+void linkToTarget(ConversionState& state, std::string_view anchor, const PageName& page,
+                  TargetKind kind, std::optional<PageTarget> earlier) {
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
     ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName);
     entry.setTargetKind(kind);
@@ -107,11 +109,12 @@ void linkToTarget(ConversionState& state, std::string_view anchor, const PageNam
 void linkToPage(ConversionState& state, const AttributeValue& href) {
     const ReferenceParts reference = splitReference(href);
     std::string path(reference.file);
-    if (!reference.hasAnchor && !reference.closed) state.console.print("INTERNAL ERROR: Closing string failed\n");
+    if (!reference.hasAnchor && !reference.closed)
+        report(state.console, messages::kClosingStringFailed);
 
     if (reference.hasAnchor) {
         if (!reference.closed) {
-            state.console.printf("ERROR: HREF [%s] string not closed with \" \n", path.c_str());
+            report(state.console, messages::kHrefNotClosed, path.c_str());
             reject(state);
             return;
         }
@@ -138,7 +141,8 @@ void linkToPage(ConversionState& state, const AttributeValue& href) {
         reject(state);
         return;
     }
-    linkToTarget(state, "", *page, TargetKind::FileTarget, state.referenceList.findFileTarget(*page));
+    linkToTarget(state, "", *page, TargetKind::FileTarget,
+                 state.referenceList.findFileTarget(*page));
 }
 
 // A NAME anchor: a level-2 panel of its own.
@@ -152,7 +156,7 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
     }
     if (ReferenceEntry* found = state.referenceList.findAnchor(name)) {
         if (found->targetKind() != TargetKind::AnchorTarget) {
-            state.console.print("Error unkown linking type found\n");
+            report(state.console, messages::kUnknownLinkingType);
             return;
         }
         writePanelComment(state, *found);
@@ -171,12 +175,12 @@ void followHref(ConversionState& state, const AttributeValue& href) {
     state.linkSuppressed = false;
     state.linkOpen = true;
     if (href.status == AttributeStatus::NoValue) {
-        state.console.print("ERROR: HREF string does not start with \" or #\n");
+        report(state.console, messages::kHrefStart);
         reject(state);
         return;
     }
     if (href.status == AttributeStatus::Value && href.value.empty()) {
-        warn(state, "%s (%d) warning: HREF reference string is empty\n");
+        reportAtLine(state, messages::kHrefEmpty);
         reject(state);
         return;
     }
@@ -187,12 +191,13 @@ void followHref(ConversionState& state, const AttributeValue& href) {
             reject(state);
             return;
         }
-        writeMarkup(state, "\n:link reftype=launch object='netscape.exe' data='" + launchData(value) + "'.");
+        writeMarkup(state, "\n:link reftype=launch object='netscape.exe' data='" +
+                               launchData(value) + "'.");
         return;
     }
     if (startsWithIgnoringCase(value, "mailto")) {
-        state.console.printf("%s (%d) warning: Cannot solve mail reference %s\n", state.currentFileName.c_str(),
-                             state.lineNumber, std::string(href.fromName).c_str());
+        report(state.console, messages::kMailReference, state.currentFileName.c_str(),
+               state.lineNumber, std::string(href.fromName).c_str());
         reject(state);
         return;
     }

@@ -1,12 +1,13 @@
 // IMG.
 #include "tags/artwork.h"
 
-#include "host/paths.h"
-#include "host/text_case.h"
-#include "tags/image_conversion.h"
 #include "conversion/ipf_writer.h"
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
+#include "host/paths.h"
+#include "host/text_case.h"
+#include "messages/message_catalogue.h"
+#include "tags/image_conversion.h"
 
 #include <filesystem>
 #include <optional>
@@ -32,7 +33,8 @@ bool namesABitmap(std::string_view value) {
 }
 
 // The bitmap's path relative to the start directory, spelled as on disk where it exists.
-std::string artworkName(ConversionState& state, const std::string& bitmapPath, const std::string& bitmapName) {
+std::string artworkName(ConversionState& state, const std::string& bitmapPath,
+                        const std::string& bitmapName) {
     const std::optional<std::string> full = state.host.fullPath(state.host.resolve(bitmapPath));
     if (!full) return bitmapName;
     const std::string relative =
@@ -42,8 +44,8 @@ std::string artworkName(ConversionState& state, const std::string& bitmapPath, c
 
 int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap) {
     if (usemap.status != AttributeStatus::Value) {
-        state.console.printf("%s (%d) ERROR: USEMAP value not understood\n", state.currentFileName.c_str(),
-                             state.lineNumber);
+        report(state.console, messages::kUsemapNotUnderstood, state.currentFileName.c_str(),
+               state.lineNumber);
         return -1;
     }
     const std::string_view mapName = usemap.value;
@@ -52,17 +54,17 @@ int announceMap(ConversionState& state, const TagAttributes& image, const Attrib
         return -1;
     }
     if (state.mapPending)
-        state.console.printf("COMPILER ERROR: USEMAP [%s] is not resolved\n", state.pendingMapName.c_str());
+        report(state.console, messages::kUsemapNotResolved, state.pendingMapName.c_str());
     state.pendingMapName = mapName;
     state.mapPending = true;
     const AttributeValue width = image.find(Attribute::Width, usemap.end);
     if (!width.present()) {
-        state.console.print("ERROR: Building imagemap without WIDTH\n");
+        report(state.console, messages::kImageMapWithoutWidth);
         state.mapPending = false;
         return -1;
     }
     if (!image.find(Attribute::Height, width.nameAt).present()) {
-        state.console.print("ERROR: Building imagemap without HEIGHT\n");
+        report(state.console, messages::kImageMapWithoutHeight);
         state.mapPending = false;
         return -1;
     }
@@ -80,19 +82,21 @@ int handleImage(ConversionState& state, std::string& tagText) {
     const TagAttributes image(AttributeTag::Image, tagText);
     const std::optional<std::string> value = sourceValue(image);
     if (!value) {
-        state.console.printf("%s (%d) ERROR: IMG tag without a readable SRC\n", state.currentFileName.c_str(),
-                             state.lineNumber);
+        report(state.console, messages::kImageWithoutSource, state.currentFileName.c_str(),
+               state.lineNumber);
         return -1;
     }
     // A quote in the name would end the artwork attribute.
     if (value->find('\'') != std::string::npos) {
-        state.console.printf("%s (%d) ERROR: Image file name not supported [%s]\n", state.currentFileName.c_str(),
-                             state.lineNumber, value->c_str());
+        report(state.console, messages::kImageNameNotSupported, state.currentFileName.c_str(),
+               state.lineNumber, value->c_str());
         return -1;
     }
     const std::string imageName = withHostSeparators(*value);
-    const std::string pageDirectory = state.currentFileName.substr(0, fileNamePartStart(state.currentFileName));
-    const std::string imagePath = imageName.front() == kSeparator ? imageName : pageDirectory + imageName;
+    const std::string pageDirectory =
+        state.currentFileName.substr(0, fileNamePartStart(state.currentFileName));
+    const std::string imagePath =
+        imageName.front() == kSeparator ? imageName : pageDirectory + imageName;
     if (imageName.size() > kMaxImageName || !state.host.fullPath(imagePath)) {
         reportNameTooLong(state, imageName);
         return -1;
@@ -100,7 +104,8 @@ int handleImage(ConversionState& state, std::string& tagText) {
     const std::string bitmapName = bitmapNameFor(imageName);
     const std::string bitmapPath = bitmapNameFor(imagePath);
     if (!namesABitmap(imageName)) convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
-    writeIpf(state, ":artwork name='" + artworkName(state, bitmapPath, bitmapName) + "' runin.", true);
+    writeIpf(state, ":artwork name='" + artworkName(state, bitmapPath, bitmapName) + "' runin.",
+             true);
 
     const AttributeValue map = image.find(Attribute::Usemap);
     return map.present() ? announceMap(state, image, map) : 0;

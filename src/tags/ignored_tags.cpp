@@ -1,9 +1,10 @@
 // SCRIPT, SPAN, FRAMESET, FRAME and APPLET: warnings, and the script skip.
 #include "tags/ignored_tags.h"
 
-#include "host/text_case.h"
 #include "conversion/page_input.h"
 #include "conversion/tag_attributes.h"
+#include "host/text_case.h"
+#include "messages/message_catalogue.h"
 
 namespace quillon {
 
@@ -15,7 +16,7 @@ bool skipToText(ConversionState& state, std::string_view text) {
     for (;;) {
         const int c = readChar(state);
         if (c == kEndOfInput) {
-            state.console.printf("ERROR: Spoolto tag [%s] passed the endof file \n", std::string(text).c_str());
+            report(state.console, messages::kSkipPassedEnd, std::string(text).c_str());
             return false;
         }
         window += static_cast<char>(c);
@@ -26,19 +27,19 @@ bool skipToText(ConversionState& state, std::string_view text) {
 
 // Every script is taken for JavaScript, whatever its attributes say.
 int handleScript(ConversionState& state, std::string&) {
-    reportAtLine(state, "%s (%d) warning: <script language=\"JavaScript\"> is ignored.\n");
+    reportAtLine(state, messages::kScriptIgnored);
     if (state.currentInput) skipToText(state, kScriptEnd);
     return 0;
 }
 
 // The span's text is converted as usual.
 int handleSpan(ConversionState& state, std::string&) {
-    reportAtLine(state, "%s (%d) warning: <SPAN> is ignored.\n");
+    reportAtLine(state, messages::kSpanIgnored);
     return 0;
 }
 
 int handleFrameset(ConversionState& state, std::string&) {
-    reportAtLine(state, "%s (%d) warning: FRAMES are not supported yet.\n");
+    reportAtLine(state, messages::kFramesNotSupported);
     return 0;
 }
 
@@ -48,32 +49,29 @@ int handleFrame(ConversionState& state, std::string& tagText) {
     const TagAttributes frame(AttributeTag::Frame, tagText);
     const AttributeValue source = frame.find(Attribute::Src);
     if (!source.present()) {
-        reportAtLine(state, "%s (%d) error: Missing SRC in <FRAME> tag\n");
+        reportAtLine(state, messages::kFrameWithoutSource);
         return 0;
     }
     if (source.status == AttributeStatus::NoValue) {
-        reportAtLine(state, "%s (%d) error: Missing open quote after SRC while reading <FRAME> tag\n");
+        reportAtLine(state, messages::kFrameSourceWithoutOpenQuote);
         return 0;
     }
     if (source.status == AttributeStatus::Unclosed)
-        reportAtLine(state, "%s (%d) error: Missing close quote in source def while reading <FRAME> tag\n");
+        reportAtLine(state, messages::kFrameSourceWithoutCloseQuote);
     return 0;
 }
 
 // Whatever the applet element holds is converted as usual.
 int handleApplet(ConversionState& state, std::string&) {
-    reportAtLine(state, "%s (%d) warning: Found <APPLET>. JAVA applets are not supported.\n");
+    reportAtLine(state, messages::kAppletNotSupported);
     return 0;
 }
 
 std::span<const TagRow> ignoredTags() {
     static constexpr TagRow kRows[] = {
-        {"FRAMESET", handleFrameset},
-        {"/FRAMESET", handleFramesetEnd},
-        {"FRAME", handleFrame},
-        {"APPLET", handleApplet},
-        {"SPAN", handleSpan},
-        {"ESPAN", handleSpanEnd},
+        {"FRAMESET", handleFrameset}, {"/FRAMESET", handleFramesetEnd},
+        {"FRAME", handleFrame},       {"APPLET", handleApplet},
+        {"SPAN", handleSpan},         {"ESPAN", handleSpanEnd},
         {"SCRIPT", handleScript},
     };
     return kRows;

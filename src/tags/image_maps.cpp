@@ -1,10 +1,11 @@
 // MAP, /MAP and AREA.
 #include "tags/image_maps.h"
 
-#include "host/paths.h"
 #include "conversion/ipf_writer.h"
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
+#include "host/paths.h"
+#include "messages/message_catalogue.h"
 
 #include <cstdio>
 #include <optional>
@@ -24,7 +25,8 @@ struct Rectangle {
 // first other character; no digits gives 0. Values beyond the range saturate.
 int readInteger(std::string_view text) {
     std::size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ') ++pos;
+    while (pos < text.size() && text[pos] == ' ')
+        ++pos;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
     long long value = 0;
@@ -51,10 +53,12 @@ std::optional<Rectangle> readCoords(const AttributeValue& coords) {
         fields.push_back(value.substr(start, comma - start));
         start = comma + 1;
     }
-    if (fields.size() == 4) return Rectangle{readInteger(fields[0]), readInteger(fields[1]),
-                                             readInteger(fields[2]), readInteger(fields[3])};
+    if (fields.size() == 4)
+        return Rectangle{readInteger(fields[0]), readInteger(fields[1]), readInteger(fields[2]),
+                         readInteger(fields[3])};
     if (fields.size() == 3) {
-        const long long x = readInteger(fields[0]), y = readInteger(fields[1]), r = readInteger(fields[2]);
+        const long long x = readInteger(fields[0]), y = readInteger(fields[1]),
+                        r = readInteger(fields[2]);
         return Rectangle{static_cast<int>(x - r), static_cast<int>(y - r), static_cast<int>(x + r),
                          static_cast<int>(y + r)};
     }
@@ -79,23 +83,23 @@ namespace {
 // Splits an AREA's HREF value; false (reported) when it cannot be read.
 bool readAreaHref(ConversionState& state, const AttributeValue& href, AreaHref& parts) {
     if (href.status == AttributeStatus::NoValue) {
-        state.console.print("ERROR: HREF string does not start with \" or #\n");
+        report(state.console, messages::kHrefStart);
         return false;
     }
     if (href.status == AttributeStatus::Value && href.value.empty()) {
-        state.console.printf("%s (%d) warning: HREF reference string is empty\n", state.currentFileName.c_str(),
-                             state.lineNumber);
+        report(state.console, messages::kHrefEmpty, state.currentFileName.c_str(),
+               state.lineNumber);
         return false;
     }
     const ReferenceParts reference = splitReference(href);
     parts.filePart = reference.file;
     if (!reference.hasAnchor) {
-        if (!reference.closed) state.console.print("INTERNAL ERROR: Closing string failed\n");
+        if (!reference.closed) report(state.console, messages::kClosingStringFailed);
         parts.anchorPart.clear();
         return true;
     }
     if (!reference.closed) {
-        state.console.printf("ERROR: HREF [%s] string not closed with \" \n", parts.filePart.c_str());
+        report(state.console, messages::kHrefNotClosed, parts.filePart.c_str());
         return false;
     }
     parts.anchorPart = reference.anchor;
@@ -113,25 +117,26 @@ int handleArea(ConversionState& state, std::string& tagText) {
     const TagAttributes area(AttributeTag::Area, tagText);
     const AttributeValue coords = area.find(Attribute::Coords);
     if (!coords.present()) {
-        state.console.print("ERROR: AREA tag without COORDS\n");
+        report(state.console, messages::kAreaWithoutCoords);
         return -1;
     }
     const AttributeValue href = area.find(Attribute::Href);
     if (!href.present()) {
-        state.console.print("ERROR: AREA tag without HREF\n");
+        report(state.console, messages::kAreaWithoutHref);
         return -1;
     }
     AreaHref parts;
     if (!readAreaHref(state, href, parts)) return -1;
     const std::optional<Rectangle> box = readCoords(coords);
     if (!box) {
-        state.console.print("ERROR: AREA tag COORDS not understood\n");
+        report(state.console, messages::kAreaCoordsNotUnderstood);
         return -1;
     }
     // A relative file part resolves against the directory of the page's recorded name.
     parts.filePart = withHostSeparators(parts.filePart);
     if (!parts.filePart.empty() && parts.filePart.front() != kSeparator)
-        parts.filePart = state.currentFileName.substr(0, fileNamePartStart(state.currentFileName)) + parts.filePart;
+        parts.filePart = state.currentFileName.substr(0, fileNamePartStart(state.currentFileName)) +
+                         parts.filePart;
     for (const std::string* name : {&parts.filePart, &parts.anchorPart}) {
         if (name->size() > kMaxReferenceName) {
             reportNameTooLong(state, *name);
@@ -142,7 +147,8 @@ int handleArea(ConversionState& state, std::string& tagText) {
     const PageName page(state.host, std::move(parts.filePart));
     const std::optional<PageTarget> earlier = state.referenceList.findFileTarget(page);
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
-    ReferenceEntry entry = state.referenceList.makeEntry(parts.anchorPart, page, state.currentFileName);
+    ReferenceEntry entry =
+        state.referenceList.makeEntry(parts.anchorPart, page, state.currentFileName);
     if (parts.anchorPart.empty()) entry.setTargetKind(TargetKind::FileTarget);
 
     char link[160];

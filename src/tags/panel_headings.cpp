@@ -2,6 +2,7 @@
 #include "tags/panel_headings.h"
 
 #include "conversion/ipf_writer.h"
+#include "messages/message_catalogue.h"
 
 #include <optional>
 
@@ -9,7 +10,9 @@ namespace quillon {
 
 namespace {
 
-void writeMarkup(ConversionState& state, const std::string& text) { writeIpf(state, text, true); }
+void writeMarkup(ConversionState& state, const std::string& text) {
+    writeIpf(state, text, true);
+}
 
 std::optional<PanelName> panelNameOfCurrentPage(const ConversionState& state) {
     if (!state.topicMap) return std::nullopt;
@@ -20,8 +23,7 @@ std::optional<PanelName> panelNameOfCurrentPage(const ConversionState& state) {
 bool claimHeading(ConversionState& state) {
     if (state.processedFiles.isHeadingWritten(state.currentPage)) return false;
     if (!state.processedFiles.markHeadingWritten(state.currentPage))
-        state.console.printf("ERROR: INTERNAL COMPILER ERROR DURING TITLE TAG. Could not set %s as handled\n",
-                             state.currentFileName.c_str());
+        report(state.console, messages::kHeadingNotMarked, state.currentFileName.c_str());
     return true;
 }
 
@@ -30,7 +32,8 @@ bool claimHeading(ConversionState& state) {
 bool headingFromMap(ConversionState& state) {
     const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
     if (!panel) return false;
-    ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, state.currentFileName);
+    ReferenceEntry entry =
+        state.referenceList.makeEntry("", state.currentPage, state.currentFileName);
     entry.setTargetKind(TargetKind::FileTarget);
     writeMarkup(state, ":h" + std::to_string(panel->level) + " name=" + panel->name +
                            " id=" + std::to_string(state.referenceList.nextNumber()) + ".");
@@ -41,7 +44,8 @@ bool headingFromMap(ConversionState& state) {
 }
 
 std::string namedHeading(const PanelName& panel, int number) {
-    return ":h" + std::to_string(panel.level) + " res=" + std::to_string(number) + " name=" + panel.name + ".";
+    return ":h" + std::to_string(panel.level) + " res=" + std::to_string(number) +
+           " name=" + panel.name + ".";
 }
 
 } // namespace
@@ -98,15 +102,14 @@ int handleBody(ConversionState& state, std::string&) {
     return 0;
 }
 
-int handleHtml(ConversionState&, std::string&) { return 0; }
+int handleHtml(ConversionState&, std::string&) {
+    return 0;
+}
 
 std::span<const TagRow> panelHeadingTags() {
     static constexpr TagRow kRows[] = {
-        {"HTML", handleHtml},
-        {"/HTML", handleHtml},
-        {"TITLE", headingFromTitle},
-        {"/TITLE", handleTitleEnd},
-        {"BODY", handleBody},
+        {"HTML", handleHtml},       {"/HTML", handleHtml}, {"TITLE", headingFromTitle},
+        {"/TITLE", handleTitleEnd}, {"BODY", handleBody},
     };
     return kRows;
 }

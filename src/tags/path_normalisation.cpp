@@ -4,6 +4,7 @@
 #include "host/paths.h"
 #include "host/text_case.h"
 #include "hypertext/reference_list.h"
+#include "messages/message_catalogue.h"
 
 #include <optional>
 #include <utility>
@@ -25,7 +26,8 @@ std::string baseDirectoryOf(ConversionState& state, const std::string& baseName)
 
 // Appends `piece`, dropping its leading separator when `result` already ends in one.
 void appendJoined(std::string& result, std::string_view piece) {
-    if (!result.empty() && result.back() == kSeparator && !piece.empty() && piece.front() == kSeparator)
+    if (!result.empty() && result.back() == kSeparator && !piece.empty() &&
+        piece.front() == kSeparator)
         piece.remove_prefix(1);
     result += piece;
 }
@@ -62,13 +64,15 @@ std::optional<std::string> resolveWithDirectory(ConversionState& state, const st
     if (levels == 0) {
         // An absolute path is only folded; any other resolves against the page's directory.
         if (path.front() == kSeparator) return state.host.fullPath(path);
-        if (path.front() != '.') return state.host.fullPath(baseDirectoryOf(state, baseName) + kSeparator + path);
+        if (path.front() != '.')
+            return state.host.fullPath(baseDirectoryOf(state, baseName) + kSeparator + path);
         auto full = state.host.fullPath(directoryPart);
         if (!full) return std::nullopt;
         appendJoined(*full, namePart);
         return full;
     }
-    const std::string remainder = scan >= directoryPart.size() ? std::string() : directoryPart.substr(scan - 1);
+    const std::string remainder =
+        scan >= directoryPart.size() ? std::string() : directoryPart.substr(scan - 1);
     std::string result = baseDirectoryOf(state, baseName);
     for (int level = 0; level < levels && goUp(result); ++level) {
     }
@@ -77,7 +81,8 @@ std::optional<std::string> resolveWithDirectory(ConversionState& state, const st
     return result;
 }
 
-std::optional<std::string> resolve(ConversionState& state, const std::string& baseName, const std::string& path) {
+std::optional<std::string> resolve(ConversionState& state, const std::string& baseName,
+                                   const std::string& path) {
     if (path.size() >= 2 && path[0] == '.' && path[1] == kSeparator)
         return baseDirectoryOf(state, baseName) + path.substr(1);
     if (path.find(kSeparator) == std::string::npos) {
@@ -90,21 +95,23 @@ std::optional<std::string> resolve(ConversionState& state, const std::string& ba
 
 } // namespace
 
-std::optional<PageName> normalisePath(ConversionState& state, const std::string& baseName, const std::string& path) {
+std::optional<PageName> normalisePath(ConversionState& state, const std::string& baseName,
+                                      const std::string& path) {
     if (path.empty()) return PageName();
     if (startsWithIgnoringCase(path, "ftp")) {
-        state.console.printf("%s (%d) warning: FTP: cannot be normalized\n", state.currentFileName.c_str(),
-                             state.lineNumber);
+        report(state.console, messages::kFtpNotNormalised, state.currentFileName.c_str(),
+               state.lineNumber);
         return PageName(state.host, path);
     }
     const std::string hostPath = withHostSeparators(path);
     const std::size_t slash = hostPath.rfind(kSeparator);
-    const std::size_t namePartLength = slash == std::string::npos ? hostPath.size() : hostPath.size() - slash;
+    const std::size_t namePartLength =
+        slash == std::string::npos ? hostPath.size() : hostPath.size() - slash;
     if (hostPath.size() > kMaxPathBuffer || namePartLength > kMaxNamePart) return std::nullopt;
     std::optional<std::string> result = resolve(state, baseName, hostPath);
     if (!result || result->size() > kMaxReferenceName) return std::nullopt;
-    state.console.printf("\n%s expanded to:", path.c_str());
-    state.console.printf("%s\n", result->c_str());
+    report(state.console, messages::kExpandedFrom, path.c_str());
+    report(state.console, messages::kExpandedTo, result->c_str());
     return PageName(state.host, std::move(*result));
 }
 
