@@ -1,4 +1,5 @@
 #include "page_conversion.h"
+#include "messages/message_catalogue.h"
 #include "tags/ignored_tags.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@ namespace {
 using testing::convertPage;
 using testing::PageConversion;
 
-constexpr const char* kScriptWarning = "PAGE.HTM (0) warning: <script language=\"JavaScript\"> is ignored.\n";
-constexpr const char* kEndOfFile = "ERROR: Spoolto tag [</SCRIPT>] passed the endof file \n";
+const std::string kScriptWarning = formatted(messages::kScriptIgnored, "PAGE.HTM", 0);
+const std::string kEndOfFile = formatted(messages::kSkipPassedEnd, "</SCRIPT>");
 
 struct PageCase {
     std::string html;
