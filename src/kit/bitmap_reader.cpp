@@ -335,7 +335,7 @@ KitStatus readBitmapPixels(const BitmapDecode& header, const ImageHandle& file, 
 
 } // namespace
 
-const FormatCodec kBitmapCodec =
+extern const FormatCodec kBitmapCodec =
     readerCodec<BitmapDecode, &readBitmapHeader, &readBitmapPalette, &readBitmapPixels>();
 
 } // namespace quillon::kit

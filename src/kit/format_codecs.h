@@ -1,5 +1,6 @@
 // The reads and the write behind one row of the format table. Each format's file
-// defines its codec (with readerCodec, kit/reader_codec.h); the table refers to it.
+// defines its codec (with readerCodec, kit/reader_codec.h) as an extern constant; the
+// table declares it beside the format's row.
 #pragma once
 
 #include "kit/bitmap.h"
@@ -25,23 +26,6 @@ struct FormatCodec {
 };
 
 using ImageWriter = KitStatus (*)(OutputSink& out, const Bitmap& bitmap);
-
-extern const FormatCodec kBitmapCodec;
-extern const FormatCodec kGreymapCodec;
-extern const FormatCodec kPixmapCodec;
-extern const FormatCodec kIaxCodec;
-extern const FormatCodec kKipsCodec;
-extern const FormatCodec kYuv12cCodec;
-extern const FormatCodec kJpegCodec;
-extern const FormatCodec kPngCodec;
-extern const FormatCodec kTiffCodec;
-extern const FormatCodec kGifCodec;
-extern const FormatCodec kPcxCodec;
-extern const FormatCodec kTargaCodec;
-extern const FormatCodec kIlbmCodec;
-extern const FormatCodec kXBitmapCodec;
-extern const FormatCodec kSpriteCodec;
-extern const FormatCodec kPsegCodec;
 
 // The OS/2 2.0 bitmap writer: 14-byte file header, 40-byte information header, the
 // palette in four-byte entries for 1, 4 and 8 bits, rows bottom-up padded to four bytes.

@@ -55,6 +55,24 @@ struct FormatRow {
     ImageWriter writer;       // none: the format cannot be written
 };
 
+// The codec of each format, defined in the format's own file.
+extern const FormatCodec kBitmapCodec;
+extern const FormatCodec kGreymapCodec;
+extern const FormatCodec kPixmapCodec;
+extern const FormatCodec kIaxCodec;
+extern const FormatCodec kKipsCodec;
+extern const FormatCodec kYuv12cCodec;
+extern const FormatCodec kJpegCodec;
+extern const FormatCodec kPngCodec;
+extern const FormatCodec kTiffCodec;
+extern const FormatCodec kGifCodec;
+extern const FormatCodec kPcxCodec;
+extern const FormatCodec kTargaCodec;
+extern const FormatCodec kIlbmCodec;
+extern const FormatCodec kXBitmapCodec;
+extern const FormatCodec kSpriteCodec;
+extern const FormatCodec kPsegCodec;
+
 namespace format {
 constexpr int kBitmap = 0;
 constexpr int kGif = 1;

@@ -249,7 +249,7 @@ KitStatus readGifPixels(FirstImage& first, const ImageHandle& file, Bitmap& bitm
 
 } // namespace
 
-const FormatCodec kGifCodec =
+extern const FormatCodec kGifCodec =
     readerCodec<FirstImage, &readGifHeader, &readGifPalette, &readGifPixels>();
 
 } // namespace quillon::kit

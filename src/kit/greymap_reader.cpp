@@ -34,7 +34,7 @@ KitStatus readGreymapPixels(const PnmHeader& header, const ImageHandle& file, Bi
 
 } // namespace
 
-const FormatCodec kGreymapCodec =
+extern const FormatCodec kGreymapCodec =
     readerCodec<PnmHeader, &readGreymapHeader, &readGreymapPalette, &readGreymapPixels>();
 
 } // namespace quillon::kit

@@ -40,7 +40,7 @@ KitStatus readIaxPixels(const IaxDecode&, const ImageHandle& file, Bitmap& bitma
 
 } // namespace
 
-const FormatCodec kIaxCodec =
+extern const FormatCodec kIaxCodec =
     readerCodec<IaxDecode, &readIaxHeader, &readIaxPalette, &readIaxPixels>();
 
 } // namespace quillon::kit

@@ -377,7 +377,7 @@ KitStatus readIlbmPixels(const IlbmLayout& ilbm, const ImageHandle& file, Bitmap
 
 } // namespace
 
-const FormatCodec kIlbmCodec =
+extern const FormatCodec kIlbmCodec =
     readerCodec<IlbmLayout, &readIlbmHeader, &readIlbmPalette, &readIlbmPixels>();
 
 } // namespace quillon::kit

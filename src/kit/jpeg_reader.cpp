@@ -185,7 +185,7 @@ KitStatus readJpegPixels(JpegDecode& decode, const ImageHandle& file, Bitmap& bi
 
 } // namespace
 
-const FormatCodec kJpegCodec =
+extern const FormatCodec kJpegCodec =
     readerCodec<JpegDecode, &readJpegHeader, &readJpegPalette, &readJpegPixels>();
 
 } // namespace quillon::kit

@@ -75,7 +75,7 @@ KitStatus readKipsPixels(const KipsDecode&, const ImageHandle& file, Bitmap& bit
 
 } // namespace
 
-const FormatCodec kKipsCodec =
+extern const FormatCodec kKipsCodec =
     readerCodec<KipsDecode, &readKipsHeader, &readKipsPalette, &readKipsPixels>();
 
 } // namespace quillon::kit

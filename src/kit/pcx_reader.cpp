@@ -249,7 +249,7 @@ KitStatus readPcxPixels(const PcxLayout& pcx, const ImageHandle& file, Bitmap& b
 
 } // namespace
 
-const FormatCodec kPcxCodec =
+extern const FormatCodec kPcxCodec =
     readerCodec<PcxLayout, &readPcxHeader, &readPcxPalette, &readPcxPixels>();
 
 } // namespace quillon::kit

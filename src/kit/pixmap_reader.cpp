@@ -40,7 +40,7 @@ KitStatus readPixmapPixels(const PnmHeader& header, const ImageHandle& file, Bit
 
 } // namespace
 
-const FormatCodec kPixmapCodec =
+extern const FormatCodec kPixmapCodec =
     readerCodec<PnmHeader, &readPixmapHeader, nullptr, &readPixmapPixels>();
 
 } // namespace quillon::kit

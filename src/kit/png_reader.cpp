@@ -226,7 +226,7 @@ KitStatus readPngPixels(PngDecode& decode, const ImageHandle& file, Bitmap& bitm
 
 } // namespace
 
-const FormatCodec kPngCodec =
+extern const FormatCodec kPngCodec =
     readerCodec<PngDecode, &readPngHeader, &readPngPalette, &readPngPixels>();
 
 } // namespace quillon::kit

@@ -293,7 +293,7 @@ KitStatus readPsegPixels(const ImImage& image, const ImageHandle&, Bitmap& bitma
 
 } // namespace
 
-const FormatCodec kPsegCodec =
+extern const FormatCodec kPsegCodec =
     readerCodec<ImImage, &readPsegHeader, &readPsegPalette, &readPsegPixels>();
 
 } // namespace quillon::kit

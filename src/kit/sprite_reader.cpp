@@ -292,7 +292,7 @@ KitStatus readSpritePixels(const SpriteLayout& layout, const ImageHandle& file, 
 
 } // namespace
 
-const FormatCodec kSpriteCodec =
+extern const FormatCodec kSpriteCodec =
     readerCodec<SpriteLayout, &readSpriteHeader, &readSpritePalette, &readSpritePixels>();
 
 } // namespace quillon::kit

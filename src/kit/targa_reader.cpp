@@ -239,7 +239,7 @@ KitStatus readTargaPixels(const TargaLayout& tga, const ImageHandle& file, Bitma
 
 } // namespace
 
-const FormatCodec kTargaCodec =
+extern const FormatCodec kTargaCodec =
     readerCodec<TargaLayout, &readTargaHeader, &readTargaPalette, &readTargaPixels>();
 
 } // namespace quillon::kit

@@ -516,7 +516,7 @@ KitStatus readTiffPixels(TiffDecode& decode, const ImageHandle& file, Bitmap& bi
 
 } // namespace
 
-const FormatCodec kTiffCodec =
+extern const FormatCodec kTiffCodec =
     readerCodec<TiffDecode, &readTiffHeader, &readTiffPalette, &readTiffPixels>();
 
 } // namespace quillon::kit

@@ -243,7 +243,7 @@ KitStatus readXbmPixels(const XbmLayout& layout, const ImageHandle&, Bitmap& bit
 
 } // namespace
 
-const FormatCodec kXBitmapCodec =
+extern const FormatCodec kXBitmapCodec =
     readerCodec<XbmLayout, &readXbmHeader, &readXbmPalette, &readXbmPixels>();
 
 } // namespace quillon::kit

@@ -113,6 +113,6 @@ KitStatus readYuvPixels(const YuvDecode&, const ImageHandle& file, Bitmap& bitma
 
 } // namespace
 
-const FormatCodec kYuv12cCodec = readerCodec<YuvDecode, &readYuvHeader, nullptr, &readYuvPixels>();
+extern const FormatCodec kYuv12cCodec = readerCodec<YuvDecode, &readYuvHeader, nullptr, &readYuvPixels>();
 
 } // namespace quillon::kit
