@@ -22,7 +22,7 @@
 
 namespace quillon {
 
-constexpr std::size_t kMaxFileName = 259;     // currentFileName
+constexpr std::size_t kMaxFileName = 259;     // the current page's name
 constexpr std::size_t kMaxPendingMapName = 51;
 
 enum class DefinitionListState : std::int32_t {
@@ -41,10 +41,9 @@ struct ConversionState {
     ConversionState(const ConversionState&) = delete;
     ConversionState& operator=(const ConversionState&) = delete;
 
-    void setCurrentPage(PageName page) {
-        currentFileName = page.spelling();
-        currentPage = std::move(page);
-    }
+    void setCurrentPage(PageName page) { currentPage = std::move(page); }
+    // The current page's name as recorded, shown and opened.
+    const std::string& currentFileName() const { return currentPage.spelling(); }
 
     // The host and where things go.
     FileSystem& host;
@@ -57,9 +56,7 @@ struct ConversionState {
     std::int32_t lineNumber = 0;
     std::uint32_t outputColumn = 0;
     std::unique_ptr<TextReader> currentInput;
-    // The current page's name as shown and opened, and the same with its key, made
-    // once when the page is taken up; setCurrentPage sets both.
-    std::string currentFileName;
+    // The current page, its name and key made once when it is taken up.
     PageName currentPage;
     bool titleTextSuppressed = false;
     bool linkJustClosed = false;

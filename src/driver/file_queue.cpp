@@ -25,19 +25,19 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
     state.currentInput = state.host.openText(entry.fileName());
     if (state.currentInput) return;
     const std::string referencingFile(entry.referencingFile());
-    report(state.console, messages::kCannotOpenReferenced, state.currentFileName.c_str(),
+    report(state.console, messages::kCannotOpenReferenced, state.currentFileName().c_str(),
            referencingFile.c_str());
     const std::size_t slash = referencingFile.rfind(kSeparator);
     if (slash == std::string::npos) return;
-    std::string retried = referencingFile.substr(0, slash + 1) + state.currentFileName;
+    std::string retried = referencingFile.substr(0, slash + 1) + state.currentFileName();
     if (retried.size() > kMaxFileName) {
         report(state.console, messages::kNameTooLong, retried.c_str());
         return;
     }
     PageName page(state.host, std::move(retried));
     state.setCurrentPage(page);
-    report(state.console, messages::kOpenRetry, state.currentFileName.c_str());
-    state.currentInput = state.host.openText(state.currentFileName);
+    report(state.console, messages::kOpenRetry, state.currentFileName().c_str());
+    state.currentInput = state.host.openText(state.currentFileName());
     if (!state.currentInput) {
         report(state.console, messages::kRetryFailed);
         return;
@@ -62,8 +62,8 @@ void convertLinkedFiles(ConversionState& state) {
         state.lineNumber = 0;
         state.setCurrentPage(std::move(name));
         state.currentInput.reset();
-        if (isNotHtml(state.currentFileName)) {
-            report(state.console, messages::kNotAnHtmlFile, state.currentFileName.c_str());
+        if (isNotHtml(state.currentFileName())) {
+            report(state.console, messages::kNotAnHtmlFile, state.currentFileName().c_str());
             continue;
         }
         openLinkedPage(state, *entry);
@@ -89,7 +89,7 @@ MappedFile takeNextMappedFile(ConversionState& state) {
         report(state.console, messages::kPageTakenUp, name->spelling().c_str());
         state.lineNumber = 0;
         state.setCurrentPage(*name);
-        report(state.console, messages::kFileFromMap, state.currentFileName.c_str());
+        report(state.console, messages::kFileFromMap, state.currentFileName().c_str());
         if (state.output != nullptr) writeSeparatorComment(state);
         return MappedFile::Opened;
     }

@@ -80,7 +80,7 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
         state.setCurrentPage(std::move(start));
     }
 
-    const std::string& input = names.mapName.empty() ? names.inputName : state.currentFileName;
+    const std::string& input = names.mapName.empty() ? names.inputName : state.currentFileName();
     if (namesAnInput(files, names.outputName, input) ||
         namesAnInput(files, names.outputName, names.mapName)) {
         report(console, messages::kOutputIsAnInput, names.outputName.c_str());

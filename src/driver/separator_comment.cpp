@@ -7,7 +7,7 @@ namespace quillon {
 
 void writeSeparatorComment(ConversionState& state) {
     std::string text = "\n.*---------------------------------[ ";
-    text += state.currentFileName;
+    text += state.currentFileName();
     text += " ]-----------------------------------\n";
     writeIpf(state, text, false);
 }

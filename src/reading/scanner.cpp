@@ -52,7 +52,7 @@ void writePageCharacter(ConversionState& state, int lead) {
     const std::optional<char32_t> character = decodePageCharacter(state, lead);
     if (!character && !state.invalidSequenceReported) {
         state.invalidSequenceReported = true;
-        report(state.console, messages::kInvalidSequence, state.currentFileName.c_str(), state.lineNumber,
+        report(state.console, messages::kInvalidSequence, state.currentFileName().c_str(), state.lineNumber,
                encodingName(state.pageEncoding));
     }
     if (state.titleTextSuppressed) return;
@@ -151,7 +151,7 @@ void startPage(ConversionState& state) {
     if (decision.byteOrderMark)
         for (int i = 0; i < 3; ++i) state.currentInput->get();
     if (decision.declaredUnknown)
-        report(state.console, messages::kUnknownCharset, state.currentFileName.c_str(), decision.declarationLine,
+        report(state.console, messages::kUnknownCharset, state.currentFileName().c_str(), decision.declarationLine,
                decision.unknownLabel.c_str());
 }
 
@@ -202,7 +202,7 @@ void translateNamedEntity(ConversionState& state, int first) {
             return;
         }
         if (name.size() == kEntityNameLimit) {
-            report(state.console, messages::kEntityTooLong, state.currentFileName.c_str(), state.lineNumber,
+            report(state.console, messages::kEntityTooLong, state.currentFileName().c_str(), state.lineNumber,
                    name.c_str());
             writeEntityText(state, name);
             return;
@@ -214,7 +214,7 @@ void translateNamedEntity(ConversionState& state, int first) {
                 writeEntityCharacter(state, named->first);
                 if (named->second != 0) writeEntityCharacter(state, named->second);
             } else {
-                report(state.console, messages::kUnknownEntity, state.currentFileName.c_str(), state.lineNumber,
+                report(state.console, messages::kUnknownEntity, state.currentFileName().c_str(), state.lineNumber,
                        name.c_str());
             }
             return;

@@ -60,7 +60,7 @@ std::string anchorHeading(const ConversionState& state, int number, std::string_
 void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     const std::string_view name = href.value.substr(1);
     if (href.status == AttributeStatus::Unclosed && name.empty()) {
-        report(state.console, messages::kHrefNotClosedOrEmpty, state.currentFileName.c_str(),
+        report(state.console, messages::kHrefNotClosedOrEmpty, state.currentFileName().c_str(),
                state.lineNumber, std::string(href.fromName).c_str());
         reject(state);
         return;
@@ -75,7 +75,7 @@ void linkToAnchor(ConversionState& state, const AttributeValue& href) {
         writeMarkup(state, linkTo(found->number(), false));
         return;
     }
-    ReferenceEntry entry = state.referenceList.makeEntry(name, PageName(), state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry(name, PageName(), state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
     writeMarkup(state, linkTo(state.referenceList.nextNumber(), false));
     state.currentLinkEntry = &state.referenceList.append(std::move(entry));
@@ -83,7 +83,7 @@ void linkToAnchor(ConversionState& state, const AttributeValue& href) {
 
 // The page a file part names; none (reported) when a name is too long for its field.
 std::optional<PageName> normaliseFilePart(ConversionState& state, const std::string& path) {
-    std::optional<PageName> page = normalisePath(state, state.currentFileName, path);
+    std::optional<PageName> page = normalisePath(state, state.currentFileName(), path);
     if (!page || page->spelling().size() > kMaxReferenceName) {
         reportNameTooLong(state, path);
         return std::nullopt;
@@ -97,7 +97,7 @@ std::optional<PageName> normaliseFilePart(ConversionState& state, const std::str
 void linkToTarget(ConversionState& state, std::string_view anchor, const PageName& page,
                   TargetKind kind, std::optional<PageTarget> earlier) {
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
-    ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName());
     entry.setTargetKind(kind);
     writeMarkup(state, linkTo(number, earlier && earlier->idHeading));
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
@@ -164,7 +164,7 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
         found->markHandled();
         return;
     }
-    ReferenceEntry entry = state.referenceList.makeEntry(name, PageName(), state.currentFileName);
+    ReferenceEntry entry = state.referenceList.makeEntry(name, PageName(), state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
     writeMarkup(state, anchorHeading(state, state.referenceList.nextNumber(), name));
     state.referenceList.append(std::move(entry));
@@ -196,7 +196,7 @@ void followHref(ConversionState& state, const AttributeValue& href) {
         return;
     }
     if (startsWithIgnoringCase(value, "mailto")) {
-        report(state.console, messages::kMailReference, state.currentFileName.c_str(),
+        report(state.console, messages::kMailReference, state.currentFileName().c_str(),
                state.lineNumber, std::string(href.fromName).c_str());
         reject(state);
         return;

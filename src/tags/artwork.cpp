@@ -44,7 +44,7 @@ std::string artworkName(ConversionState& state, const std::string& bitmapPath,
 
 int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap) {
     if (usemap.status != AttributeStatus::Value) {
-        report(state.console, messages::kUsemapNotUnderstood, state.currentFileName.c_str(),
+        report(state.console, messages::kUsemapNotUnderstood, state.currentFileName().c_str(),
                state.lineNumber);
         return -1;
     }
@@ -82,19 +82,19 @@ int handleImage(ConversionState& state, std::string& tagText) {
     const TagAttributes image(AttributeTag::Image, tagText);
     const std::optional<std::string> value = sourceValue(image);
     if (!value) {
-        report(state.console, messages::kImageWithoutSource, state.currentFileName.c_str(),
+        report(state.console, messages::kImageWithoutSource, state.currentFileName().c_str(),
                state.lineNumber);
         return -1;
     }
     // A quote in the name would end the artwork attribute.
     if (value->find('\'') != std::string::npos) {
-        report(state.console, messages::kImageNameNotSupported, state.currentFileName.c_str(),
+        report(state.console, messages::kImageNameNotSupported, state.currentFileName().c_str(),
                state.lineNumber, value->c_str());
         return -1;
     }
     const std::string imageName = withHostSeparators(*value);
     const std::string pageDirectory =
-        state.currentFileName.substr(0, fileNamePartStart(state.currentFileName));
+        state.currentFileName().substr(0, fileNamePartStart(state.currentFileName()));
     const std::string imagePath =
         imageName.front() == kSeparator ? imageName : pageDirectory + imageName;
     if (imageName.size() > kMaxImageName || !state.host.fullPath(imagePath)) {

@@ -87,7 +87,7 @@ bool readAreaHref(ConversionState& state, const AttributeValue& href, AreaHref& 
         return false;
     }
     if (href.status == AttributeStatus::Value && href.value.empty()) {
-        report(state.console, messages::kHrefEmpty, state.currentFileName.c_str(),
+        report(state.console, messages::kHrefEmpty, state.currentFileName().c_str(),
                state.lineNumber);
         return false;
     }
@@ -135,7 +135,7 @@ int handleArea(ConversionState& state, std::string& tagText) {
     // A relative file part resolves against the directory of the page's recorded name.
     parts.filePart = withHostSeparators(parts.filePart);
     if (!parts.filePart.empty() && parts.filePart.front() != kSeparator)
-        parts.filePart = state.currentFileName.substr(0, fileNamePartStart(state.currentFileName)) +
+        parts.filePart = state.currentFileName().substr(0, fileNamePartStart(state.currentFileName())) +
                          parts.filePart;
     for (const std::string* name : {&parts.filePart, &parts.anchorPart}) {
         if (name->size() > kMaxReferenceName) {
@@ -148,7 +148,7 @@ int handleArea(ConversionState& state, std::string& tagText) {
     const std::optional<PageTarget> earlier = state.referenceList.findFileTarget(page);
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
     ReferenceEntry entry =
-        state.referenceList.makeEntry(parts.anchorPart, page, state.currentFileName);
+        state.referenceList.makeEntry(parts.anchorPart, page, state.currentFileName());
     if (parts.anchorPart.empty()) entry.setTargetKind(TargetKind::FileTarget);
 
     char link[160];

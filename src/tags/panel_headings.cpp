@@ -23,7 +23,7 @@ std::optional<PanelName> panelNameOfCurrentPage(const ConversionState& state) {
 bool claimHeading(ConversionState& state) {
     if (state.processedFiles.isHeadingWritten(state.currentPage)) return false;
     if (!state.processedFiles.markHeadingWritten(state.currentPage))
-        report(state.console, messages::kHeadingNotMarked, state.currentFileName.c_str());
+        report(state.console, messages::kHeadingNotMarked, state.currentFileName().c_str());
     return true;
 }
 
@@ -33,7 +33,7 @@ bool headingFromMap(ConversionState& state) {
     const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
     if (!panel) return false;
     ReferenceEntry entry =
-        state.referenceList.makeEntry("", state.currentPage, state.currentFileName);
+        state.referenceList.makeEntry("", state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::FileTarget);
     writeMarkup(state, ":h" + std::to_string(panel->level) + " name=" + panel->name +
                            " id=" + std::to_string(state.referenceList.nextNumber()) + ".");
@@ -52,7 +52,7 @@ std::string namedHeading(const PanelName& panel, int number) {
 
 void writePanelComment(ConversionState& state, const ReferenceEntry& entry) {
     writeIpf(state, "\n.*------------------------------------------------\n", false);
-    writeIpf(state, ".* Panel heading made while reading:[" + state.currentFileName + "]\n", false);
+    writeIpf(state, ".* Panel heading made while reading:[" + state.currentFileName() + "]\n", false);
     writeIpf(state, ".* Refenced from:[" + std::string(entry.referencingFile()) + "]\n", false);
     writeIpf(state, ".*------------------------------------------------\n", false);
 }

@@ -99,7 +99,7 @@ std::optional<PageName> normalisePath(ConversionState& state, const std::string&
                                       const std::string& path) {
     if (path.empty()) return PageName();
     if (startsWithIgnoringCase(path, "ftp")) {
-        report(state.console, messages::kFtpNotNormalised, state.currentFileName.c_str(),
+        report(state.console, messages::kFtpNotNormalised, state.currentFileName().c_str(),
                state.lineNumber);
         return PageName(state.host, path);
     }

@@ -14,7 +14,7 @@ void writeFixedTag(ConversionState& state, const FixedTag& tag) {
 int handleRecognisedOnly(ConversionState&, std::string&) { return 0; }
 
 void reportAtLine(ConversionState& state, const PageMessage<>& message) {
-    report(state.console, message, state.currentFileName.c_str(), state.lineNumber);
+    report(state.console, message, state.currentFileName().c_str(), state.lineNumber);
 }
 
 } // namespace quillon

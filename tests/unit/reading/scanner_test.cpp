@@ -37,7 +37,7 @@ Scanned scanInput(std::unique_ptr<TextReader> input, bool linkOpen) {
     StringSink ipf;
     ConversionState state(files, console);
     state.output = &ipf;
-    state.currentFileName = "PAGE.HTM";
+    state.setCurrentPage(PageName(state.host, "PAGE.HTM"));
     state.currentInput = std::move(input);
     ReferenceEntry target("", "B.HTM", "PAGE.HTM");
     if (linkOpen) {
@@ -190,7 +190,7 @@ TEST(Scanner, SuppressedTitleTextWritesNothingUntilTheNextTag) {
     StringSink ipf;
     ConversionState state(files, console);
     state.output = &ipf;
-    state.currentFileName = "PAGE.HTM";
+    state.setCurrentPage(PageName(state.host, "PAGE.HTM"));
     state.currentInput = TextReader::fromBytes("a:b &amp; x&#155;\t&abcdefghijk;<x>shown: yes");
     state.titleTextSuppressed = true;
     scanDocument(state);

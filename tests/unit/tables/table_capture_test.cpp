@@ -160,7 +160,7 @@ TEST_F(TableCaptureTest, TableTagsWithoutATableDoNothing) {
 }
 
 TEST_F(TableCaptureTest, APageEndingInsideATableClosesListsIntoTheCellAndResetsTheFontAfterIt) {
-    state.currentFileName = "INDEX.HTM";
+    state.setCurrentPage(PageName(state.host, "INDEX.HTM"));
     state.lineNumber = 7;
     tag(handleTable);
     tag(handleTableRow);
@@ -182,7 +182,7 @@ TEST_F(TableCaptureTest, APageEndingInsideATableClosesListsIntoTheCellAndResetsT
 }
 
 TEST_F(TableCaptureTest, APageEndingBeforeTheFirstCellStillWritesTheTable) {
-    state.currentFileName = "INDEX.HTM";
+    state.setCurrentPage(PageName(state.host, "INDEX.HTM"));
     state.lineNumber = 0;
     tag(handleTable);
     tag(handleTableRow);

@@ -38,7 +38,7 @@ TEST(ParseAreaHref, SplitsTheValueAtTheNumberSignOrTheClosingQuote) {
         FileSystem files("/");
         StringConsole console;
         ConversionState state(files, console);
-        state.currentFileName = "PAGE.HTM";
+        state.setCurrentPage(PageName(state.host, "PAGE.HTM"));
         state.lineNumber = 3;
         AreaHref parts;
         ASSERT_EQ(parseAreaHref(state, c.hrefText, parts), c.ok) << c.hrefText;

@@ -21,7 +21,7 @@ protected:
         for (const PathCase& c : cases) {
             StringConsole console;
             ConversionState state(files, console);
-            state.currentFileName = c.base;
+            state.setCurrentPage(PageName(state.host, c.base));
             state.lineNumber = 3;
             const std::optional<PageName> page = normalisePath(state, c.base, c.reference);
             ASSERT_TRUE(page.has_value()) << c.base << " + " << c.reference;
@@ -147,8 +147,8 @@ TEST_F(NormalisePath, NamesTooLongForTheirBuffersAreRefusedUnchangedAndSilently)
     for (const Case& c : cases) {
         StringConsole console;
         ConversionState state(files, console);
-        state.currentFileName = "/D/PAGE.HTM";
-        const std::optional<PageName> page = normalisePath(state, state.currentFileName, c.reference);
+        state.setCurrentPage(PageName(state.host, "/D/PAGE.HTM"));
+        const std::optional<PageName> page = normalisePath(state, state.currentFileName(), c.reference);
         if (c.tooLong) {
             EXPECT_FALSE(page.has_value()) << c.reference;
             EXPECT_EQ(console.text(), "");
