@@ -81,7 +81,8 @@ const NamedCharacter* findNamedCharacter(std::string_view name) {
 
 std::optional<char32_t> numericReferenceCharacter(unsigned long value) {
     if (value == 0 || value > kMaxCodePoint || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-    if (value >= 0x80 && value <= 0x9F) return singleByteCharacter(PageEncoding::Windows1252, static_cast<unsigned char>(value));
+    if (value >= 0x80 && value <= 0x9F)
+        return singleByteCharacter(PageEncoding::Windows1252, static_cast<unsigned char>(value));
     return static_cast<char32_t>(value);
 }
 

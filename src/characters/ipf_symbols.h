@@ -15,11 +15,10 @@ struct IpfSymbol {
 
 // Searched from the first row; the three bytes above 0x7F are in code page 850.
 inline constexpr std::array<IpfSymbol, 20> kIpfSymbolTable{{
-    {0x5B, "&lbrk."},  {0x5D, "&rbrk."},  {0x28, "&lpar."},     {0x29, "&rpar."},
-    {0x7B, "&lbrc."},  {0x7D, "&rbrc."},  {0x3B, "&semi."},     {0x3D, "&eq."},
-    {0x3A, "&colon."}, {0x2C, "&comma."}, {0x5C, "&bsl."},      {0x40, "&atsign."},
-    {0x22, "&odq."},   {0xA8, "&odq."},   {0x2E, "&per."},      {0x2A, "&asterisk."},
-    {0x87, "&cc."},    {0x80, "&Cc."},    {0x24, "&dollar."},   {0x23, "&numsign."},
+    {0x5B, "&lbrk."},     {0x5D, "&rbrk."},   {0x28, "&lpar."}, {0x29, "&rpar."},   {0x7B, "&lbrc."},
+    {0x7D, "&rbrc."},     {0x3B, "&semi."},   {0x3D, "&eq."},   {0x3A, "&colon."},  {0x2C, "&comma."},
+    {0x5C, "&bsl."},      {0x40, "&atsign."}, {0x22, "&odq."},  {0xA8, "&odq."},    {0x2E, "&per."},
+    {0x2A, "&asterisk."}, {0x87, "&cc."},     {0x80, "&Cc."},   {0x24, "&dollar."}, {0x23, "&numsign."},
 }};
 static_assert(kIpfSymbolTable.size() == 20);
 

@@ -18,39 +18,63 @@ struct EncodingLabel {
 // The WHATWG labels of UTF-8, windows-1252 and ISO-8859-15, and the IBM code pages
 // whose bytes are already those of the output.
 constexpr std::array<EncodingLabel, 41> kEncodingLabels{{
-    {"unicode-1-1-utf-8", PageEncoding::Utf8}, {"unicode11utf8", PageEncoding::Utf8},
-    {"unicode20utf8", PageEncoding::Utf8},     {"utf-8", PageEncoding::Utf8},
-    {"utf8", PageEncoding::Utf8},              {"x-unicode20utf8", PageEncoding::Utf8},
-    {"ansi_x3.4-1968", PageEncoding::Windows1252}, {"ascii", PageEncoding::Windows1252},
-    {"cp1252", PageEncoding::Windows1252},     {"cp819", PageEncoding::Windows1252},
-    {"csisolatin1", PageEncoding::Windows1252}, {"ibm819", PageEncoding::Windows1252},
-    {"iso-8859-1", PageEncoding::Windows1252}, {"iso-ir-100", PageEncoding::Windows1252},
-    {"iso8859-1", PageEncoding::Windows1252},  {"iso88591", PageEncoding::Windows1252},
-    {"iso_8859-1", PageEncoding::Windows1252}, {"iso_8859-1:1987", PageEncoding::Windows1252},
-    {"l1", PageEncoding::Windows1252},         {"latin1", PageEncoding::Windows1252},
-    {"us-ascii", PageEncoding::Windows1252},   {"windows-1252", PageEncoding::Windows1252},
+    {"unicode-1-1-utf-8", PageEncoding::Utf8},
+    {"unicode11utf8", PageEncoding::Utf8},
+    {"unicode20utf8", PageEncoding::Utf8},
+    {"utf-8", PageEncoding::Utf8},
+    {"utf8", PageEncoding::Utf8},
+    {"x-unicode20utf8", PageEncoding::Utf8},
+    {"ansi_x3.4-1968", PageEncoding::Windows1252},
+    {"ascii", PageEncoding::Windows1252},
+    {"cp1252", PageEncoding::Windows1252},
+    {"cp819", PageEncoding::Windows1252},
+    {"csisolatin1", PageEncoding::Windows1252},
+    {"ibm819", PageEncoding::Windows1252},
+    {"iso-8859-1", PageEncoding::Windows1252},
+    {"iso-ir-100", PageEncoding::Windows1252},
+    {"iso8859-1", PageEncoding::Windows1252},
+    {"iso88591", PageEncoding::Windows1252},
+    {"iso_8859-1", PageEncoding::Windows1252},
+    {"iso_8859-1:1987", PageEncoding::Windows1252},
+    {"l1", PageEncoding::Windows1252},
+    {"latin1", PageEncoding::Windows1252},
+    {"us-ascii", PageEncoding::Windows1252},
+    {"windows-1252", PageEncoding::Windows1252},
     {"x-cp1252", PageEncoding::Windows1252},
-    {"csisolatin9", PageEncoding::Iso8859_15}, {"iso-8859-15", PageEncoding::Iso8859_15},
-    {"iso8859-15", PageEncoding::Iso8859_15},  {"iso885915", PageEncoding::Iso8859_15},
-    {"iso_8859-15", PageEncoding::Iso8859_15}, {"l9", PageEncoding::Iso8859_15},
-    {"ibm437", PageEncoding::PassThrough},     {"cp437", PageEncoding::PassThrough},
-    {"437", PageEncoding::PassThrough},        {"cspc8codepage437", PageEncoding::PassThrough},
-    {"ibm850", PageEncoding::PassThrough},     {"cp850", PageEncoding::PassThrough},
-    {"850", PageEncoding::PassThrough},        {"cspc850multilingual", PageEncoding::PassThrough},
-    {"ibm-437", PageEncoding::PassThrough},    {"ibm-850", PageEncoding::PassThrough},
-    {"x-ibm437", PageEncoding::PassThrough},   {"x-ibm850", PageEncoding::PassThrough},
+    {"csisolatin9", PageEncoding::Iso8859_15},
+    {"iso-8859-15", PageEncoding::Iso8859_15},
+    {"iso8859-15", PageEncoding::Iso8859_15},
+    {"iso885915", PageEncoding::Iso8859_15},
+    {"iso_8859-15", PageEncoding::Iso8859_15},
+    {"l9", PageEncoding::Iso8859_15},
+    {"ibm437", PageEncoding::PassThrough},
+    {"cp437", PageEncoding::PassThrough},
+    {"437", PageEncoding::PassThrough},
+    {"cspc8codepage437", PageEncoding::PassThrough},
+    {"ibm850", PageEncoding::PassThrough},
+    {"cp850", PageEncoding::PassThrough},
+    {"850", PageEncoding::PassThrough},
+    {"cspc850multilingual", PageEncoding::PassThrough},
+    {"ibm-437", PageEncoding::PassThrough},
+    {"ibm-850", PageEncoding::PassThrough},
+    {"x-ibm437", PageEncoding::PassThrough},
+    {"x-ibm850", PageEncoding::PassThrough},
 }};
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool isLabelEnd(char c) { return c == '"' || c == '\'' || c == ' ' || c == '\t' || c == '\n' || c == ';' || c == '>' || c == '/' || c == '?'; }
+bool isLabelEnd(char c) {
+    return c == '"' || c == '\'' || c == ' ' || c == '\t' || c == '\n' || c == ';' || c == '>' || c == '/' || c == '?';
+}
 
 // The label after `keyword=` at `at` in the lower-case window.
 std::string labelAt(std::string_view window, std::size_t at) {
     std::size_t pos = at;
-    while (pos < window.size() && (window[pos] == ' ' || window[pos] == '"' || window[pos] == '\'')) ++pos;
+    while (pos < window.size() && (window[pos] == ' ' || window[pos] == '"' || window[pos] == '\''))
+        ++pos;
     const std::size_t start = pos;
-    while (pos < window.size() && !isLabelEnd(window[pos])) ++pos;
+    while (pos < window.size() && !isLabelEnd(window[pos]))
+        ++pos;
     return std::string(window.substr(start, pos - start));
 }
 
@@ -75,7 +99,8 @@ std::size_t findDeclaration(std::string_view window, std::string& label) {
         const std::size_t charset = window.find("charset", meta);
         if (charset == std::string_view::npos || (end != std::string_view::npos && charset > end)) continue;
         std::size_t equals = charset + 7;
-        while (equals < window.size() && window[equals] == ' ') ++equals;
+        while (equals < window.size() && window[equals] == ' ')
+            ++equals;
         if (equals >= window.size() || window[equals] != '=') continue;
         label = labelAt(window, equals + 1);
         return charset;
@@ -139,10 +164,14 @@ bool encodingForLabel(std::string_view label, PageEncoding& encoding) {
 
 const char* encodingName(PageEncoding encoding) {
     switch (encoding) {
-    case PageEncoding::Utf8: return "UTF-8";
-    case PageEncoding::Windows1252: return "windows-1252";
-    case PageEncoding::Iso8859_15: return "ISO-8859-15";
-    case PageEncoding::PassThrough: break;
+    case PageEncoding::Utf8:
+        return "UTF-8";
+    case PageEncoding::Windows1252:
+        return "windows-1252";
+    case PageEncoding::Iso8859_15:
+        return "ISO-8859-15";
+    case PageEncoding::PassThrough:
+        break;
     }
     return "IBM850";
 }

@@ -40,7 +40,7 @@ struct Utf8Validator {
     bool finish() const { return needed_ == 0; }
     bool sawHighByte = false;
 
-private:
+  private:
     int needed_ = 0;
     std::uint8_t low_ = 0x80, high_ = 0xBF;
 };
@@ -63,8 +63,7 @@ std::optional<Utf8Lead> utf8Lead(std::uint8_t byte);
 // bytes taken from `source` (peek() gives the next byte, or a negative value at the
 // end; get() consumes it). None for an invalid sequence; the byte that breaks it is
 // left unread.
-template <class Source>
-std::optional<char32_t> decodeUtf8Sequence(std::uint8_t lead, Source& source) {
+template <class Source> std::optional<char32_t> decodeUtf8Sequence(std::uint8_t lead, Source& source) {
     const std::optional<Utf8Lead> start = utf8Lead(lead);
     if (!start) return std::nullopt;
     char32_t value = start->value;

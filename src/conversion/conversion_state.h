@@ -3,16 +3,16 @@
 // It is handed by reference to every operation; nothing lives in globals.
 #pragma once
 
-#include "hypertext/processed_file_list.h"
+#include "characters/page_encoding.h"
+#include "conversion/text_style_table.h"
 #include "host/console.h"
 #include "host/file_system.h"
 #include "host/output_sink.h"
 #include "host/text_reader.h"
-#include "hypertext/reference_list.h"
 #include "hypertext/page_identity.h"
+#include "hypertext/processed_file_list.h"
+#include "hypertext/reference_list.h"
 #include "hypertext/topic_map.h"
-#include "characters/page_encoding.h"
-#include "conversion/text_style_table.h"
 #include "tables/table_builder.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@
 
 namespace quillon {
 
-constexpr std::size_t kMaxFileName = 259;     // the current page's name
+constexpr std::size_t kMaxFileName = 259; // the current page's name
 constexpr std::size_t kMaxPendingMapName = 51;
 
 enum class DefinitionListState : std::int32_t {
@@ -35,8 +35,7 @@ enum class DefinitionListState : std::int32_t {
 };
 
 struct ConversionState {
-    ConversionState(FileSystem& hostFiles, Console& messages)
-        : host(hostFiles), console(messages) {}
+    ConversionState(FileSystem& hostFiles, Console& messages) : host(hostFiles), console(messages) {}
     ~ConversionState();
     ConversionState(const ConversionState&) = delete;
     ConversionState& operator=(const ConversionState&) = delete;

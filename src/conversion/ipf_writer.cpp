@@ -8,8 +8,7 @@ namespace quillon {
 namespace {
 
 void captureLinkText(ConversionState& state, std::string_view text, bool markup) {
-    if (state.linkOpen && state.currentLinkEntry != nullptr && !markup)
-        state.currentLinkEntry->appendLinkText(text);
+    if (state.linkOpen && state.currentLinkEntry != nullptr && !markup) state.currentLinkEntry->appendLinkText(text);
 }
 
 } // namespace

@@ -24,14 +24,14 @@ void reportOutputFailure(ConversionState& state);
 // The book's output for text written outside the writer's rules (a finished table):
 // every write goes through writeOutput, so the first failure is reported once.
 class BookOutput final : public OutputSink {
-public:
+  public:
     explicit BookOutput(ConversionState& state) : state_(state) {}
     bool write(std::string_view bytes) override { return writeOutput(state_, bytes); }
     // The run closes the book itself.
     bool close() override { return !state_.outputFailed; }
     bool failed() const override { return state_.outputFailed; }
 
-private:
+  private:
     ConversionState& state_;
 };
 

@@ -56,17 +56,14 @@ struct AttributeRow {
 
 // WIDTH is found by its first letter alone, HEIGHT by its whole name.
 constexpr std::array kAttributes{
-    AttributeRow{AttributeTag::Anchor, Attribute::Href, "HREF", NameSearch::UpperThenLower,
-                 ValueRule::QuoteElseEquals},
+    AttributeRow{AttributeTag::Anchor, Attribute::Href, "HREF", NameSearch::UpperThenLower, ValueRule::QuoteElseEquals},
     AttributeRow{AttributeTag::Anchor, Attribute::Name, "NAME", NameSearch::UpperThenLower,
                  ValueRule::FirstQuotedInTag},
-    AttributeRow{AttributeTag::Image, Attribute::Src, "SRC", NameSearch::UpperThenLower,
-                 ValueRule::EqualsQuotedOrWord},
+    AttributeRow{AttributeTag::Image, Attribute::Src, "SRC", NameSearch::UpperThenLower, ValueRule::EqualsQuotedOrWord},
     AttributeRow{AttributeTag::Image, Attribute::Usemap, "USEMAP", NameSearch::UpperThenLower,
                  ValueRule::NumberSignToQuote},
     AttributeRow{AttributeTag::Image, Attribute::Width, "W", NameSearch::UpperThenLower, ValueRule::NameOnly},
-    AttributeRow{AttributeTag::Image, Attribute::Height, "HEIGHT", NameSearch::UpperThenLower,
-                 ValueRule::NameOnly},
+    AttributeRow{AttributeTag::Image, Attribute::Height, "HEIGHT", NameSearch::UpperThenLower, ValueRule::NameOnly},
     AttributeRow{AttributeTag::Area, Attribute::Coords, "COORDS", NameSearch::InTagCase, ValueRule::Quoted},
     AttributeRow{AttributeTag::Area, Attribute::Href, "HREF", NameSearch::InTagCase, ValueRule::Quoted},
     AttributeRow{AttributeTag::Frame, Attribute::Src, "SRC", NameSearch::InTagCase, ValueRule::Quoted},
@@ -88,7 +85,8 @@ const AttributeRow* rowOf(AttributeTag tag, Attribute attribute) {
 
 std::string inCase(std::string_view text, TagCase letterCase) {
     std::string copy(text);
-    for (char& c : copy) c = letterCase == TagCase::Lower ? lowerAscii(c) : upperAscii(c);
+    for (char& c : copy)
+        c = letterCase == TagCase::Lower ? lowerAscii(c) : upperAscii(c);
     return copy;
 }
 
@@ -99,8 +97,7 @@ std::size_t findName(std::string_view text, const AttributeRow& row, TagCase let
         return upper != npos ? upper : text.find(inCase(row.name, TagCase::Lower), from);
     }
     case NameSearch::InTagCase:
-        return text.find(letterCase == TagCase::Lower ? inCase(row.name, TagCase::Lower) : std::string(row.name),
-                         from);
+        return text.find(letterCase == TagCase::Lower ? inCase(row.name, TagCase::Lower) : std::string(row.name), from);
     case NameSearch::WholeTag:
         return 0;
     }
@@ -146,7 +143,8 @@ AttributeValue readValue(std::string_view text, ValueRule rule, std::size_t name
         const std::size_t equals = text.find('=', nameAt);
         if (equals == npos) return found;
         std::size_t start = equals + 1;
-        while (start < text.size() && text[start] == ' ') ++start;
+        while (start < text.size() && text[start] == ' ')
+            ++start;
         if (start < text.size() && text[start] == '"') return toClosingQuote(found, text, start + 1);
         std::size_t end = text.find(' ', start);
         if (end == npos) end = text.size();

@@ -26,9 +26,9 @@ struct AttributeValue {
     AttributeStatus status = AttributeStatus::Absent;
     std::size_t nameAt = std::string_view::npos; // where the name was found
     std::size_t end = std::string_view::npos;    // just past the value and its closing delimiter
-    std::string_view value;    // without its delimiters; when unclosed, to the end of the tag
-    std::string_view rest;     // from the value's first character to the end of the tag
-    std::string_view fromName; // from the name to the end of the tag
+    std::string_view value;                      // without its delimiters; when unclosed, to the end of the tag
+    std::string_view rest;                       // from the value's first character to the end of the tag
+    std::string_view fromName;                   // from the name to the end of the tag
 
     bool present() const { return status != AttributeStatus::Absent; }
 };
@@ -37,7 +37,7 @@ struct AttributeValue {
 // family reads it in (a copy when that differs from the page's), so the reader
 // must outlive the values it gives. Needs nothing but the tag text.
 class TagAttributes {
-public:
+  public:
     TagAttributes(AttributeTag tag, std::string_view tagText);
     TagAttributes(const TagAttributes&) = delete;
     TagAttributes& operator=(const TagAttributes&) = delete;
@@ -53,7 +53,7 @@ public:
     // The tag text in the tag family's letter case.
     std::string_view text() const { return text_; }
 
-private:
+  private:
     AttributeTag tag_;
     std::string folded_;
     std::string_view text_;
@@ -64,7 +64,7 @@ struct ReferenceParts {
     std::string_view file;   // before the number sign; the whole value without one
     std::string_view anchor; // after the number sign up to its closing quote
     bool hasAnchor = false;
-    bool closed = false;     // the part that ends the value found its closing quote
+    bool closed = false; // the part that ends the value found its closing quote
 };
 
 // Splits an HREF value (of A or AREA). The number sign is looked for in the rest of

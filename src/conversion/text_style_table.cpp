@@ -5,6 +5,8 @@
 
 namespace quillon {
 
-bool mentionsCourier(std::string_view tagText) { return fontAsksForFace(tagText, "courier"); }
+bool mentionsCourier(std::string_view tagText) {
+    return fontAsksForFace(tagText, "courier");
+}
 
 } // namespace quillon

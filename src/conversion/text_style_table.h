@@ -29,17 +29,17 @@ struct TextStyleRow {
     bool closeAsMarkup;
     InTables opensInTables;
     InTables closesInTables;
-    // Only a tag text this accepts opens the style (none: every one does).
-    bool (*accepts)(std::string_view tagText);
-    // The style that refuses this one while it is open (empty: none), and the warning.
-    std::string_view refusedWhileOpen;
-    const PageMessage<>* refusal;
-    // A closing tag that finds the style closed (none: it says nothing).
-    const PageMessage<>* strayClosing;
     // The page ends with the style open: the warning (with the opening's line), and
     // whether the default font is then restored.
     const PageMessage<int>* leftOpen;
     bool resetsFont;
+    // A closing tag that finds the style closed (none: it says nothing).
+    const PageMessage<>* strayClosing = nullptr;
+    // Only a tag text this accepts opens the style (none: every one does).
+    bool (*accepts)(std::string_view tagText) = nullptr;
+    // The style that refuses this one while it is open (empty: none), and the warning.
+    std::string_view refusedWhileOpen = {};
+    const PageMessage<>* refusal = nullptr;
 };
 
 inline constexpr std::string_view kCourierFont = ":font facename=Courier size=13x8.";
@@ -49,20 +49,77 @@ inline constexpr std::string_view kDefaultFont = ":font facename=default size=0x
 bool mentionsCourier(std::string_view tagText);
 
 inline constexpr auto kTextStyles = std::to_array<TextStyleRow>({
-    {"FONT", "/FONT", kCourierFont, true, kDefaultFont, true, InTables::Ignored, InTables::Acts, mentionsCourier,
-     "", nullptr, nullptr, &messages::kFontLeftOpen, true},
-    {"I", "/I", ":hp1.", false, ":ehp1.", false, InTables::Acts, InTables::Acts, nullptr, "B",
-     &messages::kItalicRefused, &messages::kStrayItalicEnd, &messages::kItalicLeftOpen, false},
+    {.opening = "FONT",
+     .closing = "/FONT",
+     .openText = kCourierFont,
+     .openAsMarkup = true,
+     .closeText = kDefaultFont,
+     .closeAsMarkup = true,
+     .opensInTables = InTables::Ignored,
+     .closesInTables = InTables::Acts,
+     .leftOpen = &messages::kFontLeftOpen,
+     .resetsFont = true,
+     .accepts = mentionsCourier},
+    {.opening = "I",
+     .closing = "/I",
+     .openText = ":hp1.",
+     .openAsMarkup = false,
+     .closeText = ":ehp1.",
+     .closeAsMarkup = false,
+     .opensInTables = InTables::Acts,
+     .closesInTables = InTables::Acts,
+     .leftOpen = &messages::kItalicLeftOpen,
+     .resetsFont = false,
+     .strayClosing = &messages::kStrayItalicEnd,
+     .refusedWhileOpen = "B",
+     .refusal = &messages::kItalicRefused},
     // Inside a table the highlighting is left open in the output, but the style counts
     // as closed.
-    {"B", "/B", ":hp2.", false, ":ehp2.", false, InTables::Ignored, InTables::MarkOnly, nullptr, "I",
-     &messages::kBoldRefused, nullptr, &messages::kBoldLeftOpen, false},
-    {"BIG", "/BIG", ":font facename=Helv size=28x18.", true, kDefaultFont, false, InTables::Acts, InTables::Acts,
-     nullptr, "", nullptr, &messages::kStrayBigEnd, &messages::kBigLeftOpen, true},
-    {"TT", "/TT", ":font facename=Courier size=13x8.\n", true, kDefaultFont, false, InTables::Ignored,
-     InTables::Ignored, nullptr, "", nullptr, &messages::kStrayTeletypeEnd, &messages::kTeletypeLeftOpen, true},
-    {"SMALL", "/SMALL", ":font facename=Helv size=8x8.", true, kDefaultFont, false, InTables::Acts, InTables::Acts,
-     nullptr, "", nullptr, &messages::kStraySmallEnd, &messages::kSmallLeftOpen, true},
+    {.opening = "B",
+     .closing = "/B",
+     .openText = ":hp2.",
+     .openAsMarkup = false,
+     .closeText = ":ehp2.",
+     .closeAsMarkup = false,
+     .opensInTables = InTables::Ignored,
+     .closesInTables = InTables::MarkOnly,
+     .leftOpen = &messages::kBoldLeftOpen,
+     .resetsFont = false,
+     .refusedWhileOpen = "I",
+     .refusal = &messages::kBoldRefused},
+    {.opening = "BIG",
+     .closing = "/BIG",
+     .openText = ":font facename=Helv size=28x18.",
+     .openAsMarkup = true,
+     .closeText = kDefaultFont,
+     .closeAsMarkup = false,
+     .opensInTables = InTables::Acts,
+     .closesInTables = InTables::Acts,
+     .leftOpen = &messages::kBigLeftOpen,
+     .resetsFont = true,
+     .strayClosing = &messages::kStrayBigEnd},
+    {.opening = "TT",
+     .closing = "/TT",
+     .openText = ":font facename=Courier size=13x8.\n",
+     .openAsMarkup = true,
+     .closeText = kDefaultFont,
+     .closeAsMarkup = false,
+     .opensInTables = InTables::Ignored,
+     .closesInTables = InTables::Ignored,
+     .leftOpen = &messages::kTeletypeLeftOpen,
+     .resetsFont = true,
+     .strayClosing = &messages::kStrayTeletypeEnd},
+    {.opening = "SMALL",
+     .closing = "/SMALL",
+     .openText = ":font facename=Helv size=8x8.",
+     .openAsMarkup = true,
+     .closeText = kDefaultFont,
+     .closeAsMarkup = false,
+     .opensInTables = InTables::Acts,
+     .closesInTables = InTables::Acts,
+     .leftOpen = &messages::kSmallLeftOpen,
+     .resetsFont = true,
+     .strayClosing = &messages::kStraySmallEnd},
 });
 
 // The row whose opening tag is `opening`; the table's size when there is none.

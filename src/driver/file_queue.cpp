@@ -25,8 +25,7 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
     state.currentInput = state.host.openText(entry.fileName());
     if (state.currentInput) return;
     const std::string referencingFile(entry.referencingFile());
-    report(state.console, messages::kCannotOpenReferenced, state.currentFileName().c_str(),
-           referencingFile.c_str());
+    report(state.console, messages::kCannotOpenReferenced, state.currentFileName().c_str(), referencingFile.c_str());
     const std::size_t slash = referencingFile.rfind(kSeparator);
     if (slash == std::string::npos) return;
     std::string retried = referencingFile.substr(0, slash + 1) + state.currentFileName();
@@ -52,8 +51,8 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
 void convertLinkedFiles(ConversionState& state) {
     state.currentInput.reset();
     ReferenceEntry* entry = nullptr;
-    while (!state.outputFailed && (entry = state.referenceList.nextPageToConvert(
-                                       state.processedFiles, entry)) != nullptr) {
+    while (!state.outputFailed &&
+           (entry = state.referenceList.nextPageToConvert(state.processedFiles, entry)) != nullptr) {
         PageName name = entry->pageName();
         state.processedFiles.add(name);
         state.referenceList.setFileName(*entry, name.spelling());

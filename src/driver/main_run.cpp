@@ -81,8 +81,7 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
     }
 
     const std::string& input = names.mapName.empty() ? names.inputName : state.currentFileName();
-    if (namesAnInput(files, names.outputName, input) ||
-        namesAnInput(files, names.outputName, names.mapName)) {
+    if (namesAnInput(files, names.outputName, input) || namesAnInput(files, names.outputName, names.mapName)) {
         report(console, messages::kOutputIsAnInput, names.outputName.c_str());
         return kRunFailed;
     }

@@ -31,7 +31,9 @@ void Console::printf(const char* format, ...) {
     va_end(again);
 }
 
-StdoutConsole::~StdoutConsole() { flush(); }
+StdoutConsole::~StdoutConsole() {
+    flush();
+}
 
 void StdoutConsole::print(std::string_view text) {
     pending_.append(text);

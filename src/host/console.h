@@ -7,7 +7,7 @@
 namespace quillon {
 
 class Console {
-public:
+  public:
     virtual ~Console() = default;
     virtual void print(std::string_view text) = 0;
     // printf-style message; the format is always one of the program's fixed texts.
@@ -15,23 +15,23 @@ public:
 };
 
 class StdoutConsole final : public Console {
-public:
+  public:
     static constexpr std::size_t kFlushSize = 1 << 16;
     ~StdoutConsole() override;
     void print(std::string_view text) override;
     void flush();
 
-private:
+  private:
     std::string pending_;
 };
 
 class StringConsole final : public Console {
-public:
+  public:
     void print(std::string_view text) override { text_.append(text); }
     const std::string& text() const { return text_; }
     void clear() { text_.clear(); }
 
-private:
+  private:
     std::string text_;
 };
 

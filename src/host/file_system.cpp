@@ -20,7 +20,9 @@ std::string join(const std::string& directory, std::string_view name) {
 }
 
 // "." and ".." are kept as written, never looked up in a listing.
-bool isDotComponent(std::string_view component) { return component == "." || component == ".."; }
+bool isDotComponent(std::string_view component) {
+    return component == "." || component == "..";
+}
 
 void splitLast(const std::string& path, std::string& directory, std::string& name) {
     const std::size_t start = fileNamePartStart(path);
@@ -141,7 +143,8 @@ bool FileSystem::remove(std::string_view name) {
 }
 
 bool FileSystem::sameFile(std::string_view a, std::string_view b) {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     if (::stat(resolve(a).c_str(), &first) != 0 || ::stat(resolve(b).c_str(), &second) != 0) return false;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

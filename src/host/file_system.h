@@ -17,7 +17,7 @@
 namespace quillon {
 
 class FileSystem {
-public:
+  public:
     // The start directory is the current directory when the run starts.
     FileSystem();
     explicit FileSystem(std::string startDirectory);
@@ -42,7 +42,7 @@ public:
     // Reads a whole file in binary mode; none when it cannot be read.
     std::optional<std::string> readBinary(std::string_view name);
 
-private:
+  private:
     // One directory's entries: every name, and the first name in byte order for
     // each upper-case spelling.
     struct Listing {

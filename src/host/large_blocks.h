@@ -35,7 +35,7 @@ inline std::unique_ptr<std::byte[], LargeBlockDeleter> makeLargeBlock(std::size_
 // first block is ordinary memory, later ones ask for huge pages. A caller whose sizes
 // are all multiples of an alignment (up to the large page) gets pieces so aligned.
 class BlockArena {
-public:
+  public:
     BlockArena() = default;
     BlockArena(const BlockArena&) = delete;
     BlockArena& operator=(const BlockArena&) = delete;
@@ -51,7 +51,7 @@ public:
         return piece;
     }
 
-private:
+  private:
     std::vector<std::unique_ptr<std::byte[], LargeBlockDeleter>> blocks_;
     std::size_t blockSize_ = 0;
     std::size_t used_ = 0;
@@ -77,9 +77,7 @@ template <class T> struct LargeBlockAllocator {
         }
     }
     static bool isLarge(std::size_t count) { return count >= kLargePageSize / sizeof(T); }
-    template <class U> bool operator==(const LargeBlockAllocator<U>&) const noexcept {
-        return true;
-    }
+    template <class U> bool operator==(const LargeBlockAllocator<U>&) const noexcept { return true; }
 };
 
 } // namespace quillon

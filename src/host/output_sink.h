@@ -10,7 +10,7 @@
 namespace quillon {
 
 class OutputSink {
-public:
+  public:
     virtual ~OutputSink() = default;
     // Appends bytes as they are. Returns false once the sink has failed.
     virtual bool write(std::string_view bytes) = 0;
@@ -20,7 +20,7 @@ public:
 };
 
 class StringSink final : public OutputSink {
-public:
+  public:
     bool write(std::string_view bytes) override {
         text_.append(bytes);
         return true;
@@ -30,14 +30,14 @@ public:
     const std::string& text() const { return text_; }
     void clear() { text_.clear(); }
 
-private:
+  private:
     std::string text_;
 };
 
 // A file written in binary mode through a large buffer; every write, the flush and
 // the close are checked.
 class FileSink final : public OutputSink {
-public:
+  public:
     static constexpr std::size_t kBufferSize = 1 << 18;
 
     // Creates or empties the file; none when it cannot be opened for writing.
@@ -48,7 +48,7 @@ public:
     bool close() override;
     bool failed() const override { return failed_; }
 
-private:
+  private:
     explicit FileSink(int fd);
     bool flush();
     bool writeAll(const char* data, std::size_t size);

@@ -1,7 +1,6 @@
 // Path texts on a POSIX host.
 #include "host/paths.h"
 
-
 namespace quillon {
 
 std::string withHostSeparators(std::string_view name) {

@@ -8,8 +8,12 @@
 
 namespace quillon {
 
-constexpr char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-constexpr char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+constexpr char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+constexpr char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 constexpr bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -23,11 +27,13 @@ constexpr bool startsWithIgnoringCase(std::string_view text, std::string_view pr
 }
 
 inline void makeUpper(std::string& text) {
-    for (char& c : text) c = upperAscii(c);
+    for (char& c : text)
+        c = upperAscii(c);
 }
 
 inline void makeLower(std::string& text) {
-    for (char& c : text) c = lowerAscii(c);
+    for (char& c : text)
+        c = lowerAscii(c);
 }
 
 inline std::string upperCopy(std::string_view text) {

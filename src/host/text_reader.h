@@ -14,7 +14,7 @@
 namespace quillon {
 
 class TextReader {
-public:
+  public:
     static constexpr int kEnd = -1;
     static constexpr std::size_t kBlockSize = 1 << 16;
 
@@ -61,7 +61,7 @@ public:
         return pending_;
     }
 
-private:
+  private:
     static constexpr int kNoPending = -2;
     static constexpr std::uint8_t kCarriageReturn = 0x0D;
     static constexpr std::uint8_t kCtrlZ = 0x1A;

@@ -16,14 +16,14 @@
 
 namespace quillon {
 
-template <class Value>
-class FlatIndex {
-public:
+template <class Value> class FlatIndex {
+  public:
     FlatIndex() = default;
     FlatIndex(const FlatIndex&) = delete;
     FlatIndex& operator=(const FlatIndex&) = delete;
     ~FlatIndex() {
-        for (Record* record : records_) record->~Record();
+        for (Record* record : records_)
+            record->~Record();
     }
 
     // The value of `key`, or none.
@@ -54,7 +54,7 @@ public:
         return Entry{record->value, true, record->keyOf(), record->bytes() + key.size()};
     }
 
-private:
+  private:
     struct Record {
         Value value{};
         std::size_t length = 0;
@@ -79,7 +79,8 @@ private:
 
     void place(std::uint64_t hash, Record* record) {
         std::size_t at = hash & mask_;
-        while (slots_[at].record != nullptr) at = (at + 1) & mask_;
+        while (slots_[at].record != nullptr)
+            at = (at + 1) & mask_;
         slots_[at] = Slot{hash, record};
     }
 

@@ -40,12 +40,12 @@ inline constexpr std::size_t keptNameSize(std::string_view name) {
 }
 
 class NameArena {
-public:
+  public:
     const char* keep(std::string_view name) {
         return writeKeptName(reinterpret_cast<char*>(bytes_.allocate(keptNameSize(name))), name);
     }
 
-private:
+  private:
     BlockArena bytes_;
 };
 

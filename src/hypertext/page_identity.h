@@ -14,7 +14,7 @@
 namespace quillon {
 
 class PageName {
-public:
+  public:
     // No page: empty spelling and key.
     PageName() = default;
     PageName(const FileSystem& files, std::string spelling) : spelling_(std::move(spelling)) {
@@ -36,7 +36,7 @@ public:
     // Letter case never changes a key, so the key stays.
     void makeSpellingUpper() { makeUpper(spelling_); }
 
-private:
+  private:
     std::string spelling_;
     std::string key_;
 };

@@ -11,7 +11,7 @@
 namespace quillon {
 
 class ProcessedFileList {
-public:
+  public:
     ProcessedFileList() = default;
     ProcessedFileList(const ProcessedFileList&) = delete;
     ProcessedFileList& operator=(const ProcessedFileList&) = delete;
@@ -27,7 +27,7 @@ public:
     // Pages recorded, a page recorded under two names counting twice.
     std::size_t size() const { return added_; }
 
-private:
+  private:
     struct PageRecord {
         bool headingWritten = false;
     };

@@ -16,7 +16,9 @@ std::string ReferenceList::anchorKey(std::string_view anchorName, const PageSlot
     return key;
 }
 
-const char* ReferenceList::keep(std::string_view text) { return text.empty() ? kNoName : names_.keep(text); }
+const char* ReferenceList::keep(std::string_view text) {
+    return text.empty() ? kNoName : names_.keep(text);
+}
 
 const char* ReferenceList::referencingName(std::string_view currentFileName) {
     if (lastReferencing_ == nullptr || keptName(lastReferencing_) != currentFileName)

@@ -41,7 +41,7 @@
 namespace quillon {
 
 constexpr std::size_t kMaxReferenceName = 254; // anchorName, fileName, referencingFile
-constexpr std::size_t kLinkTextLimit = 500;     // a link text holds at most 499 characters
+constexpr std::size_t kLinkTextLimit = 500;    // a link text holds at most 499 characters
 constexpr int kFirstPanelNumber = 100;
 
 enum class TargetKind : std::uint8_t { NotSet = 0, AnchorTarget = 1, FileTarget = 2 };
@@ -53,7 +53,7 @@ struct PageTarget {
 };
 
 class ReferenceEntry {
-public:
+  public:
     // An entry of no list, holding copies of its names, that link text can be
     // captured into; it names no page for the list, which appends only the entries its
     // makeEntry made.
@@ -111,7 +111,7 @@ public:
     bool isUnhandledFileReference() const { return !namesAnchor_ && namesFile_ && !handled_; }
     bool namesFile() const { return namesFile_; }
 
-private:
+  private:
     friend class ReferenceList;
     // Names the list keeps.
     struct KeptNames {
@@ -151,7 +151,7 @@ private:
 static_assert(sizeof(void*) != 8 || sizeof(ReferenceEntry) == 56, "entries are 56 bytes (see the top of this file)");
 
 class ReferenceList {
-public:
+  public:
     ReferenceList() = default;
     ReferenceList(const ReferenceList&) = delete;
     ReferenceList& operator=(const ReferenceList&) = delete;
@@ -186,7 +186,7 @@ public:
     // from now on. None once every page named so far has been taken up.
     ReferenceEntry* nextPageToConvert(const ProcessedFileList& processed, const ReferenceEntry* entry);
 
-private:
+  private:
     // As many entries as one large page holds.
     static constexpr std::size_t kChunkSize = kLargePageSize / sizeof(ReferenceEntry);
     using Chunk = std::vector<ReferenceEntry, LargeBlockAllocator<ReferenceEntry>>;

@@ -97,8 +97,7 @@ void TopicMap::parseTopicLine(std::string_view line, Console& console) {
     makeLower(panelName);
     if (panelName.size() > kMaxPanelName) panelName.clear();
     if (level < 2 || level > 9) level = 1;
-    entries_.push_back(
-        TopicEntry{PageName(files_, std::move(fileName)), std::move(panelName), level});
+    entries_.push_back(TopicEntry{PageName(files_, std::move(fileName)), std::move(panelName), level});
     firstByPage_.emplace(entries_.back().page.key(), &entries_.back());
 }
 

@@ -31,7 +31,7 @@ struct PanelName {
 };
 
 class TopicMap {
-public:
+  public:
     explicit TopicMap(const FileSystem& files) : files_(files) {}
     TopicMap(const TopicMap&) = delete;
     TopicMap& operator=(const TopicMap&) = delete;
@@ -48,7 +48,7 @@ public:
 
     const std::deque<TopicEntry>& entries() const { return entries_; }
 
-private:
+  private:
     const FileSystem& files_;
     std::deque<TopicEntry> entries_;
     std::size_t cursor_ = 0;

@@ -29,13 +29,11 @@ void Bitmap::releasePixels() {
 }
 
 std::span<std::uint8_t> Bitmap::row(std::int32_t y) {
-    return std::span<std::uint8_t>(pixels).subspan(static_cast<std::size_t>(y) * rowStride(),
-                                                   rowStride());
+    return std::span<std::uint8_t>(pixels).subspan(static_cast<std::size_t>(y) * rowStride(), rowStride());
 }
 
 std::span<const std::uint8_t> Bitmap::row(std::int32_t y) const {
-    return std::span<const std::uint8_t>(pixels).subspan(static_cast<std::size_t>(y) * rowStride(),
-                                                         rowStride());
+    return std::span<const std::uint8_t>(pixels).subspan(static_cast<std::size_t>(y) * rowStride(), rowStride());
 }
 
 } // namespace quillon::kit

@@ -32,9 +32,7 @@ struct Bitmap {
 
     // Bytes of one pixel row: width × bitsPerPixel bits rounded up to whole 32-bit words.
     std::size_t rowStride() const;
-    std::size_t pixelBytes() const {
-        return rowStride() * static_cast<std::size_t>(height < 0 ? 0 : height);
-    }
+    std::size_t pixelBytes() const { return rowStride() * static_cast<std::size_t>(height < 0 ? 0 : height); }
     // rowStride × height bytes, zero-filled. False when there is no memory for them
     // or the size is not a valid one.
     bool allocatePixels();

@@ -40,8 +40,8 @@ constexpr std::uint16_t kSignatureBitmap = 0x4D42; // "BM"
 constexpr std::uint16_t kSignatureArray = 0x4142;  // "BA"
 
 bool isWindowsHeader(std::uint32_t size) {
-    return size == kInfoHeaderSize || size == kV2HeaderSize || size == kV3HeaderSize ||
-           size == kV4HeaderSize || size == kV5HeaderSize;
+    return size == kInfoHeaderSize || size == kV2HeaderSize || size == kV3HeaderSize || size == kV4HeaderSize ||
+           size == kV5HeaderSize;
 }
 
 std::int64_t storedRowBytes(std::int64_t width, std::uint32_t bitsPerPixel) {
@@ -67,8 +67,7 @@ bool contiguous(std::uint32_t mask) {
     return (shifted & (shifted + 1)) == 0;
 }
 
-KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDecode& header,
-                           Bitmap& bitmap) {
+KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDecode& header, Bitmap& bitmap) {
     ByteReader in(file.bytes);
     std::uint32_t base = 0;
     std::uint16_t signature = in.u16le();
@@ -87,8 +86,7 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDeco
 
     const bool core = headerSize == kCoreHeaderSize;
     const bool windows = isWindowsHeader(headerSize);
-    const bool os2v2 =
-        !windows && headerSize >= kOs2MinHeaderSize && headerSize <= kOs2MaxHeaderSize;
+    const bool os2v2 = !windows && headerSize >= kOs2MinHeaderSize && headerSize <= kOs2MaxHeaderSize;
     if (!core && !windows && !os2v2) return KitStatus::badHeader;
     const std::uint32_t headerStart = base + kFileHeaderSize;
     if (file.bytes.size() < std::size_t{headerStart} + headerSize) return KitStatus::truncated;
@@ -137,8 +135,7 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDeco
         break;
     case kRle8:
     case kRle4:
-        if (bitCount != (compression == kRle8 ? 8 : 4) || header.topDown)
-            return KitStatus::badHeader;
+        if (bitCount != (compression == kRle8 ? 8 : 4) || header.topDown) return KitStatus::badHeader;
         break;
     case kBitFields:
     case kAlphaBitFields:
@@ -150,8 +147,7 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDeco
     }
 
     const int depth = bitCount == 2 ? 4 : bitCount > 8 ? 24 : bitCount;
-    if (const KitStatus size = checkImageSize(width, height, depth); size != KitStatus::ok)
-        return size;
+    if (const KitStatus size = checkImageSize(width, height, depth); size != KitStatus::ok) return size;
 
     header.bitCount = bitCount;
     header.compression = compression;
@@ -189,8 +185,7 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDeco
 
     if (pixelOffset >= file.bytes.size()) return KitStatus::truncated;
     if (compression != kRle8 && compression != kRle4) {
-        const std::uint64_t needed =
-            static_cast<std::uint64_t>(storedRowBytes(width, bitCount) * height);
+        const std::uint64_t needed = static_cast<std::uint64_t>(storedRowBytes(width, bitCount) * height);
         if (file.bytes.size() - pixelOffset < needed) return KitStatus::truncated;
     }
 
@@ -232,8 +227,8 @@ struct Channel {
     }
 };
 
-void readDirectRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target,
-                   std::int32_t width, std::uint32_t bitCount, const Channel (&channels)[3]) {
+void readDirectRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target, std::int32_t width,
+                   std::uint32_t bitCount, const Channel (&channels)[3]) {
     ByteReader in(source);
     for (std::int32_t x = 0; x < width; ++x) {
         const std::uint32_t pixel = bitCount == 16 ? in.u16le() : in.u32le();
@@ -244,8 +239,7 @@ void readDirectRow(std::span<const std::uint8_t> source, std::span<std::uint8_t>
     }
 }
 
-void widenTwoBitRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target,
-                    std::int32_t width) {
+void widenTwoBitRow(std::span<const std::uint8_t> source, std::span<std::uint8_t> target, std::int32_t width) {
     for (std::int32_t x = 0; x < width; ++x)
         putIndex(target, x, 4, packedIndexAt(source, static_cast<std::size_t>(x), 2));
 }
@@ -261,8 +255,7 @@ KitStatus readUncompressed(const BitmapDecode& header, const ImageHandle& file, 
         copyStoredRows(data, stored, usedBytes, order, bitmap);
         return KitStatus::ok;
     }
-    const Channel channels[3] = {Channel(header.masks[0]), Channel(header.masks[1]),
-                                 Channel(header.masks[2])};
+    const Channel channels[3] = {Channel(header.masks[0]), Channel(header.masks[1]), Channel(header.masks[2])};
     for (std::int32_t s = 0; s < bitmap.height; ++s) {
         const auto source = data.subspan(static_cast<std::size_t>(s) * stored, stored);
         const auto target = rowForStored(bitmap, s, order);
@@ -284,8 +277,8 @@ KitStatus readRunLength(const BitmapDecode& header, const ImageHandle& file, Bit
     std::int64_t y = 0;
     auto put = [&](int index) {
         if (x < bitmap.width && y < bitmap.height)
-            putIndex(bitmap.row(static_cast<std::int32_t>(y)), static_cast<std::int32_t>(x),
-                     fourBits ? 4 : 8, static_cast<unsigned>(index));
+            putIndex(bitmap.row(static_cast<std::int32_t>(y)), static_cast<std::int32_t>(x), fourBits ? 4 : 8,
+                     static_cast<unsigned>(index));
         x = std::min<std::int64_t>(x + 1, bitmap.width);
     };
     while (y < bitmap.height) {
@@ -317,8 +310,7 @@ KitStatus readRunLength(const BitmapDecode& header, const ImageHandle& file, Bit
             const auto literal = in.bytes(bytes);
             if (in.pastEnd()) return KitStatus::truncated;
             for (int i = 0; i < value; ++i)
-                put(fourBits ? (i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0x0F)
-                             : literal[i]);
+                put(fourBits ? (i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0x0F) : literal[i]);
             if (bytes % 2 != 0 && !in.atEnd()) in.skip(1);
             break;
         }
@@ -328,8 +320,7 @@ KitStatus readRunLength(const BitmapDecode& header, const ImageHandle& file, Bit
 }
 
 KitStatus readBitmapPixels(const BitmapDecode& header, const ImageHandle& file, Bitmap& bitmap) {
-    if (header.compression == kRle8 || header.compression == kRle4)
-        return readRunLength(header, file, bitmap);
+    if (header.compression == kRle8 || header.compression == kRle4) return readRunLength(header, file, bitmap);
     return readUncompressed(header, file, bitmap);
 }
 

@@ -26,11 +26,10 @@ inline std::span<std::uint8_t> rowForStored(Bitmap& bitmap, std::int32_t stored,
 // Copies the bitmap's height of stored rows, `storedRowBytes` apart from the start of
 // `source`, into its rows: the first `usedBytes` bytes of each, already in the bitmap's
 // layout. `source` holds them all.
-inline void copyStoredRows(std::span<const std::uint8_t> source, std::size_t storedRowBytes,
-                           std::size_t usedBytes, RowOrder order, Bitmap& bitmap) {
+inline void copyStoredRows(std::span<const std::uint8_t> source, std::size_t storedRowBytes, std::size_t usedBytes,
+                           RowOrder order, Bitmap& bitmap) {
     for (std::int32_t stored = 0; stored < bitmap.height; ++stored) {
-        const auto from =
-            source.subspan(static_cast<std::size_t>(stored) * storedRowBytes, usedBytes);
+        const auto from = source.subspan(static_cast<std::size_t>(stored) * storedRowBytes, usedBytes);
         std::copy(from.begin(), from.end(), rowForStored(bitmap, stored, order).begin());
     }
 }

@@ -29,8 +29,7 @@ KitStatus writeBitmapFile(OutputSink& out, const Bitmap& bitmap) {
     if (depth != 1 && depth != 4 && depth != 8 && depth != 24) return KitStatus::cannotWrite;
     if (!bitmap.hasPixels()) return KitStatus::noPixelBuffer;
     const std::uint32_t paletteEntries = depth <= 8 ? 1u << depth : 0;
-    const std::uint32_t pixelOffset =
-        kFileHeaderSize + kInfoHeaderSize + paletteEntries * kPaletteEntrySize;
+    const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + paletteEntries * kPaletteEntrySize;
     const auto imageSize = static_cast<std::uint32_t>(bitmap.pixels.size());
 
     std::string head;
@@ -56,8 +55,7 @@ KitStatus writeBitmapFile(OutputSink& out, const Bitmap& bitmap) {
         head += static_cast<char>(colour.red);
         head += '\0';
     }
-    const std::string_view rows(reinterpret_cast<const char*>(bitmap.pixels.data()),
-                                bitmap.pixels.size());
+    const std::string_view rows(reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size());
     if (!out.write(head) || !out.write(rows)) return KitStatus::writeFailed;
     return KitStatus::ok;
 }

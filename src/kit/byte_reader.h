@@ -35,8 +35,7 @@ class ByteReader {
 
     std::uint16_t u16le() {
         if (!has(2)) return 0;
-        const std::uint16_t value =
-            static_cast<std::uint16_t>(bytes_[position_] | (bytes_[position_ + 1] << 8));
+        const std::uint16_t value = static_cast<std::uint16_t>(bytes_[position_] | (bytes_[position_ + 1] << 8));
         position_ += 2;
         return value;
     }
@@ -55,8 +54,7 @@ class ByteReader {
 
     std::uint16_t u16be() {
         if (!has(2)) return 0;
-        const std::uint16_t value =
-            static_cast<std::uint16_t>((bytes_[position_] << 8) | bytes_[position_ + 1]);
+        const std::uint16_t value = static_cast<std::uint16_t>((bytes_[position_] << 8) | bytes_[position_ + 1]);
         position_ += 2;
         return value;
     }

@@ -26,8 +26,8 @@ struct MemoryInput {
 
 int readFromMemory(GifFileType* gif, GifByteType* out, int length) {
     auto* in = static_cast<MemoryInput*>(gif->UserData);
-    const std::size_t count = std::min(static_cast<std::size_t>(length < 0 ? 0 : length),
-                                       in->bytes.size() - in->position);
+    const std::size_t count =
+        std::min(static_cast<std::size_t>(length < 0 ? 0 : length), in->bytes.size() - in->position);
     if (count > 0) std::memcpy(out, in->bytes.data() + in->position, count);
     in->position += count;
     return static_cast<int>(count);
@@ -84,8 +84,7 @@ void placeBackground(FirstImage& first) {
     const GifFileType& gif = *first.gif;
     first.backgroundIndex = 0;
     const ColorMapObject* global = gif.SColorMap;
-    if (global == nullptr || gif.SBackGroundColor < 0 || gif.SBackGroundColor >= global->ColorCount)
-        return;
+    if (global == nullptr || gif.SBackGroundColor < 0 || gif.SBackGroundColor >= global->ColorCount) return;
     if (first.table == global) {
         first.backgroundIndex = gif.SBackGroundColor;
         return;
@@ -130,8 +129,7 @@ KitStatus openFirstImage(std::span<const std::uint8_t> bytes, FirstImage& first)
     }
     if (DGifGetImageDesc(&gif) == GIF_ERROR) return statusOf(gif.Error);
     const GifImageDesc& image = gif.Image;
-    if (image.Left < 0 || image.Top < 0 || image.Width < 0 || image.Height < 0)
-        return KitStatus::badHeader;
+    if (image.Left < 0 || image.Top < 0 || image.Width < 0 || image.Height < 0) return KitStatus::badHeader;
     first.table = image.ColorMap != nullptr ? image.ColorMap : gif.SColorMap;
     if (first.table == nullptr) return KitStatus::unsupportedVariant; // no colours given
     first.tableEntries = std::min(first.table->ColorCount, static_cast<int>(kPaletteSize));
@@ -141,13 +139,10 @@ KitStatus openFirstImage(std::span<const std::uint8_t> bytes, FirstImage& first)
     return KitStatus::ok;
 }
 
-KitStatus readGifHeader(std::string_view, const ImageHandle& file, FirstImage& first,
-                        Bitmap& bitmap) {
-    if (const KitStatus status = openFirstImage(file.bytes, first); status != KitStatus::ok)
-        return status;
+KitStatus readGifHeader(std::string_view, const ImageHandle& file, FirstImage& first, Bitmap& bitmap) {
+    if (const KitStatus status = openFirstImage(file.bytes, first); status != KitStatus::ok) return status;
     const int depth = indexDepthFor(static_cast<std::uint32_t>(first.paletteEntries));
-    if (const KitStatus size = checkImageSize(first.gif->SWidth, first.gif->SHeight, depth);
-        size != KitStatus::ok)
+    if (const KitStatus size = checkImageSize(first.gif->SWidth, first.gif->SHeight, depth); size != KitStatus::ok)
         return size;
     bitmap.width = first.gif->SWidth;
     bitmap.height = first.gif->SHeight;
@@ -212,8 +207,7 @@ KitStatus skipToTrailer(GifFileType& gif) {
                 if (DGifGetExtensionNext(&gif, &block) == GIF_ERROR) return statusOf(gif.Error);
         } else if (record == IMAGE_DESC_RECORD_TYPE) {
             int codeSize = 0;
-            if (DGifGetImageDesc(&gif) == GIF_ERROR ||
-                DGifGetCode(&gif, &codeSize, &block) == GIF_ERROR)
+            if (DGifGetImageDesc(&gif) == GIF_ERROR || DGifGetCode(&gif, &codeSize, &block) == GIF_ERROR)
                 return statusOf(gif.Error);
             while (block != nullptr)
                 if (DGifGetCodeNext(&gif, &block) == GIF_ERROR) return statusOf(gif.Error);
@@ -229,8 +223,7 @@ KitStatus readGifPixels(FirstImage& first, const ImageHandle& file, Bitmap& bitm
     first.input.bytes = file.bytes;
     GifFileType& gif = *first.gif;
     const GifImageDesc image = gif.Image;
-    if (!first.coversScreen)
-        fillWithIndex(bitmap, static_cast<std::uint8_t>(first.backgroundIndex));
+    if (!first.coversScreen) fillWithIndex(bitmap, static_cast<std::uint8_t>(first.backgroundIndex));
     if (image.Width == 0 || image.Height == 0) return KitStatus::ok; // nothing to read after it
 
     std::vector<GifPixelType> line(static_cast<std::size_t>(image.Width));
@@ -249,7 +242,6 @@ KitStatus readGifPixels(FirstImage& first, const ImageHandle& file, Bitmap& bitm
 
 } // namespace
 
-extern const FormatCodec kGifCodec =
-    readerCodec<FirstImage, &readGifHeader, &readGifPalette, &readGifPixels>();
+extern const FormatCodec kGifCodec = readerCodec<FirstImage, &readGifHeader, &readGifPalette, &readGifPixels>();
 
 } // namespace quillon::kit

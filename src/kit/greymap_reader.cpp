@@ -10,10 +10,8 @@ namespace {
 
 constexpr int kGreyDepth = 8;
 
-KitStatus readGreymapHeader(std::string_view, const ImageHandle& file, PnmHeader& header,
-                            Bitmap& bitmap) {
-    if (const KitStatus status = readPnmHeader(file.bytes, '5', 1, header); status != KitStatus::ok)
-        return status;
+KitStatus readGreymapHeader(std::string_view, const ImageHandle& file, PnmHeader& header, Bitmap& bitmap) {
+    if (const KitStatus status = readPnmHeader(file.bytes, '5', 1, header); status != KitStatus::ok) return status;
     bitmap.width = static_cast<std::int32_t>(header.width);
     bitmap.height = static_cast<std::int32_t>(header.height);
     bitmap.bitsPerPixel = kGreyDepth;
@@ -27,8 +25,7 @@ KitStatus readGreymapPalette(const PnmHeader& header, const ImageHandle&, Bitmap
 
 // The header read found every row inside the file.
 KitStatus readGreymapPixels(const PnmHeader& header, const ImageHandle& file, Bitmap& bitmap) {
-    copyStoredRows(file.bytes.subspan(header.dataOffset), header.width, header.width,
-                   RowOrder::topDown, bitmap);
+    copyStoredRows(file.bytes.subspan(header.dataOffset), header.width, header.width, RowOrder::topDown, bitmap);
     return KitStatus::ok;
 }
 

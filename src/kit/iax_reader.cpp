@@ -18,8 +18,7 @@ KitStatus readIaxHeader(std::string_view, const ImageHandle& file, IaxDecode&, B
     const std::size_t length = file.bytes.size();
     if (length == 0 || length % kIaxWidth != 0) return KitStatus::badHeader;
     const std::size_t height = length / kIaxWidth;
-    if (const KitStatus size =
-            checkImageSize(kIaxWidth, static_cast<std::int64_t>(height), kIaxDepth);
+    if (const KitStatus size = checkImageSize(kIaxWidth, static_cast<std::int64_t>(height), kIaxDepth);
         size != KitStatus::ok)
         return size;
     bitmap.width = static_cast<std::int32_t>(kIaxWidth);
@@ -40,7 +39,6 @@ KitStatus readIaxPixels(const IaxDecode&, const ImageHandle& file, Bitmap& bitma
 
 } // namespace
 
-extern const FormatCodec kIaxCodec =
-    readerCodec<IaxDecode, &readIaxHeader, &readIaxPalette, &readIaxPixels>();
+extern const FormatCodec kIaxCodec = readerCodec<IaxDecode, &readIaxHeader, &readIaxPalette, &readIaxPixels>();
 
 } // namespace quillon::kit

@@ -18,8 +18,7 @@ namespace {
 constexpr std::uint32_t chunkId(const char (&name)[5]) {
     return (std::uint32_t{static_cast<std::uint8_t>(name[0])} << 24) |
            (std::uint32_t{static_cast<std::uint8_t>(name[1])} << 16) |
-           (std::uint32_t{static_cast<std::uint8_t>(name[2])} << 8) |
-           std::uint32_t{static_cast<std::uint8_t>(name[3])};
+           (std::uint32_t{static_cast<std::uint8_t>(name[2])} << 8) | std::uint32_t{static_cast<std::uint8_t>(name[3])};
 }
 
 constexpr std::uint32_t kForm = chunkId("FORM");
@@ -92,8 +91,7 @@ struct Chunks {
 
 // Walks the chunks of the FORM, keeping the first of each kind. Every chunk lies
 // inside the FORM and the FORM inside the file.
-KitStatus findChunks(std::span<const std::uint8_t> bytes, bool& chunky, Chunks& found,
-                     IlbmLayout& ilbm) {
+KitStatus findChunks(std::span<const std::uint8_t> bytes, bool& chunky, Chunks& found, IlbmLayout& ilbm) {
     ByteReader in(bytes);
     const std::uint32_t form = in.u32be();
     const std::uint32_t formSize = in.u32be();
@@ -140,8 +138,7 @@ KitStatus findChunks(std::span<const std::uint8_t> bytes, bool& chunky, Chunks& 
 KitStatus chooseMode(bool chunky, const Chunks& found, IlbmLayout& ilbm) {
     const int planes = ilbm.planes;
     if (chunky) {
-        if (planes != kMostIndexedPlanes || ilbm.masking == kMaskPlane)
-            return KitStatus::unsupportedVariant;
+        if (planes != kMostIndexedPlanes || ilbm.masking == kMaskPlane) return KitStatus::unsupportedVariant;
         ilbm.mode = Mode::chunky;
         ilbm.depth = 8;
     } else if (planes == kDeepPlanes) {
@@ -175,8 +172,7 @@ std::uint64_t mostDecodedFrom(std::uint64_t count) {
 KitStatus parseLayout(std::span<const std::uint8_t> bytes, IlbmLayout& ilbm) {
     bool chunky = false;
     Chunks found;
-    if (const KitStatus status = findChunks(bytes, chunky, found, ilbm); status != KitStatus::ok)
-        return status;
+    if (const KitStatus status = findChunks(bytes, chunky, found, ilbm); status != KitStatus::ok) return status;
     ByteReader in(bytes, found.bmhdOffset);
     ilbm.width = in.u16be();
     ilbm.height = in.u16be();
@@ -186,15 +182,10 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, IlbmLayout& ilbm) {
     ilbm.compression = in.u8();
     if (ilbm.compression == kVerticalRle) return KitStatus::unsupportedVariant;
     if (ilbm.compression > kByteRun1 || ilbm.masking > kLasso) return KitStatus::badHeader;
-    if (const KitStatus status = chooseMode(chunky, found, ilbm); status != KitStatus::ok)
-        return status;
-    if (const KitStatus size = checkImageSize(ilbm.width, ilbm.height, ilbm.depth);
-        size != KitStatus::ok)
-        return size;
-    const std::uint64_t stored =
-        std::uint64_t{ilbm.rowBytes()} * static_cast<std::uint64_t>(ilbm.height);
-    const std::uint64_t reachable =
-        ilbm.compression == kByteRun1 ? mostDecodedFrom(ilbm.bodySize) : ilbm.bodySize;
+    if (const KitStatus status = chooseMode(chunky, found, ilbm); status != KitStatus::ok) return status;
+    if (const KitStatus size = checkImageSize(ilbm.width, ilbm.height, ilbm.depth); size != KitStatus::ok) return size;
+    const std::uint64_t stored = std::uint64_t{ilbm.rowBytes()} * static_cast<std::uint64_t>(ilbm.height);
+    const std::uint64_t reachable = ilbm.compression == kByteRun1 ? mostDecodedFrom(ilbm.bodySize) : ilbm.bodySize;
     if (reachable < stored) return KitStatus::truncated;
     return KitStatus::ok;
 }
@@ -211,10 +202,8 @@ Palette cmapOf(const ImageHandle& file, const IlbmLayout& ilbm) {
     return palette;
 }
 
-KitStatus readIlbmHeader(std::string_view, const ImageHandle& file, IlbmLayout& ilbm,
-                         Bitmap& bitmap) {
-    if (const KitStatus status = parseLayout(file.bytes, ilbm); status != KitStatus::ok)
-        return status;
+KitStatus readIlbmHeader(std::string_view, const ImageHandle& file, IlbmLayout& ilbm, Bitmap& bitmap) {
+    if (const KitStatus status = parseLayout(file.bytes, ilbm); status != KitStatus::ok) return status;
     bitmap.width = static_cast<std::int32_t>(ilbm.width);
     bitmap.height = static_cast<std::int32_t>(ilbm.height);
     bitmap.bitsPerPixel = ilbm.depth;
@@ -270,8 +259,8 @@ class BodyBytes {
 };
 
 // The value of pixel `x` gathered from `planes` plane rows, plane 0 the lowest bit.
-unsigned planeValue(std::span<const std::uint8_t> line, std::size_t planeBytes, int firstPlane,
-                    int planes, std::size_t x) {
+unsigned planeValue(std::span<const std::uint8_t> line, std::size_t planeBytes, int firstPlane, int planes,
+                    std::size_t x) {
     unsigned value = 0;
     for (int p = 0; p < planes; ++p)
         value |= bitAt(line.subspan((firstPlane + p) * planeBytes, planeBytes), x) << p;
@@ -343,16 +332,14 @@ bool convertLine(const IlbmLayout& ilbm, const Palette& cmap, std::span<const st
             if (base >= ilbm.cmapEntries) return false;
             Rgb colour = cmap[index < ilbm.cmapEntries ? index : base];
             if (index >= ilbm.cmapEntries)
-                colour = Rgb{static_cast<std::uint8_t>(colour.red >> 1),
-                             static_cast<std::uint8_t>(colour.green >> 1),
+                colour = Rgb{static_cast<std::uint8_t>(colour.red >> 1), static_cast<std::uint8_t>(colour.green >> 1),
                              static_cast<std::uint8_t>(colour.blue >> 1)};
             putColour(target, x, colour);
             break;
         }
         case Mode::holdAndModify: {
             const unsigned value = planeValue(line, planeBytes, 0, ilbm.planes, x);
-            if ((value >> (ilbm.planes - 2)) == 0 &&
-                (value & ((1u << (ilbm.planes - 2)) - 1)) >= ilbm.cmapEntries)
+            if ((value >> (ilbm.planes - 2)) == 0 && (value & ((1u << (ilbm.planes - 2)) - 1)) >= ilbm.cmapEntries)
                 return false;
             held = holdAndModify(held, value, ilbm.planes, cmap);
             putColour(target, x, held);
@@ -365,8 +352,7 @@ bool convertLine(const IlbmLayout& ilbm, const Palette& cmap, std::span<const st
 
 KitStatus readIlbmPixels(const IlbmLayout& ilbm, const ImageHandle& file, Bitmap& bitmap) {
     const Palette& cmap = ilbm.cmap;
-    BodyBytes body(file.bytes.subspan(ilbm.bodyOffset, ilbm.bodySize),
-                   ilbm.compression == kByteRun1);
+    BodyBytes body(file.bytes.subspan(ilbm.bodyOffset, ilbm.bodySize), ilbm.compression == kByteRun1);
     std::vector<std::uint8_t> line(ilbm.rowBytes());
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
         if (!body.fill(line)) return KitStatus::truncated;
@@ -377,7 +363,6 @@ KitStatus readIlbmPixels(const IlbmLayout& ilbm, const ImageHandle& file, Bitmap
 
 } // namespace
 
-extern const FormatCodec kIlbmCodec =
-    readerCodec<IlbmLayout, &readIlbmHeader, &readIlbmPalette, &readIlbmPixels>();
+extern const FormatCodec kIlbmCodec = readerCodec<IlbmLayout, &readIlbmHeader, &readIlbmPalette, &readIlbmPixels>();
 
 } // namespace quillon::kit

@@ -27,15 +27,13 @@ bool listHolds(std::string_view extensions, std::string_view extension) {
 // The codec of a format that has a reader and whose header was read by it. The
 // palette and pixel reads work on the header read's parse of the file: they need the
 // file it read (of the same length) and a bitmap of the size it gave.
-KitStatus readerAfterHeader(int formatIndex, const ImageHandle& file, const Bitmap& bitmap,
-                            const FormatCodec*& codec) {
+KitStatus readerAfterHeader(int formatIndex, const ImageHandle& file, const Bitmap& bitmap, const FormatCodec*& codec) {
     const FormatRow* row = rowOf(formatIndex);
     if (row == nullptr) return KitStatus::badFormatIndex;
     if (row->codec == nullptr) return KitStatus::cannotRead;
     const KitHeader& header = bitmap.kitHeader;
-    if (header.format != formatIndex || header.fileSize != file.bytes.size() ||
-        header.width != bitmap.width || header.height != bitmap.height ||
-        header.bitsPerPixel != bitmap.bitsPerPixel)
+    if (header.format != formatIndex || header.fileSize != file.bytes.size() || header.width != bitmap.width ||
+        header.height != bitmap.height || header.bitsPerPixel != bitmap.bitsPerPixel)
         return KitStatus::headerNotRead;
     codec = row->codec;
     return KitStatus::ok;
@@ -62,8 +60,8 @@ std::optional<FormatInfo> queryFormat(int formatIndex) {
     return row->info;
 }
 
-KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int formatIndex,
-                     Bitmap& bitmap, std::string_view options) {
+KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int formatIndex, Bitmap& bitmap,
+                     std::string_view options) {
     const FormatRow* row = rowOf(formatIndex);
     if (row == nullptr) return KitStatus::badFormatIndex;
     if (row->codec == nullptr) return KitStatus::cannotRead;
@@ -87,16 +85,14 @@ KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int for
 
 KitStatus readPalette(const ImageHandle& file, int formatIndex, Bitmap& bitmap) {
     const FormatCodec* codec = nullptr;
-    if (const KitStatus status = readerAfterHeader(formatIndex, file, bitmap, codec);
-        status != KitStatus::ok)
+    if (const KitStatus status = readerAfterHeader(formatIndex, file, bitmap, codec); status != KitStatus::ok)
         return status;
     return codec->readPalette(file, bitmap);
 }
 
 KitStatus readPixels(const ImageHandle& file, int formatIndex, Bitmap& bitmap) {
     const FormatCodec* codec = nullptr;
-    if (const KitStatus status = readerAfterHeader(formatIndex, file, bitmap, codec);
-        status != KitStatus::ok)
+    if (const KitStatus status = readerAfterHeader(formatIndex, file, bitmap, codec); status != KitStatus::ok)
         return status;
     if (!bitmap.hasPixels()) return KitStatus::noPixelBuffer;
     return codec->readPixels(file, bitmap);

@@ -24,8 +24,8 @@ KitStatus guessFormat(std::string_view fileName, int& formatIndex);
 std::optional<FormatInfo> queryFormat(int formatIndex);
 
 // Reads width, height, depth and the kit's header data. The options text must be empty.
-KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int formatIndex,
-                     Bitmap& bitmap, std::string_view options);
+KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int formatIndex, Bitmap& bitmap,
+                     std::string_view options);
 // Fills `bitmap.palette` (a format without a palette leaves it as it is).
 KitStatus readPalette(const ImageHandle& file, int formatIndex, Bitmap& bitmap);
 // Fills every row of `bitmap.pixels`, which must have been allocated for the header read.
@@ -33,7 +33,7 @@ KitStatus readPixels(const ImageHandle& file, int formatIndex, Bitmap& bitmap);
 
 // Writes the whole image file through `out`. The options text "2.0" (or an empty one)
 // asks for the uncompressed bitmap with the 40-byte information header.
-KitStatus writeImage(std::string_view fileName, OutputSink& out, int formatIndex,
-                     const Bitmap& bitmap, std::string_view options);
+KitStatus writeImage(std::string_view fileName, OutputSink& out, int formatIndex, const Bitmap& bitmap,
+                     std::string_view options);
 
 } // namespace quillon::kit

@@ -9,14 +9,12 @@
 namespace quillon::kit {
 
 // Sets pixel `x` of `row` to `index`; `bitsPerPixel` is 1, 4 or 8 (a Bitmap's depths).
-inline void putIndex(std::span<std::uint8_t> row, std::int32_t x, int bitsPerPixel,
-                     unsigned index) {
+inline void putIndex(std::span<std::uint8_t> row, std::int32_t x, int bitsPerPixel, unsigned index) {
     const auto at = static_cast<std::size_t>(x);
     switch (bitsPerPixel) {
     case 1: {
         const auto bit = static_cast<std::uint8_t>(0x80u >> (at % 8));
-        row[at / 8] =
-            static_cast<std::uint8_t>((index & 1) ? row[at / 8] | bit : row[at / 8] & ~bit);
+        row[at / 8] = static_cast<std::uint8_t>((index & 1) ? row[at / 8] | bit : row[at / 8] & ~bit);
         break;
     }
     case 4: {
@@ -32,8 +30,7 @@ inline void putIndex(std::span<std::uint8_t> row, std::int32_t x, int bitsPerPix
 }
 
 // Pixel `x` of a row packed `bitsPerPixel` (1, 2, 4 or 8) bits a pixel.
-inline unsigned packedIndexAt(std::span<const std::uint8_t> row, std::size_t x,
-                              unsigned bitsPerPixel) {
+inline unsigned packedIndexAt(std::span<const std::uint8_t> row, std::size_t x, unsigned bitsPerPixel) {
     const std::size_t bit = x * bitsPerPixel;
     return (row[bit / 8] >> (8 - bitsPerPixel - bit % 8)) & ((1u << bitsPerPixel) - 1);
 }

@@ -86,8 +86,7 @@ Outcome openJpeg(JpegDecode* decode, const std::uint8_t* data, std::size_t size)
     info.mem->max_memory_to_use = kMaxLibraryMemory;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     decode->source = data;
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || errors.endedTooSoon)
-        return Outcome::truncated;
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || errors.endedTooSoon) return Outcome::truncated;
     JpegLayout* layout = &decode->layout;
     layout->width = info.image_width;
     layout->height = info.image_height;
@@ -121,9 +120,7 @@ Outcome decodeJpeg(JpegDecode* decode, Bitmap* bitmap) {
                 // Inverted CMYK is what Adobe stores; plain CMYK is inverted here first.
                 const int flip = layout->adobeInverted ? 0 : 255;
                 const int k = in[3] ^ flip;
-                auto channel = [&](int c) {
-                    return static_cast<std::uint8_t>(((c ^ flip) * k + 127) / 255);
-                };
+                auto channel = [&](int c) { return static_cast<std::uint8_t>(((c ^ flip) * k + 127) / 255); };
                 putColour(*bitmap, px, y, Rgb{channel(in[0]), channel(in[1]), channel(in[2])});
             } else {
                 putColour(*bitmap, px, y, Rgb{in[0], in[1], in[2]});
@@ -146,16 +143,14 @@ KitStatus statusOf(Outcome outcome) {
     }
 }
 
-KitStatus readJpegHeader(std::string_view, const ImageHandle& file, JpegDecode& decode,
-                         Bitmap& bitmap) {
+KitStatus readJpegHeader(std::string_view, const ImageHandle& file, JpegDecode& decode, Bitmap& bitmap) {
     if (file.bytes.size() < 2) return KitStatus::truncated;
     if (file.bytes[0] != 0xFF || file.bytes[1] != 0xD8) return KitStatus::badSignature;
     if (const KitStatus status = statusOf(openJpeg(&decode, file.bytes.data(), file.bytes.size()));
         status != KitStatus::ok)
         return status;
     const JpegLayout& layout = decode.layout;
-    if (const KitStatus size = checkImageSize(layout.width, layout.height, layout.grey ? 8 : 24);
-        size != KitStatus::ok)
+    if (const KitStatus size = checkImageSize(layout.width, layout.height, layout.grey ? 8 : 24); size != KitStatus::ok)
         return size;
     bitmap.width = static_cast<std::int32_t>(layout.width);
     bitmap.height = static_cast<std::int32_t>(layout.height);
@@ -177,15 +172,13 @@ KitStatus readJpegPixels(JpegDecode& decode, const ImageHandle& file, Bitmap& bi
     jpeg_source_mgr& source = *decode.info.src;
     const auto at = reinterpret_cast<std::uintptr_t>(source.next_input_byte);
     const auto start = reinterpret_cast<std::uintptr_t>(decode.source);
-    if (at >= start && at - start <= file.bytes.size())
-        source.next_input_byte = file.bytes.data() + (at - start);
+    if (at >= start && at - start <= file.bytes.size()) source.next_input_byte = file.bytes.data() + (at - start);
     decode.source = file.bytes.data();
     return statusOf(decodeJpeg(&decode, &bitmap));
 }
 
 } // namespace
 
-extern const FormatCodec kJpegCodec =
-    readerCodec<JpegDecode, &readJpegHeader, &readJpegPalette, &readJpegPixels>();
+extern const FormatCodec kJpegCodec = readerCodec<JpegDecode, &readJpegHeader, &readJpegPalette, &readJpegPixels>();
 
 } // namespace quillon::kit

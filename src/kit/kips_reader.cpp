@@ -30,18 +30,15 @@ std::string companionNameFor(std::string_view imageName) {
     return std::string(imageName.substr(0, dot + 1)) + "pal";
 }
 
-KitStatus readKipsHeader(std::string_view fileName, const ImageHandle& file, KipsDecode& decode,
-                         Bitmap& bitmap) {
+KitStatus readKipsHeader(std::string_view fileName, const ImageHandle& file, KipsDecode& decode, Bitmap& bitmap) {
     ByteReader in(file.bytes);
     const auto signature = in.bytes(kSignature.size());
     const std::uint16_t height = in.u16le();
     const std::uint16_t width = in.u16le();
     if (in.pastEnd() || file.bytes.size() < kHeaderSize) return KitStatus::truncated;
-    if (!std::equal(signature.begin(), signature.end(), kSignature.begin()))
-        return KitStatus::badSignature;
+    if (!std::equal(signature.begin(), signature.end(), kSignature.begin())) return KitStatus::badSignature;
     if (width == 0 || height == 0) return KitStatus::badHeader;
-    if (const KitStatus size = checkImageSize(width, height, kKipsDepth); size != KitStatus::ok)
-        return size;
+    if (const KitStatus size = checkImageSize(width, height, kKipsDepth); size != KitStatus::ok) return size;
     if (file.bytes.size() - kHeaderSize < std::size_t{width} * height) return KitStatus::truncated;
     bitmap.width = width;
     bitmap.height = height;
@@ -75,7 +72,6 @@ KitStatus readKipsPixels(const KipsDecode&, const ImageHandle& file, Bitmap& bit
 
 } // namespace
 
-extern const FormatCodec kKipsCodec =
-    readerCodec<KipsDecode, &readKipsHeader, &readKipsPalette, &readKipsPixels>();
+extern const FormatCodec kKipsCodec = readerCodec<KipsDecode, &readKipsHeader, &readKipsPalette, &readKipsPixels>();
 
 } // namespace quillon::kit

@@ -14,8 +14,7 @@ constexpr Rgb kWhite{255, 255, 255};
 
 // Entries 0 to `entries` - 1 become greys from black at 0 to white at `maxValue`
 // (entries above it white too); the other entries are left as they are.
-inline void fillGreyRamp(Palette& palette, std::uint32_t maxValue,
-                         std::size_t entries = kPaletteSize) {
+inline void fillGreyRamp(Palette& palette, std::uint32_t maxValue, std::size_t entries = kPaletteSize) {
     for (std::size_t i = 0; i < entries && i < kPaletteSize; ++i) {
         const std::uint8_t grey = scaleSample(static_cast<std::uint32_t>(i), maxValue);
         palette[i] = Rgb{grey, grey, grey};

@@ -84,8 +84,7 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, PcxLayout& pcx) {
     pcx.bytesPerLine = in.u16le();
     if (in.pastEnd()) return KitStatus::truncated;
     if (manufacturer != kManufacturer) return KitStatus::badSignature;
-    if (pcx.version != 0 && pcx.version != 2 && pcx.version != 3 && pcx.version != 4 &&
-        pcx.version != 5)
+    if (pcx.version != 0 && pcx.version != 2 && pcx.version != 3 && pcx.version != 4 && pcx.version != 5)
         return KitStatus::badHeader;
     if (encoding == 0) return KitStatus::unsupportedVariant; // raw data: no ZSoft variant
     if (encoding != kRunLengthEncoding) return KitStatus::badHeader;
@@ -95,8 +94,7 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, PcxLayout& pcx) {
 
     const int bits = pcx.bitsPerPlane;
     const int planes = pcx.planes;
-    if ((bits != 1 && bits != 2 && bits != 4 && bits != 8) || planes < 1 || planes > 4)
-        return KitStatus::badHeader;
+    if ((bits != 1 && bits != 2 && bits != 4 && bits != 8) || planes < 1 || planes > 4) return KitStatus::badHeader;
     if (bits == 1 && planes == 1) {
         pcx.layout = Layout::mono;
         pcx.depth = 1;
@@ -115,11 +113,8 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, PcxLayout& pcx) {
     } else {
         return KitStatus::unsupportedVariant; // several planes of 2 or 4 bits, two of 8
     }
-    if (const KitStatus size = checkImageSize(pcx.width, pcx.height, pcx.depth);
-        size != KitStatus::ok)
-        return size;
-    if (pcx.bytesPerLine * 8 < static_cast<std::uint64_t>(pcx.width) * bits)
-        return KitStatus::badHeader;
+    if (const KitStatus size = checkImageSize(pcx.width, pcx.height, pcx.depth); size != KitStatus::ok) return size;
+    if (pcx.bytesPerLine * 8 < static_cast<std::uint64_t>(pcx.width) * bits) return KitStatus::badHeader;
 
     pcx.dataEnd = bytes.size();
     if (pcx.layout == Layout::indexed) {
@@ -128,15 +123,13 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, PcxLayout& pcx) {
         if (bytes[pcx.dataEnd] != kEndPaletteMarker) return KitStatus::badData;
     }
     if (pcx.dataEnd < kHeaderSize) return KitStatus::truncated;
-    const std::uint64_t decoded =
-        std::uint64_t{pcx.bytesPerLine} * static_cast<std::uint64_t>(planes * pcx.height);
+    const std::uint64_t decoded = std::uint64_t{pcx.bytesPerLine} * static_cast<std::uint64_t>(planes * pcx.height);
     if (mostDecodedFrom(pcx.dataEnd - kHeaderSize) < decoded) return KitStatus::truncated;
     return KitStatus::ok;
 }
 
 KitStatus readPcxHeader(std::string_view, const ImageHandle& file, PcxLayout& pcx, Bitmap& bitmap) {
-    if (const KitStatus status = parseLayout(file.bytes, pcx); status != KitStatus::ok)
-        return status;
+    if (const KitStatus status = parseLayout(file.bytes, pcx); status != KitStatus::ok) return status;
     bitmap.width = static_cast<std::int32_t>(pcx.width);
     bitmap.height = static_cast<std::int32_t>(pcx.height);
     bitmap.bitsPerPixel = pcx.depth;
@@ -200,8 +193,7 @@ class RunLengthBytes {
     int left_ = 0;
 };
 
-void convertLine(const PcxLayout& pcx, std::span<const std::uint8_t> line,
-                 std::span<std::uint8_t> target) {
+void convertLine(const PcxLayout& pcx, std::span<const std::uint8_t> line, std::span<std::uint8_t> target) {
     const auto width = static_cast<std::int32_t>(pcx.width);
     const std::size_t perLine = pcx.bytesPerLine;
     switch (pcx.layout) {
@@ -212,8 +204,7 @@ void convertLine(const PcxLayout& pcx, std::span<const std::uint8_t> line,
         for (std::int32_t x = 0; x < width; ++x) {
             unsigned index = 0;
             for (int p = 0; p < pcx.planes; ++p)
-                index |= bitAt(line.subspan(p * perLine, perLine), static_cast<std::size_t>(x))
-                         << p;
+                index |= bitAt(line.subspan(p * perLine, perLine), static_cast<std::size_t>(x)) << p;
             putIndex(target, x, 4, index);
         }
         break;
@@ -249,7 +240,6 @@ KitStatus readPcxPixels(const PcxLayout& pcx, const ImageHandle& file, Bitmap& b
 
 } // namespace
 
-extern const FormatCodec kPcxCodec =
-    readerCodec<PcxLayout, &readPcxHeader, &readPcxPalette, &readPcxPixels>();
+extern const FormatCodec kPcxCodec = readerCodec<PcxLayout, &readPcxHeader, &readPcxPalette, &readPcxPixels>();
 
 } // namespace quillon::kit

@@ -10,10 +10,8 @@ namespace {
 constexpr int kColourDepth = 24;
 constexpr std::size_t kSamples = 3;
 
-KitStatus readPixmapHeader(std::string_view, const ImageHandle& file, PnmHeader& header,
-                           Bitmap& bitmap) {
-    if (const KitStatus status = readPnmHeader(file.bytes, '6', kSamples, header);
-        status != KitStatus::ok)
+KitStatus readPixmapHeader(std::string_view, const ImageHandle& file, PnmHeader& header, Bitmap& bitmap) {
+    if (const KitStatus status = readPnmHeader(file.bytes, '6', kSamples, header); status != KitStatus::ok)
         return status;
     bitmap.width = static_cast<std::int32_t>(header.width);
     bitmap.height = static_cast<std::int32_t>(header.height);
@@ -26,8 +24,7 @@ KitStatus readPixmapPixels(const PnmHeader& header, const ImageHandle& file, Bit
     const std::size_t rowBytes = std::size_t{header.width} * kSamples;
     const std::uint32_t maxValue = header.maxValue;
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
-        const auto source = file.bytes.subspan(
-            header.dataOffset + static_cast<std::size_t>(top) * rowBytes, rowBytes);
+        const auto source = file.bytes.subspan(header.dataOffset + static_cast<std::size_t>(top) * rowBytes, rowBytes);
         const auto target = rowFromTop(bitmap, top);
         for (std::size_t x = 0; x < rowBytes; x += kSamples) {
             target[x] = scaleSample(source[x + 2], maxValue);     // blue
@@ -40,7 +37,6 @@ KitStatus readPixmapPixels(const PnmHeader& header, const ImageHandle& file, Bit
 
 } // namespace
 
-extern const FormatCodec kPixmapCodec =
-    readerCodec<PnmHeader, &readPixmapHeader, nullptr, &readPixmapPixels>();
+extern const FormatCodec kPixmapCodec = readerCodec<PnmHeader, &readPixmapHeader, nullptr, &readPixmapPixels>();
 
 } // namespace quillon::kit

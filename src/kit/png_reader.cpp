@@ -53,18 +53,14 @@ struct PngLayout {
     int paletteEntries = 0;
     png_color palette[PNG_MAX_PALETTE_LENGTH];
     png_byte paletteAlpha[PNG_MAX_PALETTE_LENGTH];
-    std::size_t rowBytes() const {
-        return std::size_t{width} * static_cast<std::size_t>(channels * sampleBytes);
-    }
+    std::size_t rowBytes() const { return std::size_t{width} * static_cast<std::size_t>(channels * sampleBytes); }
 };
 
 png_structp createReader(MemoryInput* input) {
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &jumpOnError, &ignoreWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &jumpOnError, &ignoreWarning);
     if (png == nullptr) return nullptr;
     png_set_read_fn(png, input, &readFromMemory);
-    png_set_user_limits(png, static_cast<png_uint_32>(kMaxDimension),
-                        static_cast<png_uint_32>(kMaxDimension));
+    png_set_user_limits(png, static_cast<png_uint_32>(kMaxDimension), static_cast<png_uint_32>(kMaxDimension));
     return png;
 }
 
@@ -109,8 +105,8 @@ int inspectPng(PngDecode* decode) {
     if (info == nullptr || setjmp(png_jmpbuf(png))) return 1;
     png_read_info(png, info);
     int interlace = 0;
-    png_get_IHDR(png, info, &layout->width, &layout->height, &layout->bitDepth, &layout->colourType,
-                 &interlace, nullptr, nullptr);
+    png_get_IHDR(png, info, &layout->width, &layout->height, &layout->bitDepth, &layout->colourType, &interlace,
+                 nullptr, nullptr);
     layout->hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     if (layout->colourType == PNG_COLOR_TYPE_PALETTE) {
         png_colorp colours = nullptr;
@@ -121,10 +117,8 @@ int inspectPng(PngDecode* decode) {
         std::memset(layout->paletteAlpha, 0xFF, sizeof layout->paletteAlpha);
         png_bytep alpha = nullptr;
         int alphaCount = 0;
-        if (layout->hasTransparency && png_get_tRNS(png, info, &alpha, &alphaCount, nullptr) != 0 &&
-            alpha != nullptr)
-            std::memcpy(layout->paletteAlpha, alpha,
-                        static_cast<std::size_t>(alphaCount < count ? alphaCount : count));
+        if (layout->hasTransparency && png_get_tRNS(png, info, &alpha, &alphaCount, nullptr) != 0 && alpha != nullptr)
+            std::memcpy(layout->paletteAlpha, alpha, static_cast<std::size_t>(alphaCount < count ? alphaCount : count));
     }
     requestTransforms(png, info, *layout);
     png_read_update_info(png, info);
@@ -146,20 +140,17 @@ int decodePng(PngDecode* decode, png_bytepp rows) {
 
 int depthOf(const PngLayout& layout) {
     if (layout.colourType == PNG_COLOR_TYPE_PALETTE) return indexDepthFor(1u << layout.bitDepth);
-    const bool grey =
-        layout.colourType == PNG_COLOR_TYPE_GRAY || layout.colourType == PNG_COLOR_TYPE_GRAY_ALPHA;
+    const bool grey = layout.colourType == PNG_COLOR_TYPE_GRAY || layout.colourType == PNG_COLOR_TYPE_GRAY_ALPHA;
     return grey ? 8 : 24;
 }
 
-KitStatus readPngHeader(std::string_view, const ImageHandle& file, PngDecode& decode,
-                        Bitmap& bitmap) {
+KitStatus readPngHeader(std::string_view, const ImageHandle& file, PngDecode& decode, Bitmap& bitmap) {
     if (file.bytes.size() < 8 || png_sig_cmp(file.bytes.data(), 0, 8) != 0)
         return file.bytes.size() < 8 ? KitStatus::truncated : KitStatus::badSignature;
     decode.input = MemoryInput{file.bytes.data(), file.bytes.size(), 0};
     if (inspectPng(&decode) != 0) return KitStatus::badData;
     const PngLayout& layout = decode.layout;
-    if (const KitStatus size = checkImageSize(layout.width, layout.height, depthOf(layout));
-        size != KitStatus::ok)
+    if (const KitStatus size = checkImageSize(layout.width, layout.height, depthOf(layout)); size != KitStatus::ok)
         return size;
     bitmap.width = static_cast<std::int32_t>(layout.width);
     bitmap.height = static_cast<std::int32_t>(layout.height);
@@ -215,9 +206,9 @@ KitStatus readPngPixels(PngDecode& decode, const ImageHandle& file, Bitmap& bitm
             if (channels <= 2) {
                 putIndex(bitmap, px, py, overWhite(sample(0), opacity));
             } else {
-                putColour(bitmap, px, py,
-                          Rgb{overWhite(sample(0), opacity), overWhite(sample(1), opacity),
-                              overWhite(sample(2), opacity)});
+                putColour(
+                    bitmap, px, py,
+                    Rgb{overWhite(sample(0), opacity), overWhite(sample(1), opacity), overWhite(sample(2), opacity)});
             }
         }
     }
@@ -226,7 +217,6 @@ KitStatus readPngPixels(PngDecode& decode, const ImageHandle& file, Bitmap& bitm
 
 } // namespace
 
-extern const FormatCodec kPngCodec =
-    readerCodec<PngDecode, &readPngHeader, &readPngPalette, &readPngPixels>();
+extern const FormatCodec kPngCodec = readerCodec<PngDecode, &readPngHeader, &readPngPalette, &readPngPixels>();
 
 } // namespace quillon::kit

@@ -59,8 +59,7 @@ class HeaderText {
 
 } // namespace
 
-KitStatus readPnmHeader(std::span<const std::uint8_t> bytes, char magicDigit, int samplesPerPixel,
-                        PnmHeader& header) {
+KitStatus readPnmHeader(std::span<const std::uint8_t> bytes, char magicDigit, int samplesPerPixel, PnmHeader& header) {
     ByteReader magic(bytes);
     const std::uint8_t p = magic.u8();
     const std::uint8_t digit = magic.u8();
@@ -76,8 +75,7 @@ KitStatus readPnmHeader(std::span<const std::uint8_t> bytes, char magicDigit, in
     text.advance(1);
     if (header.maxValue == 0 || header.maxValue > kMaxSampleValue) return KitStatus::badHeader;
     if (header.maxValue > kMaxEightBitSample) return KitStatus::unsupportedVariant;
-    if (const KitStatus size = checkImageSize(header.width, header.height, 8 * samplesPerPixel);
-        size != KitStatus::ok)
+    if (const KitStatus size = checkImageSize(header.width, header.height, 8 * samplesPerPixel); size != KitStatus::ok)
         return size;
     header.dataOffset = static_cast<std::uint32_t>(text.position());
     const std::uint64_t needed = std::uint64_t{header.width} * header.height * samplesPerPixel;

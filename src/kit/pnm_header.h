@@ -21,7 +21,6 @@ struct PnmHeader {
 // Reads the header of a file that starts with 'P' and `magicDigit`. Samples of more
 // than 8 bits are refused as unsupportedVariant; the dimensions are checked against
 // the kit's limits and the data against the file's length (`samplesPerPixel` bytes each).
-KitStatus readPnmHeader(std::span<const std::uint8_t> bytes, char magicDigit, int samplesPerPixel,
-                        PnmHeader& header);
+KitStatus readPnmHeader(std::span<const std::uint8_t> bytes, char magicDigit, int samplesPerPixel, PnmHeader& header);
 
 } // namespace quillon::kit

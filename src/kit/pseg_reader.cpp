@@ -94,8 +94,7 @@ KitStatus readFields(std::span<const std::uint8_t> bytes, std::vector<Field>& fi
             data = data.subspan(data[0]);
         }
         if ((flags & kPaddingFlag) != 0) {
-            if (data.empty() || data.back() == 0 || data.back() > data.size())
-                return KitStatus::badData;
+            if (data.empty() || data.back() == 0 || data.back() > data.size()) return KitStatus::badData;
             data = data.first(data.size() - data.back());
         }
         fields.push_back(Field{std::uint32_t{idClass} << 16 | idRest, data});
@@ -157,12 +156,11 @@ KitStatus findImage(const std::vector<Field>& fields, ImImage& image) {
         switch (f.id) {
         case kImageInputDescriptor:
             if (descriptor || f.data.size() < kDescriptorSize) return KitStatus::badHeader;
-            descriptor = {be16(f.data, kSimpleSizeAt), be16(f.data, kSimpleSizeAt + 2),
-                          be16(f.data, kDefaultCellAt), be16(f.data, kDefaultCellAt + 2)};
+            descriptor = {be16(f.data, kSimpleSizeAt), be16(f.data, kSimpleSizeAt + 2), be16(f.data, kDefaultCellAt),
+                          be16(f.data, kDefaultCellAt + 2)};
             break;
         case kImageCellPosition: {
-            if (!descriptor || simple || f.data.size() < kCellPositionSize)
-                return KitStatus::badHeader;
+            if (!descriptor || simple || f.data.size() < kCellPositionSize) return KitStatus::badHeader;
             Cell cell;
             cell.x = be16(f.data, 0);
             cell.y = be16(f.data, 2);
@@ -190,8 +188,7 @@ KitStatus findImage(const std::vector<Field>& fields, ImImage& image) {
                 if (whole.width == 0 || whole.height == 0) return KitStatus::badHeader;
                 image.cells.push_back(std::move(whole));
             }
-            image.cells.back().raster.insert(image.cells.back().raster.end(), f.data.begin(),
-                                             f.data.end());
+            image.cells.back().raster.insert(image.cells.back().raster.end(), f.data.begin(), f.data.end());
             break;
         case kEndImImage:
             ended = true;
@@ -210,8 +207,7 @@ KitStatus findImage(const std::vector<Field>& fields, ImImage& image) {
         image.height = std::max(image.height, cell.y + cell.fillHeight);
         painted += std::int64_t{cell.fillWidth} * cell.fillHeight;
     }
-    if (const KitStatus size = checkImageSize(image.width, image.height, kPsegDepth);
-        size != KitStatus::ok)
+    if (const KitStatus size = checkImageSize(image.width, image.height, kPsegDepth); size != KitStatus::ok)
         return size;
     if (painted > kMaxPaintsPerPixel * image.width * image.height) return KitStatus::tooLarge;
     return KitStatus::ok;
@@ -234,16 +230,15 @@ std::uint32_t bitsAt(std::span<const std::uint8_t> bytes, std::size_t bit, std::
 
 // Copies `count` bits, a byte of the target at a time; the two runs may be of one
 // buffer when they do not overlap.
-void copyBits(std::span<const std::uint8_t> from, std::size_t fromBit, std::span<std::uint8_t> to,
-              std::size_t toBit, std::size_t count) {
+void copyBits(std::span<const std::uint8_t> from, std::size_t fromBit, std::span<std::uint8_t> to, std::size_t toBit,
+              std::size_t count) {
     while (count > 0) {
         const std::uint32_t offset = toBit % 8;
         const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(8 - offset, count));
         const std::uint32_t shift = 8 - offset - chunk;
         const auto mask = static_cast<std::uint8_t>(((1u << chunk) - 1) << shift);
         std::uint8_t& target = to[toBit / 8];
-        target =
-            static_cast<std::uint8_t>((target & ~mask) | (bitsAt(from, fromBit, chunk) << shift));
+        target = static_cast<std::uint8_t>((target & ~mask) | (bitsAt(from, fromBit, chunk) << shift));
         fromBit += chunk;
         toBit += chunk;
         count -= chunk;
@@ -258,8 +253,7 @@ void paint(const Cell& cell, Bitmap& bitmap) {
     const std::size_t left = cell.x;
     for (std::uint32_t dy = 0; dy < cell.fillHeight; ++dy) {
         const auto target = rowFromTop(bitmap, static_cast<std::int32_t>(cell.y + dy));
-        const auto source =
-            std::span<const std::uint8_t>(raster).subspan((dy % cell.height) * rowBytes, rowBytes);
+        const auto source = std::span<const std::uint8_t>(raster).subspan((dy % cell.height) * rowBytes, rowBytes);
         std::size_t done = std::min(cell.width, cell.fillWidth);
         copyBits(source, 0, target, left, done);
         while (done < cell.fillWidth) {
@@ -270,10 +264,8 @@ void paint(const Cell& cell, Bitmap& bitmap) {
     }
 }
 
-KitStatus readPsegHeader(std::string_view, const ImageHandle& file, ImImage& image,
-                         Bitmap& bitmap) {
-    if (const KitStatus status = readImage(file.bytes, image); status != KitStatus::ok)
-        return status;
+KitStatus readPsegHeader(std::string_view, const ImageHandle& file, ImImage& image, Bitmap& bitmap) {
+    if (const KitStatus status = readImage(file.bytes, image); status != KitStatus::ok) return status;
     bitmap.width = static_cast<std::int32_t>(image.width);
     bitmap.height = static_cast<std::int32_t>(image.height);
     bitmap.bitsPerPixel = kPsegDepth;
@@ -293,7 +285,6 @@ KitStatus readPsegPixels(const ImImage& image, const ImageHandle&, Bitmap& bitma
 
 } // namespace
 
-extern const FormatCodec kPsegCodec =
-    readerCodec<ImImage, &readPsegHeader, &readPsegPalette, &readPsegPixels>();
+extern const FormatCodec kPsegCodec = readerCodec<ImImage, &readPsegHeader, &readPsegPalette, &readPsegPixels>();
 
 } // namespace quillon::kit

@@ -14,8 +14,7 @@ namespace quillon::kit {
 
 // ReadHeader(fileName, file, Decode&, Bitmap&) fills the decode and the bitmap's
 // width, height and depth; ReadPalette and ReadPixels take (Decode&, file, Bitmap&).
-template <typename Decode, auto ReadHeader, auto ReadPalette, auto ReadPixels>
-constexpr FormatCodec readerCodec() {
+template <typename Decode, auto ReadHeader, auto ReadPalette, auto ReadPixels> constexpr FormatCodec readerCodec() {
     return FormatCodec{
         [](std::string_view fileName, const ImageHandle& file, Bitmap& bitmap) -> KitStatus {
             return ReadHeader(fileName, file, bitmap.kitHeader.decode.emplace<Decode>(), bitmap);

@@ -45,16 +45,16 @@ constexpr std::uint32_t kModeFlagsMask = 0xFF;
 constexpr std::uint32_t kChannelOrderFlags = 0xF0; // mode flags bits 12-15: other channel orders
 
 // The depth of the screen modes 0 to 49; 0 for the text and teletext modes.
-constexpr std::array<std::uint8_t, 50> kModeDepths = {
-    1, 2, 4, 0, 1, 2, 0, 0, 2, 4, 8, 2, 4, 8, 4, 8, 4, 4, 1, 2, 4, 8, 4, 1, 8,
-    1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 1, 2, 4, 8, 4, 8};
+constexpr std::array<std::uint8_t, 50> kModeDepths = {1, 2, 4, 0, 1, 2, 0, 0, 2, 4, 8, 2, 4, 8, 4, 8, 4,
+                                                      4, 1, 2, 4, 8, 4, 1, 8, 1, 2, 4, 8, 1, 2, 4, 8, 1,
+                                                      2, 4, 8, 1, 2, 4, 8, 1, 2, 4, 1, 2, 4, 8, 4, 8};
 
 // The depth of sprite types 1 to 6; 7 and above (CMYK, packed 24-bit, JPEG, 4:4:4:4,
 // 5:6:5, YCbCr) are not read.
 constexpr std::array<std::uint8_t, 7> kTypeDepths = {0, 1, 2, 4, 8, 16, 32};
 
-constexpr std::array<Rgb, 4> kDefaultFourColours = {Rgb{255, 255, 255}, Rgb{0xBB, 0xBB, 0xBB},
-                                                    Rgb{0x77, 0x77, 0x77}, Rgb{0, 0, 0}};
+constexpr std::array<Rgb, 4> kDefaultFourColours = {Rgb{255, 255, 255}, Rgb{0xBB, 0xBB, 0xBB}, Rgb{0x77, 0x77, 0x77},
+                                                    Rgb{0, 0, 0}};
 constexpr std::array<Rgb, 16> kDefaultSixteenColours = {
     Rgb{0xFF, 0xFF, 0xFF}, Rgb{0xDD, 0xDD, 0xDD}, Rgb{0xBB, 0xBB, 0xBB}, Rgb{0x99, 0x99, 0x99},
     Rgb{0x77, 0x77, 0x77}, Rgb{0x55, 0x55, 0x55}, Rgb{0x33, 0x33, 0x33}, Rgb{0x00, 0x00, 0x00},
@@ -145,12 +145,10 @@ KitStatus readLayout(std::span<const std::uint8_t> bytes, SpriteLayout& layout) 
         next += followingSize;
     }
 
-    if (const KitStatus status = depthOfMode(mode, layout.bitsPerPixel); status != KitStatus::ok)
-        return status;
+    if (const KitStatus status = depthOfMode(mode, layout.bitsPerPixel); status != KitStatus::ok) return status;
     if (wordsMinusOne >= kMaxRowWords || rowsMinusOne >= kMaxRows) return KitStatus::tooLarge;
     const std::uint32_t bits = layout.bitsPerPixel;
-    if (firstBit > kLastBitOfWord || lastBit > kLastBitOfWord || firstBit % bits != 0 ||
-        (lastBit + 1) % bits != 0)
+    if (firstBit > kLastBitOfWord || lastBit > kLastBitOfWord || firstBit % bits != 0 || (lastBit + 1) % bits != 0)
         return KitStatus::badHeader;
     const std::uint32_t words = wordsMinusOne + 1;
     const std::int64_t rowBits = std::int64_t{words} * 32 - firstBit - (kLastBitOfWord - lastBit);
@@ -159,12 +157,10 @@ KitStatus readLayout(std::span<const std::uint8_t> bytes, SpriteLayout& layout) 
     // Control block, palette, image and mask, in this order, inside the sprite.
     const std::uint64_t imageBytes = std::uint64_t{words} * 4 * (rowsMinusOne + 1);
     const std::uint64_t imageEnd = std::uint64_t{imageOffset} + imageBytes;
-    if (imageOffset < kControlBlockSize ||
-        (imageOffset - kControlBlockSize) % kPaletteEntrySize != 0)
+    if (imageOffset < kControlBlockSize || (imageOffset - kControlBlockSize) % kPaletteEntrySize != 0)
         return KitStatus::badHeader;
     if (imageEnd > size) return KitStatus::badHeader;
-    if (maskOffset != imageOffset && (maskOffset < imageEnd || maskOffset > size))
-        return KitStatus::badHeader;
+    if (maskOffset != imageOffset && (maskOffset < imageEnd || maskOffset > size)) return KitStatus::badHeader;
     const std::uint32_t entries = (imageOffset - kControlBlockSize) / kPaletteEntrySize;
     if (entries != 0 && bits <= 8 && entries < entriesNeeded(bits)) return KitStatus::badHeader;
 
@@ -208,10 +204,8 @@ std::uint8_t expandFive(std::uint32_t v) {
     return static_cast<std::uint8_t>((v << 3) | (v >> 2));
 }
 
-KitStatus readSpriteHeader(std::string_view, const ImageHandle& file, SpriteLayout& layout,
-                           Bitmap& bitmap) {
-    if (const KitStatus status = readLayout(file.bytes, layout); status != KitStatus::ok)
-        return status;
+KitStatus readSpriteHeader(std::string_view, const ImageHandle& file, SpriteLayout& layout, Bitmap& bitmap) {
+    if (const KitStatus status = readLayout(file.bytes, layout); status != KitStatus::ok) return status;
     bitmap.width = static_cast<std::int32_t>(layout.width);
     bitmap.height = static_cast<std::int32_t>(layout.height);
     bitmap.bitsPerPixel = outputDepth(layout.bitsPerPixel);
@@ -259,8 +253,7 @@ KitStatus readSpritePixels(const SpriteLayout& layout, const ImageHandle& file, 
     const std::uint32_t bits = layout.bitsPerPixel;
     const std::uint32_t valueMask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
     for (std::uint32_t top = 0; top < layout.height; ++top) {
-        const auto source =
-            file.bytes.subspan(layout.image + std::size_t{top} * layout.rowBytes, layout.rowBytes);
+        const auto source = file.bytes.subspan(layout.image + std::size_t{top} * layout.rowBytes, layout.rowBytes);
         const auto target = rowFromTop(bitmap, static_cast<std::int32_t>(top));
         for (std::uint32_t x = 0; x < layout.width; ++x) {
             const std::size_t bit = layout.firstBit + std::size_t{x} * bits;

@@ -72,19 +72,16 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, TargaLayout& tga) {
 
     // The file has no signature: the type fields stand for one.
     if (mapType > 1) return KitStatus::badSignature;
-    if (imageType == kHuffmanMapped || imageType == kHuffmanQuadtreeMapped)
-        return KitStatus::unsupportedVariant;
+    if (imageType == kHuffmanMapped || imageType == kHuffmanQuadtreeMapped) return KitStatus::unsupportedVariant;
     tga.kind = imageType & ~kRunLengthTypeBit;
     tga.runLength = (imageType & kRunLengthTypeBit) != 0;
-    if (imageType > 11 ||
-        (tga.kind != kColourMapped && tga.kind != kTrueColour && tga.kind != kGrey))
+    if (imageType > 11 || (tga.kind != kColourMapped && tga.kind != kTrueColour && tga.kind != kGrey))
         return imageType == kNoImage ? KitStatus::badHeader : KitStatus::badSignature;
     if ((descriptor & kInterleaveBits) != 0) return KitStatus::unsupportedVariant;
     tga.topDown = (descriptor & kTopOriginBit) != 0;
     tga.rightToLeft = (descriptor & kRightOriginBit) != 0;
 
-    if (mapType == 1 && (tga.mapLength == 0 || !validColourBits(tga.mapEntryBits)))
-        return KitStatus::badHeader;
+    if (mapType == 1 && (tga.mapLength == 0 || !validColourBits(tga.mapEntryBits))) return KitStatus::badHeader;
     if (mapType == 0) tga.mapLength = 0;
     switch (tga.kind) {
     case kColourMapped:
@@ -103,9 +100,7 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, TargaLayout& tga) {
         tga.depth = 8;
         break;
     }
-    if (const KitStatus size = checkImageSize(tga.width, tga.height, tga.depth);
-        size != KitStatus::ok)
-        return size;
+    if (const KitStatus size = checkImageSize(tga.width, tga.height, tga.depth); size != KitStatus::ok) return size;
 
     tga.mapOffset = kHeaderSize + idLength;
     tga.pixelOffset = tga.mapOffset + tga.mapLength * tga.mapEntryBytes();
@@ -121,10 +116,8 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, TargaLayout& tga) {
     return KitStatus::ok;
 }
 
-KitStatus readTargaHeader(std::string_view, const ImageHandle& file, TargaLayout& tga,
-                          Bitmap& bitmap) {
-    if (const KitStatus status = parseLayout(file.bytes, tga); status != KitStatus::ok)
-        return status;
+KitStatus readTargaHeader(std::string_view, const ImageHandle& file, TargaLayout& tga, Bitmap& bitmap) {
+    if (const KitStatus status = parseLayout(file.bytes, tga); status != KitStatus::ok) return status;
     bitmap.width = static_cast<std::int32_t>(tga.width);
     bitmap.height = static_cast<std::int32_t>(tga.height);
     bitmap.bitsPerPixel = tga.depth;
@@ -187,16 +180,14 @@ class PixelPlacer {
 
     bool put(std::uint8_t index, const Rgb& colour) {
         if (done()) return true; // a packet may run past the last pixel
-        if (tga_.kind == kColourMapped &&
-            (index < tga_.mapFirst || index >= tga_.mapFirst + tga_.mapLength))
+        if (tga_.kind == kColourMapped && (index < tga_.mapFirst || index >= tga_.mapFirst + tga_.mapLength))
             return false;
         const auto width = static_cast<std::uint64_t>(tga_.width);
         auto x = static_cast<std::int32_t>(next_ % width);
         const auto stored = static_cast<std::int32_t>(next_ / width);
         ++next_;
         if (tga_.rightToLeft) x = bitmap_.width - 1 - x;
-        const auto row =
-            rowForStored(bitmap_, stored, tga_.topDown ? RowOrder::topDown : RowOrder::bottomUp);
+        const auto row = rowForStored(bitmap_, stored, tga_.topDown ? RowOrder::topDown : RowOrder::bottomUp);
         const auto at = static_cast<std::size_t>(x);
         if (tga_.depth == 8) {
             row[at] = index;

@@ -38,8 +38,8 @@ struct MemoryFile {
 tmsize_t readMemory(thandle_t handle, void* out, tmsize_t length) {
     auto* file = static_cast<MemoryFile*>(handle);
     if (length <= 0 || file->position >= file->bytes.size()) return 0;
-    const std::uint64_t count = std::min<std::uint64_t>(static_cast<std::uint64_t>(length),
-                                                        file->bytes.size() - file->position);
+    const std::uint64_t count =
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(length), file->bytes.size() - file->position);
     std::memcpy(out, file->bytes.data() + file->position, count);
     file->position += count;
     return static_cast<tmsize_t>(count);
@@ -95,8 +95,8 @@ class TiffSession {
         TIFFOpenOptionsSetErrorHandlerExtR(options_, &countMessage, &errors_);
         TIFFOpenOptionsSetWarningHandlerExtR(options_, &ignoreMessage, nullptr);
         // "m": read through the procedures, never mapped.
-        tiff_ = TIFFClientOpenExt("image", "rm", &file_, &readMemory, &refuseWrite, &seekMemory,
-                                  &closeMemory, &sizeOfMemory, &noMapping, &noUnmapping, options_);
+        tiff_ = TIFFClientOpenExt("image", "rm", &file_, &readMemory, &refuseWrite, &seekMemory, &closeMemory,
+                                  &sizeOfMemory, &noMapping, &noUnmapping, options_);
     }
     ~TiffSession() {
         if (tiff_ != nullptr) TIFFClose(tiff_);
@@ -178,8 +178,7 @@ KitStatus checkFirstDirectory(std::span<const std::uint8_t> bytes) {
         const std::uint64_t count = big ? u64() : u32();
         const std::uint64_t valueOffset = big ? u64() : u32();
         if (size == 0 || count > bytes.size() / size || count * size <= inlineBytes) continue;
-        if (valueOffset > bytes.size() || count * size > bytes.size() - valueOffset)
-            return KitStatus::truncated;
+        if (valueOffset > bytes.size() || count * size > bytes.size() - valueOffset) return KitStatus::truncated;
     }
     return in.pastEnd() ? KitStatus::truncated : KitStatus::ok;
 }
@@ -223,8 +222,7 @@ KitStatus describe(TIFF* tiff, Layout& layout) {
     switch (layout.photometric) {
     case PHOTOMETRIC_MINISWHITE:
     case PHOTOMETRIC_MINISBLACK:
-        if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16)
-            return KitStatus::unsupportedVariant;
+        if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16) return KitStatus::unsupportedVariant;
         layout.kind = Kind::grey;
         layout.depth = bits == 1 ? 1 : bits <= 4 ? 4 : 8;
         break;
@@ -243,8 +241,7 @@ KitStatus describe(TIFF* tiff, Layout& layout) {
         [[fallthrough]];
     default: {
         char reason[1024];
-        if (layout.photometric == PHOTOMETRIC_RGB && (bits == 8 || bits == 16) &&
-            layout.samplesPerPixel >= 3) {
+        if (layout.photometric == PHOTOMETRIC_RGB && (bits == 8 || bits == 16) && layout.samplesPerPixel >= 3) {
             layout.kind = Kind::rgb;
         } else if (TIFFRGBAImageOK(tiff, reason)) {
             layout.kind = Kind::converted;
@@ -263,15 +260,12 @@ struct TiffDecode {
     Layout layout;
 };
 
-KitStatus readTiffHeader(std::string_view, const ImageHandle& file, TiffDecode& decode,
-                         Bitmap& bitmap) {
-    if (const KitStatus status = checkFirstDirectory(file.bytes); status != KitStatus::ok)
-        return status;
+KitStatus readTiffHeader(std::string_view, const ImageHandle& file, TiffDecode& decode, Bitmap& bitmap) {
+    if (const KitStatus status = checkFirstDirectory(file.bytes); status != KitStatus::ok) return status;
     decode.session.open(file.bytes);
     if (decode.session.tiff() == nullptr) return KitStatus::badHeader;
     Layout& layout = decode.layout;
-    if (const KitStatus status = describe(decode.session.tiff(), layout); status != KitStatus::ok)
-        return status;
+    if (const KitStatus status = describe(decode.session.tiff(), layout); status != KitStatus::ok) return status;
     bitmap.width = static_cast<std::int32_t>(layout.shownWidth());
     bitmap.height = static_cast<std::int32_t>(layout.shownHeight());
     bitmap.bitsPerPixel = layout.depth;
@@ -295,8 +289,7 @@ KitStatus readTiffPalette(TiffDecode& decode, const ImageHandle& file, Bitmap& b
         std::uint16_t* red = nullptr;
         std::uint16_t* green = nullptr;
         std::uint16_t* blue = nullptr;
-        if (!TIFFGetField(session.tiff(), TIFFTAG_COLORMAP, &red, &green, &blue))
-            return KitStatus::badHeader;
+        if (!TIFFGetField(session.tiff(), TIFFTAG_COLORMAP, &red, &green, &blue)) return KitStatus::badHeader;
         // Some writers store 8-bit values in the 16-bit colour map.
         bool eightBit = true;
         for (std::uint32_t i = 0; i < levels; ++i)
@@ -317,8 +310,7 @@ struct Samples {
     std::uint32_t samplesPerUnit = 1; // samples of one pixel in a plane
     std::uint16_t bits = 8;
 
-    std::uint32_t at(std::uint32_t plane, std::uint32_t x, std::uint32_t y,
-                     std::uint32_t sample) const {
+    std::uint32_t at(std::uint32_t plane, std::uint32_t x, std::uint32_t y, std::uint32_t sample) const {
         const std::uint8_t* row = planes[plane].data() + std::size_t{y} * rowBytes;
         const std::uint64_t bit = (std::uint64_t{x} * samplesPerUnit + sample) * bits;
         if (bits == 16) {
@@ -334,8 +326,8 @@ struct Samples {
 
 // Copies `count` rows of `bytes` bytes each from a decoded strip or tile into a plane.
 void copyRows(std::vector<std::uint8_t>& plane, std::size_t planeRowBytes, std::uint32_t firstRow,
-              std::size_t byteOffset, const std::uint8_t* from, std::size_t fromRowBytes,
-              std::uint32_t count, std::size_t bytes) {
+              std::size_t byteOffset, const std::uint8_t* from, std::size_t fromRowBytes, std::uint32_t count,
+              std::size_t bytes) {
     for (std::uint32_t r = 0; r < count; ++r)
         std::memcpy(plane.data() + (std::size_t{firstRow} + r) * planeRowBytes + byteOffset,
                     from + std::size_t{r} * fromRowBytes, bytes);
@@ -345,20 +337,17 @@ void copyRows(std::vector<std::uint8_t>& plane, std::size_t planeRowBytes, std::
 KitStatus failedBlock(TIFF* tiff, std::uint32_t block, std::uint64_t fileSize) {
     const std::uint64_t offset = TIFFGetStrileOffset(tiff, block);
     const std::uint64_t count = TIFFGetStrileByteCount(tiff, block);
-    return offset > fileSize || count > fileSize - offset ? KitStatus::truncated
-                                                          : KitStatus::badData;
+    return offset > fileSize || count > fileSize - offset ? KitStatus::truncated : KitStatus::badData;
 }
 
-KitStatus decodePlanes(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded,
-                       std::uint64_t fileSize, Samples& samples) {
+KitStatus decodePlanes(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded, std::uint64_t fileSize,
+                       Samples& samples) {
     samples.bits = layout.bitsPerSample;
     samples.samplesPerUnit = layout.separatePlanes ? 1 : layout.samplesPerPixel;
-    const std::uint64_t rowBits =
-        std::uint64_t{layout.width} * samples.samplesPerUnit * layout.bitsPerSample;
+    const std::uint64_t rowBits = std::uint64_t{layout.width} * samples.samplesPerUnit * layout.bitsPerSample;
     samples.rowBytes = static_cast<std::size_t>((rowBits + 7) / 8);
     const std::uint32_t planes = layout.separatePlanes ? planesNeeded : 1;
-    if (std::uint64_t{samples.rowBytes} * layout.height * planes > kMaxDecodedBytes)
-        return KitStatus::tooLarge;
+    if (std::uint64_t{samples.rowBytes} * layout.height * planes > kMaxDecodedBytes) return KitStatus::tooLarge;
     samples.planes.assign(planes, std::vector<std::uint8_t>(samples.rowBytes * layout.height));
 
     if (TIFFIsTiled(tiff)) {
@@ -368,24 +357,21 @@ KitStatus decodePlanes(TIFF* tiff, const Layout& layout, std::uint32_t planesNee
         TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
         const tmsize_t tileBytes = TIFFTileSize(tiff);
         const tmsize_t tileRowBytes = TIFFTileRowSize(tiff);
-        if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || tileRowBytes <= 0)
-            return KitStatus::badHeader;
+        if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || tileRowBytes <= 0) return KitStatus::badHeader;
         const std::uint64_t unitBits = std::uint64_t{samples.samplesPerUnit} * layout.bitsPerSample;
         if (tileWidth * unitBits % 8 != 0) return KitStatus::badHeader;
         std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileBytes));
         for (std::uint32_t plane = 0; plane < planes; ++plane) {
             for (std::uint32_t y = 0; y < layout.height; y += tileHeight) {
                 for (std::uint32_t x = 0; x < layout.width; x += tileWidth) {
-                    const ttile_t index =
-                        TIFFComputeTile(tiff, x, y, 0, static_cast<std::uint16_t>(plane));
+                    const ttile_t index = TIFFComputeTile(tiff, x, y, 0, static_cast<std::uint16_t>(plane));
                     if (TIFFReadEncodedTile(tiff, index, tile.data(), tileBytes) < 0)
                         return failedBlock(tiff, index, fileSize);
                     const std::size_t offset = static_cast<std::size_t>(x * unitBits / 8);
-                    const std::size_t bytes = std::min<std::size_t>(
-                        static_cast<std::size_t>(tileRowBytes), samples.rowBytes - offset);
+                    const std::size_t bytes =
+                        std::min<std::size_t>(static_cast<std::size_t>(tileRowBytes), samples.rowBytes - offset);
                     copyRows(samples.planes[plane], samples.rowBytes, y, offset, tile.data(),
-                             static_cast<std::size_t>(tileRowBytes),
-                             std::min(tileHeight, layout.height - y), bytes);
+                             static_cast<std::size_t>(tileRowBytes), std::min(tileHeight, layout.height - y), bytes);
                 }
             }
         }
@@ -409,16 +395,15 @@ KitStatus decodePlanes(TIFF* tiff, const Layout& layout, std::uint32_t planesNee
             const tmsize_t got = TIFFReadEncodedStrip(tiff, index, strip.data(), wanted);
             if (got < 0) return failedBlock(tiff, index, fileSize);
             if (got < wanted) return KitStatus::truncated;
-            copyRows(samples.planes[plane], samples.rowBytes, firstRow, 0, strip.data(),
-                     samples.rowBytes, rows, samples.rowBytes);
+            copyRows(samples.planes[plane], samples.rowBytes, firstRow, 0, strip.data(), samples.rowBytes, rows,
+                     samples.rowBytes);
         }
     }
     return KitStatus::ok;
 }
 
 // Where a stored pixel appears in the picture the orientation tag describes.
-void place(const Layout& layout, std::uint32_t x, std::uint32_t y, std::int32_t& shownX,
-           std::int32_t& shownY) {
+void place(const Layout& layout, std::uint32_t x, std::uint32_t y, std::int32_t& shownX, std::int32_t& shownY) {
     const auto w = static_cast<std::int32_t>(layout.width);
     const auto h = static_cast<std::int32_t>(layout.height);
     const auto sx = static_cast<std::int32_t>(x);
@@ -468,8 +453,7 @@ KitStatus readConverted(TIFF* tiff, const Layout& layout, Bitmap& bitmap) {
             std::int32_t shownY = 0;
             place(layout, x, y, shownX, shownY);
             putColour(bitmap, shownX, shownY,
-                      Rgb{static_cast<std::uint8_t>(TIFFGetR(p)),
-                          static_cast<std::uint8_t>(TIFFGetG(p)),
+                      Rgb{static_cast<std::uint8_t>(TIFFGetR(p)), static_cast<std::uint8_t>(TIFFGetG(p)),
                           static_cast<std::uint8_t>(TIFFGetB(p))});
         }
     }
@@ -484,8 +468,7 @@ KitStatus readTiffPixels(TiffDecode& decode, const ImageHandle& file, Bitmap& bi
 
     const bool rgb = layout.kind == Kind::rgb;
     Samples samples;
-    if (const KitStatus status =
-            decodePlanes(session.tiff(), layout, rgb ? 3 : 1, file.bytes.size(), samples);
+    if (const KitStatus status = decodePlanes(session.tiff(), layout, rgb ? 3 : 1, file.bytes.size(), samples);
         status != KitStatus::ok)
         return status;
     if (session.errors() > 0) return KitStatus::badData;
@@ -497,17 +480,14 @@ KitStatus readTiffPixels(TiffDecode& decode, const ImageHandle& file, Bitmap& bi
             if (rgb) {
                 std::uint8_t c[3];
                 for (std::uint32_t i = 0; i < 3; ++i) {
-                    const std::uint32_t v =
-                        layout.separatePlanes ? samples.at(i, x, y, 0) : samples.at(0, x, y, i);
-                    c[i] = layout.bitsPerSample == 16 ? reduceSample16(v)
-                                                      : static_cast<std::uint8_t>(v);
+                    const std::uint32_t v = layout.separatePlanes ? samples.at(i, x, y, 0) : samples.at(0, x, y, i);
+                    c[i] = layout.bitsPerSample == 16 ? reduceSample16(v) : static_cast<std::uint8_t>(v);
                 }
                 putColour(bitmap, shownX, shownY, Rgb{c[0], c[1], c[2]});
             } else {
                 const std::uint32_t v = samples.at(0, x, y, 0);
                 putIndex(bitmap, shownX, shownY,
-                         layout.bitsPerSample == 16 ? reduceSample16(v)
-                                                    : static_cast<std::uint8_t>(v));
+                         layout.bitsPerSample == 16 ? reduceSample16(v) : static_cast<std::uint8_t>(v));
             }
         }
     }
@@ -516,7 +496,6 @@ KitStatus readTiffPixels(TiffDecode& decode, const ImageHandle& file, Bitmap& bi
 
 } // namespace
 
-extern const FormatCodec kTiffCodec =
-    readerCodec<TiffDecode, &readTiffHeader, &readTiffPalette, &readTiffPixels>();
+extern const FormatCodec kTiffCodec = readerCodec<TiffDecode, &readTiffHeader, &readTiffPalette, &readTiffPixels>();
 
 } // namespace quillon::kit

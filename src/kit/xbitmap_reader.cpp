@@ -43,8 +43,7 @@ int hexValue(char c) {
 // and comments skipped.
 class XbmText {
   public:
-    explicit XbmText(std::string_view text, std::size_t position = 0)
-        : text_(text), at_(position) {}
+    explicit XbmText(std::string_view text, std::size_t position = 0) : text_(text), at_(position) {}
 
     std::size_t position() const { return at_; }
 
@@ -106,8 +105,7 @@ class XbmText {
         const std::size_t start = at_;
         std::int64_t value = 0;
         while (at_ < text_.size() && isWordChar(text_[at_])) {
-            const int digit =
-                base == 16 ? hexValue(text_[at_]) : (isDigit(text_[at_]) ? text_[at_] - '0' : -1);
+            const int digit = base == 16 ? hexValue(text_[at_]) : (isDigit(text_[at_]) ? text_[at_] - '0' : -1);
             if (digit < 0 || at_ - start >= kMaxNumberDigits) return std::nullopt;
             value = value * base + digit;
             ++at_;
@@ -147,8 +145,7 @@ KitStatus readLayout(std::string_view source, XbmLayout& layout) {
     while (word == "#define") {
         const std::string_view name = text.word();
         const std::optional<std::int64_t> value = text.number();
-        if (name.empty() || !value)
-            return text.atEnd() ? KitStatus::truncated : KitStatus::badHeader;
+        if (name.empty() || !value) return text.atEnd() ? KitStatus::truncated : KitStatus::badHeader;
         if (endsWith(name, "_width") || name == "width") layout.width = *value;
         if (endsWith(name, "_height") || name == "height") layout.height = *value;
         word = text.word();
@@ -167,8 +164,7 @@ KitStatus readLayout(std::string_view source, XbmLayout& layout) {
     const bool declared = !text.word().empty() && text.punctuation('[') && text.punctuation(']') &&
                           text.punctuation('=') && text.punctuation('{');
     if (!declared) return text.atEnd() ? KitStatus::truncated : KitStatus::badHeader;
-    if (const KitStatus size = checkImageSize(layout.width, layout.height, kXbmDepth);
-        size != KitStatus::ok)
+    if (const KitStatus size = checkImageSize(layout.width, layout.height, kXbmDepth); size != KitStatus::ok)
         return size;
     layout.dataStart = text.position();
     return KitStatus::ok;
@@ -180,8 +176,7 @@ std::size_t unitsPerRow(const XbmLayout& layout) {
 
 // Reads every number of the array, handing each to `take` with its position, and checks
 // that exactly the image's numbers are there, ended by "};".
-template <typename Take>
-KitStatus readNumbers(std::string_view source, const XbmLayout& layout, Take take) {
+template <typename Take> KitStatus readNumbers(std::string_view source, const XbmLayout& layout, Take take) {
     const std::size_t expected = unitsPerRow(layout) * static_cast<std::size_t>(layout.height);
     const std::int64_t largest = (std::int64_t{1} << layout.unitBits) - 1;
     XbmText text(source, layout.dataStart);
@@ -204,15 +199,11 @@ KitStatus readNumbers(std::string_view source, const XbmLayout& layout, Take tak
 
 // The whole array is read here, so that a damaged one is refused before any buffer is
 // made for it. The numbers are kept as they come: they take no more room than their text.
-KitStatus readXbmHeader(std::string_view, const ImageHandle& file, XbmLayout& layout,
-                        Bitmap& bitmap) {
-    if (const KitStatus status = readLayout(textOf(file), layout); status != KitStatus::ok)
-        return status;
-    if (const KitStatus status =
-            readNumbers(textOf(file), layout,
-                        [&](std::size_t, std::uint32_t value) {
-                            layout.units.push_back(static_cast<std::uint16_t>(value));
-                        });
+KitStatus readXbmHeader(std::string_view, const ImageHandle& file, XbmLayout& layout, Bitmap& bitmap) {
+    if (const KitStatus status = readLayout(textOf(file), layout); status != KitStatus::ok) return status;
+    if (const KitStatus status = readNumbers(
+            textOf(file), layout,
+            [&](std::size_t, std::uint32_t value) { layout.units.push_back(static_cast<std::uint16_t>(value)); });
         status != KitStatus::ok)
         return status;
     bitmap.width = static_cast<std::int32_t>(layout.width);
@@ -234,8 +225,7 @@ KitStatus readXbmPixels(const XbmLayout& layout, const ImageHandle&, Bitmap& bit
         for (std::uint32_t bit = 0; bit < layout.unitBits; ++bit) {
             const std::size_t x = firstX + bit;
             if (x >= static_cast<std::size_t>(bitmap.width)) break;
-            putIndex(target, static_cast<std::int32_t>(x), kXbmDepth,
-                     (layout.units[index] >> bit) & 1u);
+            putIndex(target, static_cast<std::int32_t>(x), kXbmDepth, (layout.units[index] >> bit) & 1u);
         }
     }
     return KitStatus::ok;
@@ -243,7 +233,6 @@ KitStatus readXbmPixels(const XbmLayout& layout, const ImageHandle&, Bitmap& bit
 
 } // namespace
 
-extern const FormatCodec kXBitmapCodec =
-    readerCodec<XbmLayout, &readXbmHeader, &readXbmPalette, &readXbmPixels>();
+extern const FormatCodec kXBitmapCodec = readerCodec<XbmLayout, &readXbmHeader, &readXbmPalette, &readXbmPixels>();
 
 } // namespace quillon::kit

@@ -38,10 +38,8 @@ constexpr ChromaTable kGreenFromU = chromaTable(-2715);
 constexpr ChromaTable kGreenFromV = chromaTable(-5751);
 constexpr ChromaTable kRedFromV = chromaTable(11275);
 
-static_assert(kBlueFromU[2] == 5 && kGreenFromU[2] == -1,
-              "U = 4 adds 5 to blue and takes 1 from green");
-static_assert(kGreenFromV[64] == 73 && kRedFromV[64] == -144,
-              "V = -128 adds 73 to green, takes 144 from red");
+static_assert(kBlueFromU[2] == 5 && kGreenFromU[2] == -1, "U = 4 adds 5 to blue and takes 1 from green");
+static_assert(kGreenFromV[64] == 73 && kRedFromV[64] == -144, "V = -128 adds 73 to green, takes 144 from red");
 
 constexpr std::uint8_t clampToByte(int value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
@@ -56,15 +54,13 @@ struct YuvDecode {};
 
 KitStatus readYuvHeader(std::string_view, const ImageHandle& file, YuvDecode&, Bitmap& bitmap) {
     if (file.bytes.size() < kHeaderSize) return KitStatus::truncated;
-    if (!std::equal(kSignature.begin(), kSignature.end(), file.bytes.begin()))
-        return KitStatus::badSignature;
+    if (!std::equal(kSignature.begin(), kSignature.end(), file.bytes.begin())) return KitStatus::badSignature;
     ByteReader in(file.bytes, kWidthOffset);
     const std::uint16_t width = in.u16le();
     const std::uint16_t height = in.u16le();
     if (width % kGroupPixels != 0) return KitStatus::widthNotMultipleOf4;
     if (width == 0 || height == 0) return KitStatus::badHeader;
-    if (const KitStatus size = checkImageSize(width, height, kYuvDepth); size != KitStatus::ok)
-        return size;
+    if (const KitStatus size = checkImageSize(width, height, kYuvDepth); size != KitStatus::ok) return size;
     const std::size_t rowBytes = std::size_t{width} / kGroupPixels * kGroupBytes;
     if (file.bytes.size() - kHeaderSize < rowBytes * height) return KitStatus::truncated;
     bitmap.width = width;
@@ -81,12 +77,12 @@ void decodeGroup(std::span<const std::uint8_t> p, std::span<std::uint8_t> target
         ((p[2] & 0x0F) << 3) | (p[5] >> 5),
         p[4] >> 1,
     };
-    const auto u = static_cast<std::size_t>(
-        (bit(p[1], 7) << 6) | (bit(p[1], 6) << 5) | (bit(p[0], 3) << 4) | (bit(p[0], 2) << 3) |
-        (bit(p[2], 7) << 2) | (bit(p[2], 6) << 1) | bit(p[5], 3));
-    const auto v = static_cast<std::size_t>(
-        (bit(p[1], 5) << 6) | (bit(p[1], 4) << 5) | (bit(p[0], 1) << 4) | (bit(p[0], 0) << 3) |
-        (bit(p[2], 5) << 2) | (bit(p[2], 4) << 1) | bit(p[5], 1));
+    const auto u =
+        static_cast<std::size_t>((bit(p[1], 7) << 6) | (bit(p[1], 6) << 5) | (bit(p[0], 3) << 4) | (bit(p[0], 2) << 3) |
+                                 (bit(p[2], 7) << 2) | (bit(p[2], 6) << 1) | bit(p[5], 3));
+    const auto v =
+        static_cast<std::size_t>((bit(p[1], 5) << 6) | (bit(p[1], 4) << 5) | (bit(p[0], 1) << 4) | (bit(p[0], 0) << 3) |
+                                 (bit(p[2], 5) << 2) | (bit(p[2], 4) << 1) | bit(p[5], 1));
     for (int i = 0; i < kGroupPixels; ++i) {
         const int luma = lumaSeven[i] << 1;
         const std::size_t at = static_cast<std::size_t>(i) * 3;
@@ -101,12 +97,10 @@ KitStatus readYuvPixels(const YuvDecode&, const ImageHandle& file, Bitmap& bitma
     const std::size_t groups = static_cast<std::size_t>(bitmap.width / kGroupPixels);
     const std::size_t rowBytes = groups * kGroupBytes;
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
-        const auto source =
-            file.bytes.subspan(kHeaderSize + static_cast<std::size_t>(top) * rowBytes, rowBytes);
+        const auto source = file.bytes.subspan(kHeaderSize + static_cast<std::size_t>(top) * rowBytes, rowBytes);
         const auto target = rowFromTop(bitmap, top);
         for (std::size_t g = 0; g < groups; ++g)
-            decodeGroup(source.subspan(g * kGroupBytes, kGroupBytes),
-                        target.subspan(g * kGroupPixels * 3));
+            decodeGroup(source.subspan(g * kGroupBytes, kGroupBytes), target.subspan(g * kGroupPixels * 3));
     }
     return KitStatus::ok;
 }

@@ -26,7 +26,8 @@ template <typename... Values> constexpr bool formatTakes(const char* format) {
         if (*at != '%') continue;
         ++at;
         if (*at == '%') continue;
-        while (*at == '-' || *at == '.' || (*at >= '0' && *at <= '9')) ++at;
+        while (*at == '-' || *at == '.' || (*at >= '0' && *at <= '9'))
+            ++at;
         if (next == count || !checks[next](*at)) return false;
         ++next;
     }

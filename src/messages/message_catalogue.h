@@ -14,19 +14,18 @@ inline constexpr Message<const char*> kCannotOpenInput{"ERROR: Cannot open input
 inline constexpr Message<const char*> kOutputIsAnInput{"ERROR: Output file %s is an input file\n"};
 inline constexpr Message<const char*> kCannotCreateOutput{"ERROR: Cannot create output file %s\n"};
 inline constexpr Message<const char*> kCannotWriteOutput{"ERROR: Cannot write output file %s\n"};
-inline constexpr Message<> kUsage{
-    "quillon - converts a web of local HTML pages into one OS/2 IPF source file\n"
-    "See README.md in the quillon source tree for documentation and contact.\n"
-    "\n"
-    "HTML to IPF compiler for OS/2, Version 1.3.\n"
-    "Translates HTML sources into one IPF file \n"
-    "USAGE: quillon {<infile> | /MAP:<mapfile> } { /OUT:<outfile> }\n"
-    "Example:\n"
-    "\tquillon hello.htm\n"
-    "Reads hello.htm and creates hello.ipf \n"
-    "Example:\n"
-    "\tquillon hello.htm /OUT:c:\\test.ipf\n"
-    "Reads hello.htm and creates test.ipf in the root of drive c:\n\n"};
+inline constexpr Message<> kUsage{"quillon - converts a web of local HTML pages into one OS/2 IPF source file\n"
+                                  "See README.md in the quillon source tree for documentation and contact.\n"
+                                  "\n"
+                                  "HTML to IPF compiler for OS/2, Version 1.3.\n"
+                                  "Translates HTML sources into one IPF file \n"
+                                  "USAGE: quillon {<infile> | /MAP:<mapfile> } { /OUT:<outfile> }\n"
+                                  "Example:\n"
+                                  "\tquillon hello.htm\n"
+                                  "Reads hello.htm and creates hello.ipf \n"
+                                  "Example:\n"
+                                  "\tquillon hello.htm /OUT:c:\\test.ipf\n"
+                                  "Reads hello.htm and creates test.ipf in the root of drive c:\n\n"};
 
 // The file queue.
 inline constexpr Message<const char*> kPageTakenUp{"%s\n"};
@@ -86,8 +85,7 @@ inline constexpr Message<int> kTooManyColumns{"warning: Table with %d columns, o
 // Text styles: a refused opening, a closing tag without its opening, a style left
 // open at the end of the page (with the line it was opened on).
 inline constexpr PageMessage<> kItalicRefused{"%s (%d) warning: <B><I> Constuction not supported. Only Bold is set\n"};
-inline constexpr PageMessage<> kBoldRefused{
-    "%s (%d) warning: <I><B> Construction not supported. Only Italic is set\n"};
+inline constexpr PageMessage<> kBoldRefused{"%s (%d) warning: <I><B> Construction not supported. Only Italic is set\n"};
 inline constexpr PageMessage<> kStrayItalicEnd{"%s (%d) warning: found </I> while no <I> was defined \n"};
 inline constexpr PageMessage<> kStrayBigEnd{"%s (%d) warning: found </BIG> while no <BIG> was defined \n"};
 inline constexpr PageMessage<> kStrayTeletypeEnd{"%s (%d) warning: found </TT> while no <TT> was defined \n"};
@@ -115,8 +113,7 @@ inline constexpr PageMessage<> kAppletNotSupported{
 
 // Images and image maps.
 inline constexpr PageMessage<> kImageWithoutSource{"%s (%d) ERROR: IMG tag without a readable SRC\n"};
-inline constexpr PageMessage<const char*> kImageNameNotSupported{
-    "%s (%d) ERROR: Image file name not supported [%s]\n"};
+inline constexpr PageMessage<const char*> kImageNameNotSupported{"%s (%d) ERROR: Image file name not supported [%s]\n"};
 inline constexpr PageMessage<const char*> kImageCannotBeOpened{"%s (%d) ERROR: Image file cannot be opened [%s]\n"};
 inline constexpr PageMessage<const char*, const char*> kConvertingImage{"%s (%d) Convert [%s]---->[%s] \n"};
 inline constexpr PageMessage<const char*> kImageUnknownFormat{"%s (%d) ERROR: Image file unknown format [%s]\n"};

@@ -23,7 +23,8 @@ constexpr PageEndStep kPageEndSteps[] = {
 } // namespace
 
 void runEndOfDocumentChecks(ConversionState& state) {
-    for (const PageEndStep step : kPageEndSteps) step(state);
+    for (const PageEndStep step : kPageEndSteps)
+        step(state);
 }
 
 } // namespace quillon

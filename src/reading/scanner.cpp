@@ -26,7 +26,9 @@ void writeChar(ConversionState& state, int c) {
     writeIpf(state, std::string_view(&byte, 1), false);
 }
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
 
 // Writes entity output unless the title text is being suppressed.
 void writeEntityText(ConversionState& state, std::string_view text) {
@@ -77,15 +79,18 @@ using ByteClasses = std::array<ByteClass, 256>;
 
 constexpr ByteClasses makeByteClasses(bool decoding) {
     ByteClasses classes{};
-    for (int byte = 0x21; byte < 0x100; ++byte) classes[byte] = ByteClass::Ordinary;
+    for (int byte = 0x21; byte < 0x100; ++byte)
+        classes[byte] = ByteClass::Ordinary;
     classes[' '] = ByteClass::Blank;
     classes['<'] = ByteClass::Special;
     classes['&'] = ByteClass::Special;
     classes[0x7F] = ByteClass::Special;
     classes[kNoBreakSpace] = ByteClass::Special;
-    for (const IpfSymbol& row : kIpfSymbolTable) classes[row.character] = ByteClass::Reserved;
+    for (const IpfSymbol& row : kIpfSymbolTable)
+        classes[row.character] = ByteClass::Reserved;
     if (decoding)
-        for (int byte = 0x80; byte < 0x100; ++byte) classes[byte] = ByteClass::Special;
+        for (int byte = 0x80; byte < 0x100; ++byte)
+            classes[byte] = ByteClass::Special;
     return classes;
 }
 
@@ -108,7 +113,8 @@ bool writeTextRun(ConversionState& state) {
     while (taken < bytes.size()) {
         // A stretch of ordinary bytes is copied in one piece.
         std::size_t end = taken;
-        while (end < bytes.size() && classes[static_cast<std::uint8_t>(bytes[end])] == ByteClass::Ordinary) ++end;
+        while (end < bytes.size() && classes[static_cast<std::uint8_t>(bytes[end])] == ByteClass::Ordinary)
+            ++end;
         if (end > taken) {
             run.append(bytes.data() + taken, end - taken);
             column += static_cast<std::uint32_t>(end - taken);
@@ -149,7 +155,8 @@ void startPage(ConversionState& state) {
     state.pageEncoding = decision.encoding;
     state.invalidSequenceReported = false;
     if (decision.byteOrderMark)
-        for (int i = 0; i < 3; ++i) state.currentInput->get();
+        for (int i = 0; i < 3; ++i)
+            state.currentInput->get();
     if (decision.declaredUnknown)
         report(state.console, messages::kUnknownCharset, state.currentFileName().c_str(), decision.declarationLine,
                decision.unknownLabel.c_str());

@@ -19,13 +19,15 @@ namespace {
 // No name is in two rows, so the order of the families decides nothing but how soon
 // a lookup ends; the commonest tags come first.
 constexpr TagFamily kTagFamilies[] = {
-    textBlockTags, anchorTags,       listTags,    textStyleTags, tableTags,
+    textBlockTags,    anchorTags,  listTags,     textStyleTags, tableTags,
     panelHeadingTags, artworkTags, imageMapTags, ignoredTags,
 };
 
 } // namespace
 
-std::span<const TagFamily> tagFamilies() { return kTagFamilies; }
+std::span<const TagFamily> tagFamilies() {
+    return kTagFamilies;
+}
 
 const TagRow* findTag(std::span<const TagRow> rows, std::string_view name) {
     if (name.empty()) return nullptr;

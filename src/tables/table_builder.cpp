@@ -31,13 +31,15 @@ void TableCell::appendText(std::string_view text, bool markup, Console& console)
 
 int TableBuilder::columnCount() const {
     int count = 0;
-    for (const TableRow& row : rows_) count = std::max(count, row.cellCount());
+    for (const TableRow& row : rows_)
+        count = std::max(count, row.cellCount());
     return count;
 }
 
 int TableBuilder::columnWidth(std::size_t position) const {
     int width = 0;
-    for (const TableRow& row : rows_) width = std::max(width, row.cellWidth(position));
+    for (const TableRow& row : rows_)
+        width = std::max(width, row.cellWidth(position));
     return std::min(width, kMaxColumnWidth);
 }
 
@@ -100,11 +102,13 @@ void TableBuilder::writeImageTable(OutputSink& out) const {
             continue;
         }
         if (first) {
-            for (const TableCell& cell : cells) put(out, cell.text());
+            for (const TableCell& cell : cells)
+                put(out, cell.text());
         } else {
             put(out, cells[0].text());
             put(out, "     ");
-            for (std::size_t i = 1; i < cells.size(); ++i) put(out, cells[i].text());
+            for (std::size_t i = 1; i < cells.size(); ++i)
+                put(out, cells[i].text());
         }
         put(out, kLineBreak);
         first = false;

@@ -19,7 +19,7 @@ constexpr int kMaxColumnWidth = 40;
 constexpr std::size_t kMaxTableColumns = 100;
 
 class TableCell {
-public:
+  public:
     // Appends captured text; text written as markup takes no width. Refuses (with
     // its message) a text that would bring the cell to its limit.
     void appendText(std::string_view text, bool markup, Console& console);
@@ -28,31 +28,29 @@ public:
     int contentLength() const { return contentLength_; }
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::int32_t contentLength_ = 0;
     std::string text_;
 };
 
 class TableRow {
-public:
+  public:
     void addCell() { cells_.emplace_back(); }
     bool hasCurrentCell() const { return !cells_.empty(); }
     TableCell& currentCell() { return cells_.back(); }
     int cellCount() const { return static_cast<int>(cells_.size()); }
     // The display width of the cell at `position`, 0 when the row has none there.
-    int cellWidth(std::size_t position) const {
-        return position < cells_.size() ? cells_[position].displayWidth() : 0;
-    }
+    int cellWidth(std::size_t position) const { return position < cells_.size() ? cells_[position].displayWidth() : 0; }
     // A first cell holding artwork and a second cell.
     bool hasImagePair() const { return cells_.size() >= 2 && cells_[0].hasArtwork(); }
     const std::vector<TableCell>& cells() const { return cells_; }
 
-private:
+  private:
     std::vector<TableCell> cells_;
 };
 
 class TableBuilder {
-public:
+  public:
     void addRow() { rows_.emplace_back(); }
     void addCell() {
         if (!rows_.empty()) rows_.back().addCell();
@@ -69,7 +67,7 @@ public:
     bool isImageTable() const;
     const std::vector<TableRow>& rows() const { return rows_; }
 
-private:
+  private:
     void writeSingleColumn(OutputSink& out) const;
     void writeDefinitionList(OutputSink& out, Console& console) const;
     void writeImageTable(OutputSink& out) const;

@@ -28,8 +28,7 @@ void reject(ConversionState& state) {
 }
 
 std::string linkTo(int number, bool byId) {
-    return std::string(byId ? "\n:link reftype=hd refid=" : "\n:link reftype=hd res=") +
-           std::to_string(number) + ".";
+    return std::string(byId ? "\n:link reftype=hd refid=" : "\n:link reftype=hd res=") + std::to_string(number) + ".";
 }
 
 // Launch data cannot end its attribute or carry bytes the compiler misreads: a quote
@@ -52,16 +51,15 @@ std::string launchData(std::string_view address) {
 // Anchor names written as heading text are decoded and go through the IPF symbols
 // like page text.
 std::string anchorHeading(const ConversionState& state, int number, std::string_view name) {
-    return ":h2 res=" + std::to_string(number) + "." + ipfTextOfBytes(name, state.pageEncoding) +
-           "\n";
+    return ":h2 res=" + std::to_string(number) + "." + ipfTextOfBytes(name, state.pageEncoding) + "\n";
 }
 
 // HREF="#name": an anchor in the run's one anchor name space.
 void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     const std::string_view name = href.value.substr(1);
     if (href.status == AttributeStatus::Unclosed && name.empty()) {
-        report(state.console, messages::kHrefNotClosedOrEmpty, state.currentFileName().c_str(),
-               state.lineNumber, std::string(href.fromName).c_str());
+        report(state.console, messages::kHrefNotClosedOrEmpty, state.currentFileName().c_str(), state.lineNumber,
+               std::string(href.fromName).c_str());
         reject(state);
         return;
     }
@@ -94,8 +92,8 @@ std::optional<PageName> normaliseFilePart(ConversionState& state, const std::str
 // Writes the link to a page or page#anchor target and records a new entry for it.
 // The entry takes the number of the earlier entry for the same target, if any, else
 // the next number; a page headed with id= is linked with refid=.
-void linkToTarget(ConversionState& state, std::string_view anchor, const PageName& page,
-                  TargetKind kind, std::optional<PageTarget> earlier) {
+void linkToTarget(ConversionState& state, std::string_view anchor, const PageName& page, TargetKind kind,
+                  std::optional<PageTarget> earlier) {
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
     ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName());
     entry.setTargetKind(kind);
@@ -109,8 +107,7 @@ void linkToTarget(ConversionState& state, std::string_view anchor, const PageNam
 void linkToPage(ConversionState& state, const AttributeValue& href) {
     const ReferenceParts reference = splitReference(href);
     std::string path(reference.file);
-    if (!reference.hasAnchor && !reference.closed)
-        report(state.console, messages::kClosingStringFailed);
+    if (!reference.hasAnchor && !reference.closed) report(state.console, messages::kClosingStringFailed);
 
     if (reference.hasAnchor) {
         if (!reference.closed) {
@@ -141,8 +138,7 @@ void linkToPage(ConversionState& state, const AttributeValue& href) {
         reject(state);
         return;
     }
-    linkToTarget(state, "", *page, TargetKind::FileTarget,
-                 state.referenceList.findFileTarget(*page));
+    linkToTarget(state, "", *page, TargetKind::FileTarget, state.referenceList.findFileTarget(*page));
 }
 
 // A NAME anchor: a level-2 panel of its own.
@@ -191,13 +187,12 @@ void followHref(ConversionState& state, const AttributeValue& href) {
             reject(state);
             return;
         }
-        writeMarkup(state, "\n:link reftype=launch object='netscape.exe' data='" +
-                               launchData(value) + "'.");
+        writeMarkup(state, "\n:link reftype=launch object='netscape.exe' data='" + launchData(value) + "'.");
         return;
     }
     if (startsWithIgnoringCase(value, "mailto")) {
-        report(state.console, messages::kMailReference, state.currentFileName().c_str(),
-               state.lineNumber, std::string(href.fromName).c_str());
+        report(state.console, messages::kMailReference, state.currentFileName().c_str(), state.lineNumber,
+               std::string(href.fromName).c_str());
         reject(state);
         return;
     }

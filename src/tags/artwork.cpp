@@ -33,19 +33,16 @@ bool namesABitmap(std::string_view value) {
 }
 
 // The bitmap's path relative to the start directory, spelled as on disk where it exists.
-std::string artworkName(ConversionState& state, const std::string& bitmapPath,
-                        const std::string& bitmapName) {
+std::string artworkName(ConversionState& state, const std::string& bitmapPath, const std::string& bitmapName) {
     const std::optional<std::string> full = state.host.fullPath(state.host.resolve(bitmapPath));
     if (!full) return bitmapName;
-    const std::string relative =
-        std::filesystem::path(*full).lexically_relative(state.host.startDirectory()).string();
+    const std::string relative = std::filesystem::path(*full).lexically_relative(state.host.startDirectory()).string();
     return relative.empty() ? bitmapName : relative;
 }
 
 int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap) {
     if (usemap.status != AttributeStatus::Value) {
-        report(state.console, messages::kUsemapNotUnderstood, state.currentFileName().c_str(),
-               state.lineNumber);
+        report(state.console, messages::kUsemapNotUnderstood, state.currentFileName().c_str(), state.lineNumber);
         return -1;
     }
     const std::string_view mapName = usemap.value;
@@ -53,8 +50,7 @@ int announceMap(ConversionState& state, const TagAttributes& image, const Attrib
         reportNameTooLong(state, mapName);
         return -1;
     }
-    if (state.mapPending)
-        report(state.console, messages::kUsemapNotResolved, state.pendingMapName.c_str());
+    if (state.mapPending) report(state.console, messages::kUsemapNotResolved, state.pendingMapName.c_str());
     state.pendingMapName = mapName;
     state.mapPending = true;
     const AttributeValue width = image.find(Attribute::Width, usemap.end);
@@ -82,21 +78,18 @@ int handleImage(ConversionState& state, std::string& tagText) {
     const TagAttributes image(AttributeTag::Image, tagText);
     const std::optional<std::string> value = sourceValue(image);
     if (!value) {
-        report(state.console, messages::kImageWithoutSource, state.currentFileName().c_str(),
-               state.lineNumber);
+        report(state.console, messages::kImageWithoutSource, state.currentFileName().c_str(), state.lineNumber);
         return -1;
     }
     // A quote in the name would end the artwork attribute.
     if (value->find('\'') != std::string::npos) {
-        report(state.console, messages::kImageNameNotSupported, state.currentFileName().c_str(),
-               state.lineNumber, value->c_str());
+        report(state.console, messages::kImageNameNotSupported, state.currentFileName().c_str(), state.lineNumber,
+               value->c_str());
         return -1;
     }
     const std::string imageName = withHostSeparators(*value);
-    const std::string pageDirectory =
-        state.currentFileName().substr(0, fileNamePartStart(state.currentFileName()));
-    const std::string imagePath =
-        imageName.front() == kSeparator ? imageName : pageDirectory + imageName;
+    const std::string pageDirectory = state.currentFileName().substr(0, fileNamePartStart(state.currentFileName()));
+    const std::string imagePath = imageName.front() == kSeparator ? imageName : pageDirectory + imageName;
     if (imageName.size() > kMaxImageName || !state.host.fullPath(imagePath)) {
         reportNameTooLong(state, imageName);
         return -1;
@@ -104,8 +97,7 @@ int handleImage(ConversionState& state, std::string& tagText) {
     const std::string bitmapName = bitmapNameFor(imageName);
     const std::string bitmapPath = bitmapNameFor(imagePath);
     if (!namesABitmap(imageName)) convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
-    writeIpf(state, ":artwork name='" + artworkName(state, bitmapPath, bitmapName) + "' runin.",
-             true);
+    writeIpf(state, ":artwork name='" + artworkName(state, bitmapPath, bitmapName) + "' runin.", true);
 
     const AttributeValue map = image.find(Attribute::Usemap);
     return map.present() ? announceMap(state, image, map) : 0;

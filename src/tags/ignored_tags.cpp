@@ -56,8 +56,7 @@ int handleFrame(ConversionState& state, std::string& tagText) {
         reportAtLine(state, messages::kFrameSourceWithoutOpenQuote);
         return 0;
     }
-    if (source.status == AttributeStatus::Unclosed)
-        reportAtLine(state, messages::kFrameSourceWithoutCloseQuote);
+    if (source.status == AttributeStatus::Unclosed) reportAtLine(state, messages::kFrameSourceWithoutCloseQuote);
     return 0;
 }
 

@@ -23,11 +23,9 @@ int kitFailure(kit::KitStatus status) {
 
 } // namespace
 
-int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view options,
-               kit::Bitmap& bitmap) {
+int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view options, kit::Bitmap& bitmap) {
     int format = 0;
-    if (const kit::KitStatus status = kit::guessFormat(imagePath, format);
-        status != kit::KitStatus::ok)
+    if (const kit::KitStatus status = kit::guessFormat(imagePath, format); status != kit::KitStatus::ok)
         return kitFailure(status);
     const std::optional<std::string> bytes = files.readBinary(imagePath);
     if (!bytes) return kCannotOpen;
@@ -35,23 +33,19 @@ int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view
     if (const kit::KitStatus status = kit::readHeader(imagePath, file, format, bitmap, options);
         status != kit::KitStatus::ok)
         return kitFailure(status);
-    if (const kit::KitStatus status = kit::readPalette(file, format, bitmap);
-        status != kit::KitStatus::ok)
+    if (const kit::KitStatus status = kit::readPalette(file, format, bitmap); status != kit::KitStatus::ok)
         return kitFailure(status);
     if (!bitmap.allocatePixels()) return kNoMemory;
-    if (const kit::KitStatus status = kit::readPixels(file, format, bitmap);
-        status != kit::KitStatus::ok) {
+    if (const kit::KitStatus status = kit::readPixels(file, format, bitmap); status != kit::KitStatus::ok) {
         bitmap.releasePixels();
         return kitFailure(status);
     }
     return 0;
 }
 
-int writeBitmap(FileSystem& files, const kit::Bitmap& bitmap, const std::string& targetPath,
-                std::string_view options) {
+int writeBitmap(FileSystem& files, const kit::Bitmap& bitmap, const std::string& targetPath, std::string_view options) {
     int format = 0;
-    if (const kit::KitStatus status = kit::guessFormat(targetPath, format);
-        status != kit::KitStatus::ok)
+    if (const kit::KitStatus status = kit::guessFormat(targetPath, format); status != kit::KitStatus::ok)
         return kit::code(status);
     const std::optional<kit::FormatInfo> info = kit::queryFormat(format);
     const std::uint8_t needed = kit::writeFlagFor(bitmap.bitsPerPixel);
@@ -68,21 +62,20 @@ int writeBitmap(FileSystem& files, const kit::Bitmap& bitmap, const std::string&
     return 0;
 }
 
-void convertImage(ConversionState& state, const std::string& imageName,
-                  const std::string& imagePath, const std::string& bitmapName,
-                  const std::string& bitmapPath) {
+void convertImage(ConversionState& state, const std::string& imageName, const std::string& imagePath,
+                  const std::string& bitmapName, const std::string& bitmapPath) {
     if (state.host.exists(bitmapPath)) return;
     if (!state.host.exists(imagePath)) {
-        report(state.console, messages::kImageCannotBeOpened, state.currentFileName().c_str(),
-               state.lineNumber, imageName.c_str());
+        report(state.console, messages::kImageCannotBeOpened, state.currentFileName().c_str(), state.lineNumber,
+               imageName.c_str());
         return;
     }
-    report(state.console, messages::kConvertingImage, state.currentFileName().c_str(),
-           state.lineNumber, imageName.c_str(), bitmapName.c_str());
+    report(state.console, messages::kConvertingImage, state.currentFileName().c_str(), state.lineNumber,
+           imageName.c_str(), bitmapName.c_str());
     kit::Bitmap bitmap;
     if (readBitmap(state.host, imagePath, "", bitmap) != 0) {
-        report(state.console, messages::kImageUnknownFormat, state.currentFileName().c_str(),
-               state.lineNumber, imageName.c_str());
+        report(state.console, messages::kImageUnknownFormat, state.currentFileName().c_str(), state.lineNumber,
+               imageName.c_str());
         return;
     }
     writeBitmap(state.host, bitmap, bitmapPath, kBitmapOptions);

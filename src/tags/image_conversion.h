@@ -1,8 +1,8 @@
 // Making the OS/2 bitmap for an image through the image kit.
 #pragma once
 
-#include "kit/bitmap.h"
 #include "conversion/conversion_state.h"
+#include "kit/bitmap.h"
 
 #include <string>
 #include <string_view>

@@ -57,8 +57,7 @@ std::optional<Rectangle> readCoords(const AttributeValue& coords) {
         return Rectangle{readInteger(fields[0]), readInteger(fields[1]), readInteger(fields[2]),
                          readInteger(fields[3])};
     if (fields.size() == 3) {
-        const long long x = readInteger(fields[0]), y = readInteger(fields[1]),
-                        r = readInteger(fields[2]);
+        const long long x = readInteger(fields[0]), y = readInteger(fields[1]), r = readInteger(fields[2]);
         return Rectangle{static_cast<int>(x - r), static_cast<int>(y - r), static_cast<int>(x + r),
                          static_cast<int>(y + r)};
     }
@@ -87,8 +86,7 @@ bool readAreaHref(ConversionState& state, const AttributeValue& href, AreaHref& 
         return false;
     }
     if (href.status == AttributeStatus::Value && href.value.empty()) {
-        report(state.console, messages::kHrefEmpty, state.currentFileName().c_str(),
-               state.lineNumber);
+        report(state.console, messages::kHrefEmpty, state.currentFileName().c_str(), state.lineNumber);
         return false;
     }
     const ReferenceParts reference = splitReference(href);
@@ -135,8 +133,7 @@ int handleArea(ConversionState& state, std::string& tagText) {
     // A relative file part resolves against the directory of the page's recorded name.
     parts.filePart = withHostSeparators(parts.filePart);
     if (!parts.filePart.empty() && parts.filePart.front() != kSeparator)
-        parts.filePart = state.currentFileName().substr(0, fileNamePartStart(state.currentFileName())) +
-                         parts.filePart;
+        parts.filePart = state.currentFileName().substr(0, fileNamePartStart(state.currentFileName())) + parts.filePart;
     for (const std::string* name : {&parts.filePart, &parts.anchorPart}) {
         if (name->size() > kMaxReferenceName) {
             reportNameTooLong(state, *name);
@@ -147,8 +144,7 @@ int handleArea(ConversionState& state, std::string& tagText) {
     const PageName page(state.host, std::move(parts.filePart));
     const std::optional<PageTarget> earlier = state.referenceList.findFileTarget(page);
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
-    ReferenceEntry entry =
-        state.referenceList.makeEntry(parts.anchorPart, page, state.currentFileName());
+    ReferenceEntry entry = state.referenceList.makeEntry(parts.anchorPart, page, state.currentFileName());
     if (parts.anchorPart.empty()) entry.setTargetKind(TargetKind::FileTarget);
 
     char link[160];

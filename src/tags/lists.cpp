@@ -44,7 +44,9 @@ constexpr auto kDefinitionListSteps = std::to_array<DefinitionListRow>({
 });
 
 // List marks are document text: a repeated line end among them is dropped.
-void writeListText(ConversionState& state, std::string_view text) { writeIpf(state, text, false); }
+void writeListText(ConversionState& state, std::string_view text) {
+    writeIpf(state, text, false);
+}
 
 // Opens one level of a list kind; a closing tag closes one level of its own kind,
 // whichever kind was opened last.
@@ -148,20 +150,11 @@ int handleDefinitionDescription(ConversionState& state, std::string&) {
 
 std::span<const TagRow> listTags() {
     static constexpr TagRow kRows[] = {
-        {"DL", handleDefinitionList},
-        {"/DL", handleDefinitionListEnd},
-        {"DT", handleDefinitionTerm},
-        {"/DT", handleDefinitionTermEnd},
-        {"DD", handleDefinitionDescription},
-        {"/DD", handleDefinitionDescriptionEnd},
-        {"UL", handleUnorderedList},
-        {"/UL", handleUnorderedListEnd},
-        {"LH", handleListHeading},
-        {"OL", handleOrderedList},
-        {"/OL", handleOrderedListEnd},
-        {"LI", handleListItem},
-        {"/LI", handleListItemEnd},
-        {"MENU", handleUnorderedList},
+        {"DL", handleDefinitionList},     {"/DL", handleDefinitionListEnd},    {"DT", handleDefinitionTerm},
+        {"/DT", handleDefinitionTermEnd}, {"DD", handleDefinitionDescription}, {"/DD", handleDefinitionDescriptionEnd},
+        {"UL", handleUnorderedList},      {"/UL", handleUnorderedListEnd},     {"LH", handleListHeading},
+        {"OL", handleOrderedList},        {"/OL", handleOrderedListEnd},       {"LI", handleListItem},
+        {"/LI", handleListItemEnd},       {"MENU", handleUnorderedList},
     };
     return kRows;
 }

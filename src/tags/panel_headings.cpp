@@ -32,8 +32,7 @@ bool claimHeading(ConversionState& state) {
 bool headingFromMap(ConversionState& state) {
     const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
     if (!panel) return false;
-    ReferenceEntry entry =
-        state.referenceList.makeEntry("", state.currentPage, state.currentFileName());
+    ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::FileTarget);
     writeMarkup(state, ":h" + std::to_string(panel->level) + " name=" + panel->name +
                            " id=" + std::to_string(state.referenceList.nextNumber()) + ".");
@@ -44,8 +43,7 @@ bool headingFromMap(ConversionState& state) {
 }
 
 std::string namedHeading(const PanelName& panel, int number) {
-    return ":h" + std::to_string(panel.level) + " res=" + std::to_string(number) +
-           " name=" + panel.name + ".";
+    return ":h" + std::to_string(panel.level) + " res=" + std::to_string(number) + " name=" + panel.name + ".";
 }
 
 } // namespace
@@ -62,8 +60,8 @@ int headingFromTitle(ConversionState& state, std::string&) {
     if (ReferenceEntry* entry = state.referenceList.findFile(state.currentPage)) {
         writePanelComment(state, *entry);
         const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
-        const std::string heading = panel ? namedHeading(*panel, entry->number())
-                                          : ":h1 res=" + std::to_string(entry->number()) + ".";
+        const std::string heading =
+            panel ? namedHeading(*panel, entry->number()) : ":h1 res=" + std::to_string(entry->number()) + ".";
         entry->markHandled();
         writeMarkup(state, heading);
     } else if (state.topicMap) {

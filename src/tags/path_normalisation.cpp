@@ -26,8 +26,7 @@ std::string baseDirectoryOf(ConversionState& state, const std::string& baseName)
 
 // Appends `piece`, dropping its leading separator when `result` already ends in one.
 void appendJoined(std::string& result, std::string_view piece) {
-    if (!result.empty() && result.back() == kSeparator && !piece.empty() &&
-        piece.front() == kSeparator)
+    if (!result.empty() && result.back() == kSeparator && !piece.empty() && piece.front() == kSeparator)
         piece.remove_prefix(1);
     result += piece;
 }
@@ -64,15 +63,13 @@ std::optional<std::string> resolveWithDirectory(ConversionState& state, const st
     if (levels == 0) {
         // An absolute path is only folded; any other resolves against the page's directory.
         if (path.front() == kSeparator) return state.host.fullPath(path);
-        if (path.front() != '.')
-            return state.host.fullPath(baseDirectoryOf(state, baseName) + kSeparator + path);
+        if (path.front() != '.') return state.host.fullPath(baseDirectoryOf(state, baseName) + kSeparator + path);
         auto full = state.host.fullPath(directoryPart);
         if (!full) return std::nullopt;
         appendJoined(*full, namePart);
         return full;
     }
-    const std::string remainder =
-        scan >= directoryPart.size() ? std::string() : directoryPart.substr(scan - 1);
+    const std::string remainder = scan >= directoryPart.size() ? std::string() : directoryPart.substr(scan - 1);
     std::string result = baseDirectoryOf(state, baseName);
     for (int level = 0; level < levels && goUp(result); ++level) {
     }
@@ -81,8 +78,7 @@ std::optional<std::string> resolveWithDirectory(ConversionState& state, const st
     return result;
 }
 
-std::optional<std::string> resolve(ConversionState& state, const std::string& baseName,
-                                   const std::string& path) {
+std::optional<std::string> resolve(ConversionState& state, const std::string& baseName, const std::string& path) {
     if (path.size() >= 2 && path[0] == '.' && path[1] == kSeparator)
         return baseDirectoryOf(state, baseName) + path.substr(1);
     if (path.find(kSeparator) == std::string::npos) {
@@ -95,18 +91,15 @@ std::optional<std::string> resolve(ConversionState& state, const std::string& ba
 
 } // namespace
 
-std::optional<PageName> normalisePath(ConversionState& state, const std::string& baseName,
-                                      const std::string& path) {
+std::optional<PageName> normalisePath(ConversionState& state, const std::string& baseName, const std::string& path) {
     if (path.empty()) return PageName();
     if (startsWithIgnoringCase(path, "ftp")) {
-        report(state.console, messages::kFtpNotNormalised, state.currentFileName().c_str(),
-               state.lineNumber);
+        report(state.console, messages::kFtpNotNormalised, state.currentFileName().c_str(), state.lineNumber);
         return PageName(state.host, path);
     }
     const std::string hostPath = withHostSeparators(path);
     const std::size_t slash = hostPath.rfind(kSeparator);
-    const std::size_t namePartLength =
-        slash == std::string::npos ? hostPath.size() : hostPath.size() - slash;
+    const std::size_t namePartLength = slash == std::string::npos ? hostPath.size() : hostPath.size() - slash;
     if (hostPath.size() > kMaxPathBuffer || namePartLength > kMaxNamePart) return std::nullopt;
     std::optional<std::string> result = resolve(state, baseName, hostPath);
     if (!result || result->size() > kMaxReferenceName) return std::nullopt;

@@ -11,8 +11,8 @@
 
 namespace quillon {
 
-constexpr std::size_t kMaxPathBuffer = 255;  // a file part of a reference
-constexpr std::size_t kMaxNamePart = 99;     // the name part, from its last separator on
+constexpr std::size_t kMaxPathBuffer = 255; // a file part of a reference
+constexpr std::size_t kMaxNamePart = 99;    // the name part, from its last separator on
 
 // The page `path` names, with its key; `baseName` is the page holding the reference.
 // Prints its progress ("\n<path> expanded to:<result>\n"). An FTP reference and an

@@ -43,15 +43,14 @@ int handleTableCell(ConversionState& state, std::string&) {
     return 0;
 }
 
-int handleTableCellEnd(ConversionState&, std::string&) { return 0; }
+int handleTableCellEnd(ConversionState&, std::string&) {
+    return 0;
+}
 
 std::span<const TagRow> tableTags() {
     static constexpr TagRow kRows[] = {
-        {"TABLE", handleTable},
-        {"/TABLE", handleTableEnd},
-        {"TD", handleTableCell},
-        {"/TD", handleTableCellEnd},
-        {"TR", handleTableRow},
+        {"TABLE", handleTable},      {"/TABLE", handleTableEnd}, {"TD", handleTableCell},
+        {"/TD", handleTableCellEnd}, {"TR", handleTableRow},
     };
     return kRows;
 }

@@ -11,7 +11,9 @@ void writeFixedTag(ConversionState& state, const FixedTag& tag) {
         if (!text.empty()) writeIpf(state, text, tag.markup);
 }
 
-int handleRecognisedOnly(ConversionState&, std::string&) { return 0; }
+int handleRecognisedOnly(ConversionState&, std::string&) {
+    return 0;
+}
 
 void reportAtLine(ConversionState& state, const PageMessage<>& message) {
     report(state.console, message, state.currentFileName().c_str(), state.lineNumber);

@@ -40,7 +40,9 @@ template <const FixedTag& tag> int handleFixedTag(ConversionState& state, std::s
 int handleRecognisedOnly(ConversionState& state, std::string& tagText);
 
 // True while a table is collected: the tags that are skipped in tables do nothing.
-inline bool insideTable(const ConversionState& state) { return state.currentTable != nullptr; }
+inline bool insideTable(const ConversionState& state) {
+    return state.currentTable != nullptr;
+}
 
 // Prints a message about the page being read, with its name and the current line.
 void reportAtLine(ConversionState& state, const PageMessage<>& message);

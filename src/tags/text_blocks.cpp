@@ -1,8 +1,8 @@
 // P: the one block tag with more to do than write fixed texts.
 #include "tags/text_blocks.h"
 
-#include "tags/anchors.h"
 #include "conversion/ipf_writer.h"
+#include "tags/anchors.h"
 
 namespace quillon {
 
@@ -14,18 +14,10 @@ int handleParagraph(ConversionState& state, std::string&) {
 
 std::span<const TagRow> textBlockTags() {
     static constexpr TagRow kRows[] = {
-        {"P", handleParagraph},
-        {"/P", handleParagraphEnd},
-        {"BR", handleBreak},
-        {"H1", handleHeading1},
-        {"/H1", handleHeading1End},
-        {"H2", handleHeading2},
-        {"/H2", handleHeading2End},
-        {"H3", handleHeading3},
-        {"/H3", handleHeading3End},
-        {"CENTER", handleCenter},
-        {"PRE", handlePreformatted},
-        {"/PRE", handlePreformattedEnd},
+        {"P", handleParagraph},     {"/P", handleParagraphEnd},  {"BR", handleBreak},
+        {"H1", handleHeading1},     {"/H1", handleHeading1End},  {"H2", handleHeading2},
+        {"/H2", handleHeading2End}, {"H3", handleHeading3},      {"/H3", handleHeading3End},
+        {"CENTER", handleCenter},   {"PRE", handlePreformatted}, {"/PRE", handlePreformattedEnd},
         {"HR", handleRule},
     };
     return kRows;

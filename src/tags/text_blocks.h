@@ -13,15 +13,11 @@ namespace quillon {
 
 // The headings only change the font or highlighting of their text; panels come from
 // titles and links.
-inline constexpr FixedTag kHeading1Tag{
-    {":font facename=Helv size=24x24.", "\n.br\n"}, kAsMarkup, kAlsoInTables};
-inline constexpr FixedTag kHeading1EndTag{
-    {"\n.br\n", ":font facename=Helv size=0x0."}, kAsMarkup, kAlsoInTables};
-inline constexpr FixedTag kHeading2Tag{
-    {":font facename=Helv size=18x18.", "\n.br\n"}, kAsMarkup, kAlsoInTables};
+inline constexpr FixedTag kHeading1Tag{{":font facename=Helv size=24x24.", "\n.br\n"}, kAsMarkup, kAlsoInTables};
+inline constexpr FixedTag kHeading1EndTag{{"\n.br\n", ":font facename=Helv size=0x0."}, kAsMarkup, kAlsoInTables};
+inline constexpr FixedTag kHeading2Tag{{":font facename=Helv size=18x18.", "\n.br\n"}, kAsMarkup, kAlsoInTables};
 // Unlike /H1, /H2 writes document text: its line break is dropped after a line end.
-inline constexpr FixedTag kHeading2EndTag{
-    {"\n.br\n", ":font facename=Helv size=0x0."}, kAsText, kAlsoInTables};
+inline constexpr FixedTag kHeading2EndTag{{"\n.br\n", ":font facename=Helv size=0x0."}, kAsText, kAlsoInTables};
 inline constexpr FixedTag kHeading3Tag{{"\n.br\n", ":hp2."}, kAsText, kSkippedInTables};
 inline constexpr FixedTag kHeading3EndTag{{":ehp2.", "\n.br\n"}, kAsText, kSkippedInTables};
 inline constexpr FixedTag kBreakTag{{"\n.br\n"}, kAsMarkup, kSkippedInTables};
@@ -34,7 +30,8 @@ inline constexpr FixedTag kPreformattedEndTag{
 // An empty block of lines with a font change inside it.
 inline constexpr FixedTag kRuleTag{
     {":lines.\n", ":font facename=Courier size=13x8.\n", ":font facename=default size=0x0.\n", ":elines.\n"},
-    kAsMarkup, kAlsoInTables};
+    kAsMarkup,
+    kAlsoInTables};
 
 inline constexpr TagHandler handleHeading1 = handleFixedTag<kHeading1Tag>;
 inline constexpr TagHandler handleHeading1End = handleFixedTag<kHeading1EndTag>;

@@ -53,21 +53,23 @@ void closeTextStylesAtPageEnd(ConversionState& state) {
                state.styles[style].line);
         if (row.resetsFont) writeIpf(state, kDefaultFont, true);
     }
-    for (StyleMark& mark : state.styles) mark.open = false;
+    for (StyleMark& mark : state.styles)
+        mark.open = false;
 }
 
 namespace {
 
 template <std::size_t... style> constexpr auto styleTagsOf(std::index_sequence<style...>) {
-    return std::array<TagRow, 2 * sizeof...(style)>{
-        {TagRow{kTextStyles[style].opening, handleStyleOpening<style>}...,
-         TagRow{kTextStyles[style].closing, handleStyleClosing<style>}...}};
+    return std::array<TagRow, 2 * sizeof...(style)>{{TagRow{kTextStyles[style].opening, handleStyleOpening<style>}...,
+                                                     TagRow{kTextStyles[style].closing, handleStyleClosing<style>}...}};
 }
 
 constexpr auto kStyleTags = styleTagsOf(std::make_index_sequence<kTextStyles.size()>{});
 
 } // namespace
 
-std::span<const TagRow> textStyleTags() { return kStyleTags; }
+std::span<const TagRow> textStyleTags() {
+    return kStyleTags;
+}
 
 } // namespace quillon

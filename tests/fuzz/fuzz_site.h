@@ -15,7 +15,7 @@
 namespace quillon::fuzz {
 
 class FuzzSite {
-public:
+  public:
     FuzzSite() {
         std::string pattern = (std::filesystem::temp_directory_path() / "quillon-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -29,13 +29,15 @@ public:
     }
 
     void write(const std::string& name, std::string_view bytes) const {
-        std::ofstream(directory_ + "/" + name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(directory_ + "/" + name, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
     // Converts `start` (a name in the directory) into out.ipf; the console is dropped.
     int convert(const std::string& start, const std::vector<std::string>& extraArguments = {}) const {
         std::vector<std::string> arguments{directory_ + "/" + start};
-        for (const std::string& argument : extraArguments) arguments.push_back(argument);
+        for (const std::string& argument : extraArguments)
+            arguments.push_back(argument);
         arguments.push_back("/OUT:" + directory_ + "/out.ipf");
         FileSystem files(directory_);
         StringConsole console;
@@ -44,7 +46,7 @@ public:
 
     const std::string& directory() const { return directory_; }
 
-private:
+  private:
     std::string directory_;
 };
 

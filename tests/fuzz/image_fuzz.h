@@ -19,14 +19,13 @@ inline void readAndWriteImage(std::string_view name, const std::uint8_t* data, s
     using namespace quillon::kit;
     int format = -1;
     if (guessFormat(name, format) != KitStatus::ok) return;
-    const ImageHandle file =
-        imageHandle(std::string_view(reinterpret_cast<const char*>(data), size),
-                    [](const std::string&) -> std::optional<std::string> {
-                        std::string palette;
-                        for (int i = 0; i < 1024; ++i)
-                            palette += static_cast<char>(i * 7);
-                        return palette;
-                    });
+    const ImageHandle file = imageHandle(std::string_view(reinterpret_cast<const char*>(data), size),
+                                         [](const std::string&) -> std::optional<std::string> {
+                                             std::string palette;
+                                             for (int i = 0; i < 1024; ++i)
+                                                 palette += static_cast<char>(i * 7);
+                                             return palette;
+                                         });
     Bitmap bitmap;
     if (readHeader(name, file, format, bitmap, "") != KitStatus::ok) return;
     if (readPalette(file, format, bitmap) != KitStatus::ok) return;

@@ -21,7 +21,7 @@ struct Write {
 };
 
 class IpfWriterTest : public ::testing::Test {
-protected:
+  protected:
     IpfWriterTest() { state.output = &ipf; }
 
     void writeAll(const std::vector<Write>& writes) {
@@ -55,8 +55,7 @@ TEST_F(IpfWriterTest, BlankLineRuleComparesFirstCharactersAndSparesMarkup) {
         {"only the first character counts", {{"a\n", false, 2}, {"\nb", false, 2}}, "a\n\nb"},
         {"after markup that begins with a line end", {{"\n.br\n", true, 5}, {"\n", false, 0}}, "\n.br\n"},
         {"after markup that does not", {{":p.", true, 3}, {"\n", false, 1}}, ":p.\n"},
-        {"markup sets the lead character too", {{"x", false, 1}, {"\n:link.", true, 7}, {"\n", false, 0}},
-         "x\n:link."},
+        {"markup sets the lead character too", {{"x", false, 1}, {"\n:link.", true, 7}, {"\n", false, 0}}, "x\n:link."},
     };
     for (const Case& c : cases) {
         ipf.clear();
@@ -70,7 +69,11 @@ TEST_F(IpfWriterTest, OpenLinkCapturesDocumentTextOnly) {
     ReferenceEntry target("", "B.HTM", "INDEX.HTM");
     state.currentLinkEntry = &target;
     state.linkOpen = true;
-    writeAll({{"next", false, 4}, {":hp2.", true, 5}, {" page", false, 5}, {"\n", false, 1}, {"\n", false, 0},
+    writeAll({{"next", false, 4},
+              {":hp2.", true, 5},
+              {" page", false, 5},
+              {"\n", false, 1},
+              {"\n", false, 0},
               {":elink.", true, 7}});
     EXPECT_EQ(ipf.text(), "next:hp2. page\n:elink.");
     EXPECT_EQ(target.linkText(), "next page\n") << "markup and a dropped line end are not captured";

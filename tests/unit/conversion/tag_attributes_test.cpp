@@ -23,7 +23,9 @@ struct ReadCase {
     std::size_t end;
 };
 
-std::string describe(const ReadCase& c) { return std::string("[") + c.tagText + "] from " + std::to_string(c.from); }
+std::string describe(const ReadCase& c) {
+    return std::string("[") + c.tagText + "] from " + std::to_string(c.from);
+}
 
 void expectReads(std::initializer_list<ReadCase> cases) {
     for (const ReadCase& c : cases) {
@@ -128,8 +130,8 @@ TEST(TagAttributes, AreaIsReadUpperCased) {
         {R, Attribute::Coords, "area coords=\"1,2,3,4\" href=\"b.htm\"", 0, Value, 5, "1,2,3,4",
          "1,2,3,4\" HREF=\"B.HTM\"", 21},
         // Any spelling of the name is found, and values come out upper-cased.
-        {R, Attribute::Href, "area Coords=\"1,2,3,4\" Href=\"b.htm#Top\"", 0, Value, 22, "B.HTM#TOP",
-         "B.HTM#TOP\"", 38},
+        {R, Attribute::Href, "area Coords=\"1,2,3,4\" Href=\"b.htm#Top\"", 0, Value, 22, "B.HTM#TOP", "B.HTM#TOP\"",
+         38},
         // An unquoted COORDS takes the next attribute's quoted text.
         {R, Attribute::Coords, "AREA COORDS=1,2,3,4 HREF=\"b.htm\"", 0, Value, 5, "B.HTM", "B.HTM\"", 32},
         {R, Attribute::Href, "AREA HREF=b.htm", 0, NoValue, 5, "", "", npos},
@@ -233,14 +235,11 @@ TEST(FontAsksForFace, TheLowerCasedTagContainsTheFaceAnywhere) {
         const char* tagText;
         bool courier;
     } cases[] = {
-        {"FONT FACE=\"Courier New\"", true},
-        {"font face=courier", true},
-        {"FONT CLASS=COURIERLIKE SIZE=2", true},
-        {"FONT FACE=Arial", false},
-        {"FONT SIZE=+1 COLOR=red", false},
-        {"FONT FACE=Cour ier", false},
+        {"FONT FACE=\"Courier New\"", true}, {"font face=courier", true},       {"FONT CLASS=COURIERLIKE SIZE=2", true},
+        {"FONT FACE=Arial", false},          {"FONT SIZE=+1 COLOR=red", false}, {"FONT FACE=Cour ier", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(fontAsksForFace(c.tagText, "courier"), c.courier) << c.tagText;
+    for (const auto& c : cases)
+        EXPECT_EQ(fontAsksForFace(c.tagText, "courier"), c.courier) << c.tagText;
 }
 
 } // namespace

@@ -29,7 +29,8 @@ TEST(FullPath, FoldsLexicallyAgainstTheStartDirectory) {
         {"../../../../..", "/"},
         {"/", "/"},
     };
-    for (const Case& c : cases) EXPECT_EQ(files.fullPath(c.name), c.full) << "name: " << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(files.fullPath(c.name), c.full) << "name: " << c.name;
 }
 
 TEST(FullPath, RefusesResultsLongerThan260Characters) {
@@ -42,7 +43,7 @@ TEST(FullPath, RefusesResultsLongerThan260Characters) {
 }
 
 class CaseInsensitiveFiles : public ::testing::Test {
-protected:
+  protected:
     CaseInsensitiveFiles() {
         dir.write("Page.htm", "page");
         dir.write("Sub/Inner/Deep.htm", "deep");
@@ -56,7 +57,8 @@ protected:
         auto reader = files.openText(name);
         if (!reader) return "(cannot open)";
         std::string text;
-        for (int c = reader->get(); c != TextReader::kEnd; c = reader->get()) text += static_cast<char>(c);
+        for (int c = reader->get(); c != TextReader::kEnd; c = reader->get())
+            text += static_cast<char>(c);
         return text;
     }
 
@@ -80,7 +82,8 @@ TEST_F(CaseInsensitiveFiles, ResolvesEachComponentExactMatchFirst) {
         {"SUB/missing/x.htm", "Sub/missing/x.htm"},
         {"none.htm", "none.htm"},
     };
-    for (const Case& c : cases) EXPECT_EQ(files.resolve(dir.file(c.name)), dir.file(c.resolved)) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(files.resolve(dir.file(c.name)), dir.file(c.resolved)) << c.name;
 }
 
 TEST_F(CaseInsensitiveFiles, OpensTestsAndRemovesWhateverTheCase) {

@@ -8,7 +8,8 @@ namespace {
 
 std::string readAll(TextReader& reader) {
     std::string text;
-    for (int c = reader.get(); c != TextReader::kEnd; c = reader.get()) text += static_cast<char>(c);
+    for (int c = reader.get(); c != TextReader::kEnd; c = reader.get())
+        text += static_cast<char>(c);
     return text;
 }
 
@@ -21,7 +22,10 @@ TEST(TextReader, DropsCarriageReturnsAndOnlyAFinalCtrlZ) {
         {"a\r\nb\r\n", "a\nb\n"},
         {"a\rb", "ab"},
         {"ab\x1a", "ab"},
-        {"a\x1a" "b", "a\x1a" "b"},
+        {"a\x1a"
+         "b",
+         "a\x1a"
+         "b"},
         {"ab\x1a\r", "ab\x1a"},
         {std::string("\xff\x00z", 3), std::string("\xff\x00z", 3)},
         {"", ""},

@@ -9,7 +9,7 @@ namespace {
 
 // Relative names are taken against /D.
 class ProcessedFiles : public ::testing::Test {
-protected:
+  protected:
     PageName nameOf(const std::string& name) const { return PageName(files, name); }
 
     FileSystem files{"/D"};
@@ -27,7 +27,8 @@ TEST_F(ProcessedFiles, AddTurnsTheCallersNameToUpperCase) {
 TEST_F(ProcessedFiles, NamesOfOnePageAreFoundWhateverTheirSpelling) {
     PageName start = nameOf("index.htm");
     list.add(start);
-    for (const char* name : {"index.htm", "INDEX.HTM", "/D/index.htm", "/d/Index.Htm", "./index.htm", "/D/x/../INDEX.HTM"})
+    for (const char* name :
+         {"index.htm", "INDEX.HTM", "/D/index.htm", "/d/Index.Htm", "./index.htm", "/D/x/../INDEX.HTM"})
         EXPECT_TRUE(list.contains(nameOf(name))) << name;
     for (const char* name : {"/E/index.htm", "sub/index.htm", "index.html", ""})
         EXPECT_FALSE(list.contains(nameOf(name))) << name;

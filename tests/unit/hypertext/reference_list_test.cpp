@@ -10,9 +10,11 @@ namespace {
 
 // Relative names are taken against /D, so "a.htm" and "/D/A.HTM" are one page.
 class ReferenceListTest : public ::testing::Test {
-protected:
+  protected:
     PageName nameOf(const std::string& file) const { return PageName(files, file); }
-    ReferenceEntry& addPage(const std::string& file) { return list.append(list.makeEntry("", nameOf(file), "/D/INDEX.HTM")); }
+    ReferenceEntry& addPage(const std::string& file) {
+        return list.append(list.makeEntry("", nameOf(file), "/D/INDEX.HTM"));
+    }
     ReferenceEntry& addAnchor(const std::string& anchor, const std::string& file = "") {
         return list.append(list.makeEntry(anchor, nameOf(file), "/D/INDEX.HTM"));
     }
@@ -71,7 +73,7 @@ TEST_F(ReferenceListTest, FindAnchorIsExactAndFindsTheFirstEntryOfAnyPage) {
 }
 
 TEST_F(ReferenceListTest, FindAnchorInFileIgnoresCaseInBothNamesAndNeedsAFileName) {
-    ReferenceEntry& named = addAnchor("sec");  // a NAME anchor: no file name
+    ReferenceEntry& named = addAnchor("sec"); // a NAME anchor: no file name
     ReferenceEntry& first = addAnchor("Sec", "/D/p.htm");
     ReferenceEntry& second = addAnchor("sec", "P.HTM");
     addAnchor("sec", "/D/q.htm");
@@ -101,11 +103,8 @@ TEST_F(ReferenceListTest, UnhandledFileReferenceIsAnUnhandledWholePageEntry) {
         bool expected;
     };
     const Case cases[] = {
-        {"", "a.htm", false, true},
-        {"", "a.htm", true, false},
-        {"top", "a.htm", false, false},
-        {"top", "", false, false},
-        {"", "", false, false},
+        {"", "a.htm", false, true}, {"", "a.htm", true, false}, {"top", "a.htm", false, false},
+        {"top", "", false, false},  {"", "", false, false},
     };
     for (const Case& c : cases) {
         ReferenceEntry& entry = addAnchor(c.anchor, c.file);
@@ -124,7 +123,8 @@ TEST_F(ReferenceListTest, NextCandidateSkipsOnlyHandledEntriesWithoutAFileName) 
     handledAnchorInPage.markHandled();
 
     std::vector<const ReferenceEntry*> walked;
-    for (ReferenceEntry* e = list.nextCandidate(nullptr); e != nullptr; e = list.nextCandidate(e)) walked.push_back(e);
+    for (ReferenceEntry* e = list.nextCandidate(nullptr); e != nullptr; e = list.nextCandidate(e))
+        walked.push_back(e);
     const std::vector<const ReferenceEntry*> expected{&openAnchor, &handledPage, &handledAnchorInPage};
     EXPECT_EQ(walked, expected);
 }
@@ -145,7 +145,8 @@ TEST_F(ReferenceListTest, TheWalkReachesEntriesAppendedWhileItRuns) {
     }
     EXPECT_EQ(firstSeen, &first);
     ASSERT_EQ(numbers.size(), 41U);
-    for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], 100 + static_cast<int>(i));
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i], 100 + static_cast<int>(i));
     EXPECT_EQ(&first, list.findFile(nameOf("a.htm")));
     EXPECT_EQ(first.fileName(), "a.htm");
 }
@@ -160,11 +161,12 @@ TEST_F(ReferenceListTest, AnUpperCaseRewriteOfAFileNameChangesNoLookup) {
 TEST_F(ReferenceListTest, EveryEntryKeepsItsOwnSpellingOfAPageHoweverManyThereAre) {
     // More spellings than a page's record holds, each met several times, some longer
     // than the page's identity.
-    const std::vector<std::string> spellings = {"/D/a.htm", "/D/A.htm", "/D/a.HTM", "/D/A.HTM", "/d/a.htm",
-                                                "/D/x/../a.htm", "a.htm", "/D/./x/y/../../A.Htm"};
+    const std::vector<std::string> spellings = {"/D/a.htm", "/D/A.htm",      "/D/a.HTM", "/D/A.HTM",
+                                                "/d/a.htm", "/D/x/../a.htm", "a.htm",    "/D/./x/y/../../A.Htm"};
     std::vector<const ReferenceEntry*> entries;
     for (int round = 0; round < 3; ++round)
-        for (const std::string& spelling : spellings) entries.push_back(&addPage(spelling));
+        for (const std::string& spelling : spellings)
+            entries.push_back(&addPage(spelling));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i]->fileName(), spellings[i % spellings.size()]);
         EXPECT_EQ(list.findFile(nameOf(spellings[i % spellings.size()])), entries[0]);
@@ -178,10 +180,10 @@ TEST_F(ReferenceListTest, NextPageToConvertGivesEachNamedPageOnceInListOrder) {
     EXPECT_EQ(list.nextPageToConvert(processed, nullptr), nullptr);
 
     addAnchor("top");
-    addPage("c.htm").markHandled();  // a handled entry starts no page
+    addPage("c.htm").markHandled(); // a handled entry starts no page
     ReferenceEntry& a = addPage("a.htm");
-    addPage("/D/INDEX.HTM");         // recorded as processed already
-    addAnchor("sec", "b.htm");       // b.htm is named by an anchor only so far
+    addPage("/D/INDEX.HTM");   // recorded as processed already
+    addAnchor("sec", "b.htm"); // b.htm is named by an anchor only so far
     EXPECT_EQ(list.nextPageToConvert(processed, nullptr), &a);
 
     // Entries appended while a.htm is converted: another spelling of it, and b.htm.
@@ -216,7 +218,8 @@ TEST_F(ReferenceListTest, OnlyThePagesFirstEntryKeepsLinkText) {
     ReferenceEntry& first = addPage("a.htm");
     ReferenceEntry& second = addPage("A.HTM");
     ReferenceEntry& anchor = addAnchor("top");
-    for (ReferenceEntry* entry : {&first, &second, &anchor}) entry->appendLinkText("see");
+    for (ReferenceEntry* entry : {&first, &second, &anchor})
+        entry->appendLinkText("see");
     EXPECT_EQ(first.linkText(), "see");
     EXPECT_EQ(second.linkTextOrNone(), nullptr);
     EXPECT_EQ(anchor.linkTextOrNone(), nullptr);
@@ -230,11 +233,11 @@ TEST(ReferenceEntry, LinkTextTakesOnlyPiecesThatKeepItBelowFiveHundred) {
 
     entry.appendLinkText(std::string(495, 'x'));
     EXPECT_EQ(entry.linkTextLength(), 495U);
-    entry.appendLinkText("&asterisk.");  // 505: dropped whole
+    entry.appendLinkText("&asterisk."); // 505: dropped whole
     EXPECT_EQ(entry.linkTextLength(), 495U);
-    entry.appendLinkText("abcd");  // 499: taken
+    entry.appendLinkText("abcd"); // 499: taken
     EXPECT_EQ(entry.linkTextLength(), 499U);
-    entry.appendLinkText("e");  // 500: dropped
+    entry.appendLinkText("e"); // 500: dropped
     EXPECT_EQ(entry.linkTextLength(), 499U);
     ASSERT_NE(entry.linkTextOrNone(), nullptr);
     EXPECT_EQ(*entry.linkTextOrNone(), std::string(495, 'x') + "abcd");

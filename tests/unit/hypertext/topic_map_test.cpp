@@ -12,14 +12,14 @@ namespace {
 
 struct LineCase {
     std::string line;
-    const char* fileName;  // nullptr: no entry
+    const char* fileName; // nullptr: no entry
     const char* panelName;
     int level;
     const char* console;
 };
 
 class TopicLines : public ::testing::Test {
-protected:
+  protected:
     void expectLines(const std::vector<LineCase>& cases) {
         for (const LineCase& c : cases) {
             TopicMap map(files);
@@ -129,7 +129,7 @@ TEST_F(TopicLines, AFileNameTooLongForItsFieldRefusesTheLine) {
 }
 
 class TopicMapFile : public ::testing::Test {
-protected:
+  protected:
     testing::TempDir dir;
     FileSystem files{dir.path()};
     StringConsole console;
@@ -166,7 +166,8 @@ TEST_F(TopicMapFile, NextMappedFileGoesInMapOrderRepeatsIncluded) {
     const std::string name = dir.write("book.map", "#a a.htm\n#b 7\n#c a.htm h2\n");
     map.readTopicMap(files, &name, console);
     std::vector<std::string> order;
-    while (PageName* file = map.nextMappedFile()) order.push_back(file->spelling());
+    while (PageName* file = map.nextMappedFile())
+        order.push_back(file->spelling());
     EXPECT_EQ(order, (std::vector<std::string>{"a.htm", "uni00007.htm", "a.htm"}));
     EXPECT_EQ(map.nextMappedFile(), nullptr);
 }
@@ -182,7 +183,7 @@ TEST_F(TopicMapFile, LookupAnswersFromTheFirstEntryOfAPageComparingFullPaths) {
     EXPECT_FALSE(map.lookupPanelName(PageName(files, "a.htm")).has_value());
 
     for (const std::string& page : std::vector<std::string>{"sub/b.htm", "SUB/B.HTM", dir.path() + "/sub/b.htm",
-                                                           dir.path() + "/x/../sub/B.htm"}) {
+                                                            dir.path() + "/x/../sub/B.htm"}) {
         const std::optional<PanelName> panel = map.lookupPanelName(PageName(files, page));
         ASSERT_TRUE(panel.has_value()) << page;
         EXPECT_EQ(panel->name, "bee");
@@ -193,7 +194,8 @@ TEST_F(TopicMapFile, LookupAnswersFromTheFirstEntryOfAPageComparingFullPaths) {
     EXPECT_FALSE(map.lookupPanelName(PageName(files, "")).has_value());
 
     // The file queue rewrites a returned name in upper case; lookups do not change.
-    while (PageName* file = map.nextMappedFile()) file->makeSpellingUpper();
+    while (PageName* file = map.nextMappedFile())
+        file->makeSpellingUpper();
     ASSERT_TRUE(map.lookupPanelName(PageName(files, "sub/b.htm")).has_value());
 }
 

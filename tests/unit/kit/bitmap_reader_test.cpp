@@ -14,8 +14,7 @@ const Rgb kLight{200, 210, 220};
 const int kTwoRows[2][9] = {{1, 0, 1, 0, 1, 0, 1, 0, 1}, {0, 0, 0, 1, 1, 1, 0, 0, 1}};
 const std::string kTwoRowsStored = bytesOf({0x1C, 0x80, 0, 0, 0xAA, 0x80, 0, 0});
 
-void expectIndices(const Bitmap& bitmap, const std::vector<std::vector<int>>& topDown,
-                   const std::string& what) {
+void expectIndices(const Bitmap& bitmap, const std::vector<std::vector<int>>& topDown, const std::string& what) {
     ASSERT_EQ(bitmap.height, static_cast<int>(topDown.size())) << what;
     for (int y = 0; y < bitmap.height; ++y) {
         ASSERT_EQ(bitmap.width, static_cast<int>(topDown[y].size())) << what;
@@ -66,9 +65,8 @@ TEST(BitmapReader, ReadsTopDownRowsOfEightBits) {
     layout.height = -2;
     layout.bitCount = 8;
     for (int i = 0; i < 256; ++i)
-        layout.palette.push_back(Rgb{static_cast<std::uint8_t>(i),
-                                     static_cast<std::uint8_t>(255 - i),
-                                     static_cast<std::uint8_t>(i / 2)});
+        layout.palette.push_back(
+            Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i / 2)});
     layout.pixelData = bytesOf({5, 6, 7, 0, 8, 9, 250, 0});
     const Decoded d = decode("a.dib", makeBmp(layout));
     ASSERT_TRUE(d.ok()) << d.status;
@@ -168,8 +166,7 @@ TEST(BitmapReader, ReadsDirectColourAsTwentyFourBits) {
         layout.bitCount = c.bitCount;
         layout.compression = c.compression;
         layout.masks = c.masks;
-        layout.pixelData =
-            std::string(c.stored.size(), '\0') + c.stored; // the top row holds the pixels
+        layout.pixelData = std::string(c.stored.size(), '\0') + c.stored; // the top row holds the pixels
         const Decoded d = decode("a.bmp", makeBmp(layout));
         ASSERT_TRUE(d.ok()) << c.what << ": " << d.status;
         EXPECT_EQ(d.bitmap.bitsPerPixel, 24) << c.what;
@@ -201,8 +198,7 @@ TEST(BitmapReader, DecodesRunLengthEightBits) {
     expectIndices(d.bitmap, {{0, 0, 10, 10, 1, 1}, {0, 0, 0, 0, 0, 0}, {5, 5, 5, 7, 8, 9}}, "RLE8");
 
     layout.pixelData.resize(layout.pixelData.size() - 2);
-    EXPECT_EQ(decode("a.rle", makeBmp(layout)).status, KitStatus::truncated)
-        << "no end of bitmap before the last row";
+    EXPECT_EQ(decode("a.rle", makeBmp(layout)).status, KitStatus::truncated) << "no end of bitmap before the last row";
 }
 
 TEST(BitmapReader, DecodesRunLengthFourBits) {
@@ -339,12 +335,10 @@ TEST(BitmapReader, RefusesBrokenAndUnsupportedHeadersWithTheirCodes) {
 
     std::string pixelsInHeader = makeBmp(good);
     putAt(pixelsInHeader, 10, 20, 4);
-    EXPECT_EQ(decode("a.bmp", pixelsInHeader).status, KitStatus::badHeader)
-        << "pixel data inside the header";
+    EXPECT_EQ(decode("a.bmp", pixelsInHeader).status, KitStatus::badHeader) << "pixel data inside the header";
     std::string pixelsBeyondEnd = makeBmp(good);
     putAt(pixelsBeyondEnd, 10, 5000, 4);
-    EXPECT_EQ(decode("a.bmp", pixelsBeyondEnd).status, KitStatus::truncated)
-        << "pixel data beyond the end";
+    EXPECT_EQ(decode("a.bmp", pixelsBeyondEnd).status, KitStatus::truncated) << "pixel data beyond the end";
 }
 
 // The netpbm-made fixtures: colours.ppm and twotone.pbm hold these pixels.
@@ -368,9 +362,8 @@ TEST(BitmapReader, ReadsBitmapsMadeByAnotherTool) {
         int depth;
         std::vector<Rgb> pixels;
     } cases[] = {
-        {"colours-win24.bmp", 24, kColours}, {"colours-win8.bmp", 8, kColours},
-        {"colours-win4.bmp", 4, kColours},   {"colours-os2-24.bmp", 24, kColours},
-        {"colours-os2-8.bmp", 8, kColours},  {"twotone-win1.bmp", 1, twoTone()},
+        {"colours-win24.bmp", 24, kColours},  {"colours-win8.bmp", 8, kColours},  {"colours-win4.bmp", 4, kColours},
+        {"colours-os2-24.bmp", 24, kColours}, {"colours-os2-8.bmp", 8, kColours}, {"twotone-win1.bmp", 1, twoTone()},
         {"twotone-os2-1.bmp", 1, twoTone()},
     };
     for (const Case& c : cases) {

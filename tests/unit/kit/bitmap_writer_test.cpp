@@ -33,12 +33,11 @@ TEST(BitmapWriter, WritesOneBitWithTheFortyByteHeaderAndFourBytePalette) {
     std::copy(rows.begin(), rows.end(), bitmap.pixels.begin());
     const std::string expected =
         bytesOf({
-            'B', 'M', 70, 0, 0,   0,   0,   0, 0, 0, 62, 0, 0, 0,       // file header
-            40,  0,   0,  0, 9,   0,   0,   0, 2, 0, 0,  0, 1, 0, 1, 0, // size, width, height,
-                                                                        // planes, bits
-            0,   0,   0,  0, 8,   0,   0,   0, 0, 0, 0,  0, 0, 0, 0, 0, 0,
-            0,   0,   0,  0, 0,   0,   0,      // no compression, image size
-            30,  20,  10, 0, 220, 210, 200, 0, // palette: blue, green, red, 0
+            'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,                         // file header
+            40, 0, 0, 0, 9, 0, 0, 0, 2, 0, 0, 0, 1, 0, 1, 0,                        // size, width, height,
+                                                                                    // planes, bits
+            0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // no compression, image size
+            30, 20, 10, 0, 220, 210, 200, 0,                                        // palette: blue, green, red, 0
         }) +
         rows;
     EXPECT_EQ(written(bitmap), expected);
@@ -61,18 +60,15 @@ TEST(BitmapWriter, WritesEveryPaletteEntryOfTheDepthAndReadsBack) {
     for (int depth : {4, 8}) {
         Bitmap bitmap = blankBitmap(3, 2, depth);
         for (std::size_t i = 0; i < kPaletteSize; ++i)
-            bitmap.palette[i] =
-                Rgb{static_cast<std::uint8_t>(i), 7, static_cast<std::uint8_t>(255 - i)};
+            bitmap.palette[i] = Rgb{static_cast<std::uint8_t>(i), 7, static_cast<std::uint8_t>(255 - i)};
         for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
             bitmap.pixels[i] = static_cast<std::uint8_t>(i * 37);
         const std::string file = written(bitmap);
         const std::uint32_t entries = 1u << depth;
         ASSERT_EQ(file.size(), 54 + 4 * entries + bitmap.pixels.size()) << depth;
-        EXPECT_EQ(static_cast<std::uint8_t>(file[10]) | (static_cast<std::uint8_t>(file[11]) << 8),
-                  54 + 4 * entries);
-        EXPECT_EQ(
-            file.substr(54 + 4 * (entries - 1), 4),
-            bytesOf({static_cast<int>(255 - (entries - 1)), 7, static_cast<int>(entries - 1), 0}));
+        EXPECT_EQ(static_cast<std::uint8_t>(file[10]) | (static_cast<std::uint8_t>(file[11]) << 8), 54 + 4 * entries);
+        EXPECT_EQ(file.substr(54 + 4 * (entries - 1), 4),
+                  bytesOf({static_cast<int>(255 - (entries - 1)), 7, static_cast<int>(entries - 1), 0}));
 
         const Decoded back = decode("back.bmp", file);
         ASSERT_TRUE(back.ok()) << back.status;
@@ -94,8 +90,7 @@ class RefusingSink final : public OutputSink {
 
 TEST(BitmapWriter, RefusesWhatItCannotWrite) {
     RefusingSink refusing;
-    EXPECT_EQ(writeImage("x.bmp", refusing, format::kBitmap, blankBitmap(1, 1, 8), "2.0"),
-              KitStatus::writeFailed);
+    EXPECT_EQ(writeImage("x.bmp", refusing, format::kBitmap, blankBitmap(1, 1, 8), "2.0"), KitStatus::writeFailed);
 
     StringSink out;
     Bitmap noPixels;

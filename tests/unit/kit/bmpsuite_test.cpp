@@ -21,10 +21,9 @@ using namespace testing;
 
 const std::filesystem::path kSuite = std::filesystem::path(QUILLON_IMGSUITES) / "bmpsuite-2.8";
 
-#define SKIP_WITHOUT_SUITE()                                                                       \
-    if (!std::filesystem::is_directory(kSuite))                                                    \
-    GTEST_SKIP() << "the BMP suite is not at " << kSuite.string()                                  \
-                 << "; these files are read only where it is"
+#define SKIP_WITHOUT_SUITE()                                                                                           \
+    if (!std::filesystem::is_directory(kSuite))                                                                        \
+    GTEST_SKIP() << "the BMP suite is not at " << kSuite.string() << "; these files are read only where it is"
 
 std::vector<std::filesystem::path> filesOf(const std::string& folder) {
     std::vector<std::filesystem::path> files;
@@ -104,9 +103,8 @@ std::string outcome(const Decoded& d) {
 TEST(BmpSuite, BadFilesAreRefusedOrReadWithoutFault) {
     SKIP_WITHOUT_SUITE();
     // Files that break the format beyond repair must be refused.
-    const std::set<std::string> mustRefuse = {
-        "badbitcount.bmp", "badheadersize.bmp", "badplanes.bmp", "badwidth.bmp",
-        "reallybig.bmp",   "rletopdown.bmp",    "shortfile.bmp"};
+    const std::set<std::string> mustRefuse = {"badbitcount.bmp", "badheadersize.bmp", "badplanes.bmp", "badwidth.bmp",
+                                              "reallybig.bmp",   "rletopdown.bmp",    "shortfile.bmp"};
     for (const auto& path : filesOf("b")) {
         const Decoded d = decodeFile(path);
         const std::string name = path.filename().string();

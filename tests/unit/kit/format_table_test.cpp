@@ -60,30 +60,18 @@ TEST(FormatTable, GuessesTheFirstFormatClaimingTheExtensionIgnoringCase) {
         KitStatus status;
         int format;
     } cases[] = {
-        {"pic.gif", KitStatus::ok, format::kGif},
-        {"PIC.Bmp", KitStatus::ok, format::kBitmap},
-        {"scan.rl4", KitStatus::ok, format::kBitmap},
-        {"pic.tiff", KitStatus::ok, format::kTiff},
-        {"pic.old.tif", KitStatus::ok, format::kTiff},
-        {"frame.VID", KitStatus::ok, format::kYuv12c},
-        {"a.pgm", KitStatus::ok, format::kGreymap},
-        {"a.ppm", KitStatus::ok, format::kPixmap},
-        {"scan.kps", KitStatus::ok, format::kKips},
-        {"raw.iax", KitStatus::ok, format::kIax},
-        {"x.xbm", KitStatus::ok, format::kXBitmap},
-        {"x.Sprite", KitStatus::ok, format::kSprite},
-        {"page.pseg3820", KitStatus::ok, format::kPseg},
-        {"dir/sub/pic.afi", KitStatus::ok, format::kTarga},
-        {"photo.jpeg", KitStatus::ok, format::kJpeg},
-        {"photo.JFIF", KitStatus::ok, format::kJpeg},
-        {"shot.png", KitStatus::ok, format::kPng},
-        {"photo.jpx", KitStatus::unknownExtension, -1},
-        {"pic.bm", KitStatus::unknownExtension, -1},
-        {"pic.bmpx", KitStatus::unknownExtension, -1},
-        {"noextension", KitStatus::noExtension, -1},
-        {"trailing.", KitStatus::noExtension, -1},
-        {"../img/pic", KitStatus::noExtension, -1},
-        {"", KitStatus::noExtension, -1},
+        {"pic.gif", KitStatus::ok, format::kGif},        {"PIC.Bmp", KitStatus::ok, format::kBitmap},
+        {"scan.rl4", KitStatus::ok, format::kBitmap},    {"pic.tiff", KitStatus::ok, format::kTiff},
+        {"pic.old.tif", KitStatus::ok, format::kTiff},   {"frame.VID", KitStatus::ok, format::kYuv12c},
+        {"a.pgm", KitStatus::ok, format::kGreymap},      {"a.ppm", KitStatus::ok, format::kPixmap},
+        {"scan.kps", KitStatus::ok, format::kKips},      {"raw.iax", KitStatus::ok, format::kIax},
+        {"x.xbm", KitStatus::ok, format::kXBitmap},      {"x.Sprite", KitStatus::ok, format::kSprite},
+        {"page.pseg3820", KitStatus::ok, format::kPseg}, {"dir/sub/pic.afi", KitStatus::ok, format::kTarga},
+        {"photo.jpeg", KitStatus::ok, format::kJpeg},    {"photo.JFIF", KitStatus::ok, format::kJpeg},
+        {"shot.png", KitStatus::ok, format::kPng},       {"photo.jpx", KitStatus::unknownExtension, -1},
+        {"pic.bm", KitStatus::unknownExtension, -1},     {"pic.bmpx", KitStatus::unknownExtension, -1},
+        {"noextension", KitStatus::noExtension, -1},     {"trailing.", KitStatus::noExtension, -1},
+        {"../img/pic", KitStatus::noExtension, -1},      {"", KitStatus::noExtension, -1},
     };
     for (const Case& c : cases) {
         int index = -1;
@@ -105,14 +93,12 @@ TEST(FormatTable, OperationsRefuseWhatTheyCannotDo) {
     EXPECT_EQ(readHeader("a.iax", file, format::kIax, bitmap, "2.0"), KitStatus::badOptions);
     EXPECT_EQ(readPalette(file, format::kIax, bitmap), KitStatus::headerNotRead);
     ASSERT_EQ(readHeader("a.iax", file, format::kIax, bitmap, ""), KitStatus::ok);
-    EXPECT_EQ(readPixels(file, format::kKips, bitmap), KitStatus::headerNotRead)
-        << "header of another format";
+    EXPECT_EQ(readPixels(file, format::kKips, bitmap), KitStatus::headerNotRead) << "header of another format";
     EXPECT_EQ(readPixels(file, format::kIax, bitmap), KitStatus::noPixelBuffer);
 
     StringSink out;
     ASSERT_TRUE(bitmap.allocatePixels());
-    EXPECT_EQ(writeImage("a.iax", out, format::kIax, bitmap, "2.0"), KitStatus::cannotWrite)
-        << "no IAX writer";
+    EXPECT_EQ(writeImage("a.iax", out, format::kIax, bitmap, "2.0"), KitStatus::cannotWrite) << "no IAX writer";
     EXPECT_EQ(writeImage("a.bmp", out, format::kBitmap, bitmap, "1.0"), KitStatus::badOptions);
     EXPECT_EQ(out.text(), "");
 }

@@ -70,8 +70,7 @@ TEST(GifReader, RefusesWhatItCannotRead) {
         {"a PNG", fixture("png/rgb.png"), KitStatus::badSignature},
         {"screen only", "GIF89a" + bytesOf({2, 0, 2, 0, 0, 0, 0, 0x3B}), KitStatus::badData},
         {"cut inside the image", tinyGif(3, {0x8C, 0x0A}).substr(0, 30), KitStatus::truncated},
-        {"cut before the block terminator", tinyGif(3, {0x8C, 0x0A}).substr(0, 39),
-         KitStatus::truncated},
+        {"cut before the block terminator", tinyGif(3, {0x8C, 0x0A}).substr(0, 39), KitStatus::truncated},
         {"no trailer", tinyGif(3, {0x8C, 0x0A}).substr(0, 40), KitStatus::truncated},
         {"zero-sized screen", zeroScreen, KitStatus::badHeader},
     };

@@ -23,8 +23,7 @@ TEST(JpegReader, GreyImagesGetAGreyRamp) {
     ASSERT_TRUE(d.ok()) << d.status;
     for (int i : {0, 1, 128, 255})
         EXPECT_EQ(d.bitmap.palette[static_cast<std::size_t>(i)],
-                  (Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i),
-                       static_cast<std::uint8_t>(i)}));
+                  (Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i)}));
 }
 
 TEST(JpegReader, RefusesWhatItCannotRead) {

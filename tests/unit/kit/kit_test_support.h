@@ -35,17 +35,14 @@ inline CompanionReader companionsIn(std::map<std::string, std::string> files) {
 }
 
 // guessFormat, readHeader, readPalette, allocatePixels, readPixels, in this order.
-inline Decoded decode(const std::string& name, const std::string& bytes,
-                      CompanionReader companions = {}) {
+inline Decoded decode(const std::string& name, const std::string& bytes, CompanionReader companions = {}) {
     Decoded result;
     const ImageHandle file = imageHandle(bytes, std::move(companions));
     if ((result.status = guessFormat(name, result.format)) != KitStatus::ok) return result;
     result.stage = Stage::header;
-    if ((result.status = readHeader(name, file, result.format, result.bitmap, "")) != KitStatus::ok)
-        return result;
+    if ((result.status = readHeader(name, file, result.format, result.bitmap, "")) != KitStatus::ok) return result;
     result.stage = Stage::palette;
-    if ((result.status = readPalette(file, result.format, result.bitmap)) != KitStatus::ok)
-        return result;
+    if ((result.status = readPalette(file, result.format, result.bitmap)) != KitStatus::ok) return result;
     result.stage = Stage::allocate;
     if (!result.bitmap.allocatePixels()) return result;
     result.stage = Stage::pixels;

@@ -23,10 +23,9 @@ using namespace testing;
 
 const std::filesystem::path kSuite = std::filesystem::path(QUILLON_IMGSUITES) / "zigimg-test-suite";
 
-#define SKIP_WITHOUT_SUITE()                                                                       \
-    if (!std::filesystem::is_directory(kSuite))                                                    \
-    GTEST_SKIP() << "the zigimg suite is not at " << kSuite.string()                               \
-                 << "; these files are read only where it is"
+#define SKIP_WITHOUT_SUITE()                                                                                           \
+    if (!std::filesystem::is_directory(kSuite))                                                                        \
+    GTEST_SKIP() << "the zigimg suite is not at " << kSuite.string() << "; these files are read only where it is"
 
 struct Reference {
     int width = 0;
@@ -65,9 +64,8 @@ const std::map<std::string, std::string>& knownRefusals() {
 // plain-text.gif, which lists none because its text is not drawn), PngSuite's
 // corrupted files (names starting with x).
 bool meantInvalid(const std::string& file) {
-    static const std::set<std::string> gifs = {"gif/invalid-code.gif", "gif/invalid-colors.gif",
-                                               "gif/max-size.gif",     "gif/zero-height.gif",
-                                               "gif/zero-size.gif",    "gif/zero-width.gif"};
+    static const std::set<std::string> gifs = {"gif/invalid-code.gif", "gif/invalid-colors.gif", "gif/max-size.gif",
+                                               "gif/zero-height.gif",  "gif/zero-size.gif",      "gif/zero-width.gif"};
     return gifs.count(file) > 0 || file.rfind("png/x", 0) == 0;
 }
 

@@ -20,16 +20,14 @@ struct FixtureCase {
 };
 
 const FixtureCase kFixtures[] = {
-    {"pcx/mono.pcx", 1},           {"pcx/planar2.pcx", 4},       {"pcx/planar4.pcx", 4},
-    {"pcx/packed2.pcx", 4},        {"pcx/packed4.pcx", 4},       {"pcx/indexed8.pcx", 8},
-    {"pcx/rgb24.pcx", 24},         {"pcx/ega-version3.pcx", 4},  {"tga/mapped.tga", 8},
-    {"tga/mapped-rle.tga", 8},     {"tga/mapped15.tga", 8},      {"tga/rgb24.tga", 24},
-    {"tga/rgb24-rle.tga", 24},     {"tga/rgba32.tga", 24},       {"tga/rgb16-top.tga", 24},
-    {"tga/rgb15-rle-top.tga", 24}, {"tga/grey.tga", 8},          {"tga/grey-rle.tga", 8},
-    {"ilbm/mono.iff", 1},          {"ilbm/planes2.iff", 4},      {"ilbm/planes4.iff", 4},
-    {"ilbm/planes4-raw.iff", 4},   {"ilbm/planes4-mask.iff", 4}, {"ilbm/planes6.iff", 8},
-    {"ilbm/deep24.iff", 24},       {"ilbm/ham6.iff", 24},        {"ilbm/ham8.iff", 24},
-    {"ilbm/ehb.iff", 24},          {"ilbm/chunky.iff", 8},
+    {"pcx/mono.pcx", 1},       {"pcx/planar2.pcx", 4},      {"pcx/planar4.pcx", 4},       {"pcx/packed2.pcx", 4},
+    {"pcx/packed4.pcx", 4},    {"pcx/indexed8.pcx", 8},     {"pcx/rgb24.pcx", 24},        {"pcx/ega-version3.pcx", 4},
+    {"tga/mapped.tga", 8},     {"tga/mapped-rle.tga", 8},   {"tga/mapped15.tga", 8},      {"tga/rgb24.tga", 24},
+    {"tga/rgb24-rle.tga", 24}, {"tga/rgba32.tga", 24},      {"tga/rgb16-top.tga", 24},    {"tga/rgb15-rle-top.tga", 24},
+    {"tga/grey.tga", 8},       {"tga/grey-rle.tga", 8},     {"ilbm/mono.iff", 1},         {"ilbm/planes2.iff", 4},
+    {"ilbm/planes4.iff", 4},   {"ilbm/planes4-raw.iff", 4}, {"ilbm/planes4-mask.iff", 4}, {"ilbm/planes6.iff", 8},
+    {"ilbm/deep24.iff", 24},   {"ilbm/ham6.iff", 24},       {"ilbm/ham8.iff", 24},        {"ilbm/ehb.iff", 24},
+    {"ilbm/chunky.iff", 8},
 };
 
 std::string referenceOf(const std::string& file) {
@@ -70,8 +68,7 @@ TEST(PcxTgaIlbmReaders, PalettesHoldTheStoredOrDefaultColours) {
     ASSERT_TRUE(grey.ok());
     for (int i : {0, 1, 128, 255})
         EXPECT_EQ(grey.bitmap.palette[static_cast<std::size_t>(i)],
-                  (Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i),
-                       static_cast<std::uint8_t>(i)}));
+                  (Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i)}));
 
     // A 15-colour image: the colour map's entries, none beyond them.
     const Decoded mapped = decode("mapped.tga", fixture("tga/mapped.tga"));
@@ -136,8 +133,7 @@ TEST(PcxTgaIlbmReaders, DamagedFilesAreRefusedWithTheirCodes) {
         {"ilbm/chunky.iff", "index beyond the CMAP", 9, "\x20", KitStatus::badData, "BODY"},
         {"ilbm/ham6.iff", "HAM with 7 planes", 16, "\x07", KitStatus::unsupportedVariant, "BMHD"},
         {"ilbm/ehb.iff", "EHB with 5 planes", 16, "\x05", KitStatus::unsupportedVariant, "BMHD"},
-        {"ilbm/chunky.iff", "chunky with 4 planes", 16, "\x04", KitStatus::unsupportedVariant,
-         "BMHD"},
+        {"ilbm/chunky.iff", "chunky with 4 planes", 16, "\x04", KitStatus::unsupportedVariant, "BMHD"},
     };
     for (const Damage& c : cases) {
         std::string bytes = fixture(c.file);
@@ -157,8 +153,8 @@ std::vector<Rgb> reordered(const Bitmap& bitmap, bool flipRows, bool mirrorColum
     std::vector<Rgb> all;
     for (int y = 0; y < bitmap.height; ++y)
         for (int x = 0; x < bitmap.width; ++x)
-            all.push_back(colourAt(bitmap, mirrorColumns ? bitmap.width - 1 - x : x,
-                                   flipRows ? bitmap.height - 1 - y : y));
+            all.push_back(
+                colourAt(bitmap, mirrorColumns ? bitmap.width - 1 - x : x, flipRows ? bitmap.height - 1 - y : y));
     return all;
 }
 
@@ -171,10 +167,8 @@ TEST(PcxTgaIlbmReaders, TargaOriginsPlaceRowsAndColumns) {
     };
     for (const Case& c :
          {Case{"tga/rgb24.tga", 0x20, true, false}, Case{"tga/rgb24.tga", 0x10, false, true},
-          Case{"tga/rgb24-rle.tga", 0x30, true, true},
-          Case{"tga/mapped-rle.tga", 0x10, false, true},
-          Case{"tga/rgb16-top.tga", 0x01, false, false},
-          Case{"tga/rgb16-top.tga", 0x20, true, false}}) {
+          Case{"tga/rgb24-rle.tga", 0x30, true, true}, Case{"tga/mapped-rle.tga", 0x10, false, true},
+          Case{"tga/rgb16-top.tga", 0x01, false, false}, Case{"tga/rgb16-top.tga", 0x20, true, false}}) {
         const std::string original = fixture(c.file);
         ASSERT_GT(original.size(), 18u);
         const Decoded plain = decode(c.file, original);

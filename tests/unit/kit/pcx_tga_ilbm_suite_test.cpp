@@ -70,8 +70,7 @@ class ZigimgSuite : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ZigimgSuite, FilesShowTheirReferencePixelsOrAreRefusedLikeTheReference) {
     if (!std::filesystem::is_directory(kSuite))
-        GTEST_SKIP() << "the zigimg suite is not at " << kSuite.string()
-                     << "; its files are read only where it is";
+        GTEST_SKIP() << "the zigimg suite is not at " << kSuite.string() << "; its files are read only where it is";
     const std::string folder = GetParam();
     const std::vector<Reference> references = referencesOf(folder);
     std::vector<std::string> listed;
@@ -81,16 +80,14 @@ TEST_P(ZigimgSuite, FilesShowTheirReferencePixelsOrAreRefusedLikeTheReference) {
         ASSERT_TRUE(bytes) << r.file;
         const Decoded d = decode(kitNameFor(r.file), *bytes);
         if (r.refused) {
-            std::cout << folder << "/" << r.file << ": refused, " << d.status
-                      << "; the reference decoder said " << r.reason << "\n";
+            std::cout << folder << "/" << r.file << ": refused, " << d.status << "; the reference decoder said "
+                      << r.reason << "\n";
             EXPECT_FALSE(d.ok()) << r.file;
             EXPECT_NE(d.stage, Stage::allocate) << r.file;
             continue;
         }
         std::cout << folder << "/" << r.file << ": "
-                  << (d.ok() ? "read, " + std::to_string(d.bitmap.bitsPerPixel) + " bits"
-                             : "refused")
-                  << "\n";
+                  << (d.ok() ? "read, " + std::to_string(d.bitmap.bitsPerPixel) + " bits" : "refused") << "\n";
         ASSERT_TRUE(d.ok()) << r.file << ": " << d.status;
         EXPECT_EQ(d.bitmap.width, r.width) << r.file;
         EXPECT_EQ(d.bitmap.height, r.height) << r.file;

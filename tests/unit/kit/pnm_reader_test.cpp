@@ -27,8 +27,7 @@ TEST(GreymapReader, ReadsSamplesAsIndicesIntoTheRampOfTheLargestValue) {
 }
 
 TEST(GreymapReader, SkipsCommentsAnywhereInTheHeader) {
-    const std::string file =
-        std::string("P5#one\n 2#two\n\t1 # three\n#four\n255\n") + bytesOf({0x80, 0xFF});
+    const std::string file = std::string("P5#one\n 2#two\n\t1 # three\n#four\n255\n") + bytesOf({0x80, 0xFF});
     const Decoded d = decode("c.pgm", file);
     ASSERT_TRUE(d.ok()) << d.status;
     EXPECT_EQ(d.bitmap.width, 2);

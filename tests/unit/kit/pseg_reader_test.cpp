@@ -38,8 +38,7 @@ TEST(PsegReader, HandBuiltImagesShowTheirPictures) {
     for (const auto& [file, picture] : cases) {
         int width = 0;
         int height = 0;
-        const std::vector<Rgb> expected =
-            plainPbm(fixture(std::string("pseg/") + picture), width, height);
+        const std::vector<Rgb> expected = plainPbm(fixture(std::string("pseg/") + picture), width, height);
         ASSERT_FALSE(expected.empty()) << picture;
         const Decoded d = decode(file, fixture(std::string("pseg/") + file));
         ASSERT_TRUE(d.ok()) << file << ": " << d.status;
@@ -55,9 +54,9 @@ TEST(PsegReader, HandBuiltImagesShowTheirPictures) {
 // Structured fields built in the test, with the carriage control byte.
 std::string field(std::uint32_t id, const std::string& data, int flags = 0) {
     const std::size_t length = 8 + data.size();
-    std::string out = bytesOf({0x5A, static_cast<int>(length >> 8), static_cast<int>(length & 0xFF),
-                               static_cast<int>(id >> 16), static_cast<int>(id >> 8 & 0xFF),
-                               static_cast<int>(id & 0xFF), flags, 0, 0});
+    std::string out =
+        bytesOf({0x5A, static_cast<int>(length >> 8), static_cast<int>(length & 0xFF), static_cast<int>(id >> 16),
+                 static_cast<int>(id >> 8 & 0xFF), static_cast<int>(id & 0xFF), flags, 0, 0});
     return out + data;
 }
 
@@ -91,16 +90,14 @@ std::string segment(const std::string& fields) {
 TEST(PsegReader, BuiltStreamsShowTheirCellsAndRefuseTheirFaults) {
     // Two 3 x 2 cells side by side; the second overlaps the first's last column.
     const std::string twoCells =
-        segment(field(kIid, descriptor(0, 0, 3, 2)) +
-                field(kIcp, be16s({0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF})) +
+        segment(field(kIid, descriptor(0, 0, 3, 2)) + field(kIcp, be16s({0, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF})) +
                 field(kIrd, bytesOf({0xE0, 0x20})) + field(kIcp, be16s({2, 0, 3, 2, 3, 2})) +
                 field(kIrd, bytesOf({0x00, 0xA0})));
     const Decoded d = decode("two.pseg", twoCells);
     ASSERT_TRUE(d.ok()) << d.status;
     ASSERT_EQ(d.bitmap.width, 5);
     ASSERT_EQ(d.bitmap.height, 2);
-    const std::vector<Rgb> expected = {kBlack, kBlack, kWhite, kWhite, kWhite,
-                                       kWhite, kWhite, kBlack, kWhite, kBlack};
+    const std::vector<Rgb> expected = {kBlack, kBlack, kWhite, kWhite, kWhite, kWhite, kWhite, kBlack, kWhite, kBlack};
     EXPECT_EQ(colours(d.bitmap), expected) << "the later cell paints over the earlier";
 
     const std::string simple = field(kIid, descriptor(8, 1)) + field(kIrd, "\x81");
@@ -118,8 +115,7 @@ TEST(PsegReader, BuiltStreamsShowTheirCellsAndRefuseTheirFaults) {
          "the segment ended with the image still open"},
         {field(kBii, "I") + simple, KitStatus::truncated, "an image without its end"},
         {segment(simple) + "\x5A\x00", KitStatus::truncated, "half a field after the end"},
-        {segment(simple).replace(17, 1, "\x40"), KitStatus::badData,
-         "a field without its carriage control"},
+        {segment(simple).replace(17, 1, "\x40"), KitStatus::badData, "a field without its carriage control"},
         {segment(simple).replace(1, 2, bytesOf({0, 5})), KitStatus::badData, "a length below 8"},
         {segment(field(kIrd, "\x81") + field(kIid, descriptor(8, 1))), KitStatus::badHeader,
          "raster data before the descriptor"},
@@ -128,13 +124,10 @@ TEST(PsegReader, BuiltStreamsShowTheirCellsAndRefuseTheirFaults) {
          "a simple image without columns"},
         {segment(field(kIid, descriptor(9, 1)) + field(kIrd, "\x81")), KitStatus::badData,
          "raster data one byte short"},
-        {segment(simple + field(kIcp, be16s({0, 0, 8, 1, 8, 1}))), KitStatus::badHeader,
-         "a cell after a simple image"},
-        {segment(field(kIid, descriptor(0, 0)) + field(kIcp, be16s({0, 0, 0xFFFF, 1, 8, 1})) +
-                 field(kIrd, "\x81")),
+        {segment(simple + field(kIcp, be16s({0, 0, 8, 1, 8, 1}))), KitStatus::badHeader, "a cell after a simple image"},
+        {segment(field(kIid, descriptor(0, 0)) + field(kIcp, be16s({0, 0, 0xFFFF, 1, 8, 1})) + field(kIrd, "\x81")),
          KitStatus::badHeader, "a default cell width of 0"},
-        {segment(field(kIid, descriptor(0, 0)) + field(kIcp, be16s({0, 0, 8, 1, 40000, 1})) +
-                 field(kIrd, "\x81")),
+        {segment(field(kIid, descriptor(0, 0)) + field(kIcp, be16s({0, 0, 8, 1, 40000, 1})) + field(kIrd, "\x81")),
          KitStatus::tooLarge, "a fill wider than the kit's limit"},
         {segment(field(kIid, descriptor(0, 0)) +
                  [] {
@@ -144,8 +137,8 @@ TEST(PsegReader, BuiltStreamsShowTheirCellsAndRefuseTheirFaults) {
                      return cells;
                  }()),
          KitStatus::tooLarge, "every pixel painted five times"},
-        {segment(field(kIid, descriptor(8, 1)) + field(kIrd, std::string("\x81\x00", 2), 0x08)),
-         KitStatus::badData, "padding of length 0"},
+        {segment(field(kIid, descriptor(8, 1)) + field(kIrd, std::string("\x81\x00", 2), 0x08)), KitStatus::badData,
+         "padding of length 0"},
         {segment(field(kIid, descriptor(8, 1)) + field(kIrd, "\x81\x05", 0x08)), KitStatus::badData,
          "padding longer than the data"},
         {segment(field(kIid, descriptor(8, 1)) + field(kIrd, "\x09\x81", 0x80)), KitStatus::badData,
@@ -175,8 +168,7 @@ TEST(PsegReader, SegmentsWithoutAnImImageAreRefused) {
 TEST(PsegSuite, PublicAfpDocumentsAreRefusedWithTheirCodes) {
     const std::filesystem::path suite = std::filesystem::path(QUILLON_IMGSUITES) / "afp-samples";
     if (!std::filesystem::is_directory(suite))
-        GTEST_SKIP() << "the AFP samples are not at " << suite.string()
-                     << "; these files are read only where they are";
+        GTEST_SKIP() << "the AFP samples are not at " << suite.string() << "; these files are read only where they are";
     // The documents with IOCA image objects are a variant not read; the others hold
     // no image at all.
     const std::pair<const char*, KitStatus> expected[] = {

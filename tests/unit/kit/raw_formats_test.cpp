@@ -26,8 +26,7 @@ TEST(IaxReader, ReadsRowsOf512GreyBytesFromTheTop) {
     EXPECT_EQ(d.bitmap.bitsPerPixel, 8);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 512; ++x)
-            ASSERT_EQ(indexAt(d.bitmap, x, y),
-                      static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(y * 512 + x)]))
+            ASSERT_EQ(indexAt(d.bitmap, x, y), static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(y * 512 + x)]))
                 << x << "," << y;
     for (std::size_t i = 0; i < kPaletteSize; ++i) {
         const auto g = static_cast<std::uint8_t>(i);
@@ -62,8 +61,8 @@ std::string kipsPalette() {
 }
 
 TEST(KipsReader, ReadsPixelsAndTheRedBlueGreenCompanionPalette) {
-    const Decoded d = decode("scan.kps", kipsImage(3, 2, bytesOf({0, 1, 2, 3, 4, 255})),
-                             companionsIn({{"scan.pal", kipsPalette()}}));
+    const Decoded d =
+        decode("scan.kps", kipsImage(3, 2, bytesOf({0, 1, 2, 3, 4, 255})), companionsIn({{"scan.pal", kipsPalette()}}));
     ASSERT_TRUE(d.ok()) << d.status;
     EXPECT_EQ(d.bitmap.width, 3);
     EXPECT_EQ(d.bitmap.height, 2);
@@ -72,8 +71,7 @@ TEST(KipsReader, ReadsPixelsAndTheRedBlueGreenCompanionPalette) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(indexAt(d.bitmap, x, y), expected[y][x]);
-    EXPECT_EQ(d.bitmap.palette[0], (Rgb{10, 30, 20}))
-        << "bytes 10, 20, 30, 40: red 10, blue 20, green 30";
+    EXPECT_EQ(d.bitmap.palette[0], (Rgb{10, 30, 20})) << "bytes 10, 20, 30, 40: red 10, blue 20, green 30";
     EXPECT_EQ(d.bitmap.palette[1], (Rgb{1, 254, 0}));
     EXPECT_EQ(d.bitmap.palette[255], (Rgb{255, 0, 0}));
 }
@@ -118,26 +116,17 @@ TEST(KipsReader, RefusesWithTheirCodes) {
         Stage stage;
         KitStatus status;
     } cases[] = {
-        {"no companion file", kipsImage(1, 1, "x"), companionsIn({}), Stage::palette,
-         KitStatus::noCompanionPalette},
-        {"no way to read one",
-         kipsImage(1, 1, "x"),
-         {},
-         Stage::palette,
-         KitStatus::noCompanionPalette},
-        {"short companion", kipsImage(1, 1, "x"),
-         companionsIn({{"k.pal", std::string(1023, '\0')}}), Stage::palette, KitStatus::truncated},
-        {"signature", kipsImage(1, 1, "x", "DFIMAG01"), palette, Stage::header,
-         KitStatus::badSignature},
-        {"signature case", kipsImage(1, 1, "x", "dfimag00"), palette, Stage::header,
-         KitStatus::badSignature},
+        {"no companion file", kipsImage(1, 1, "x"), companionsIn({}), Stage::palette, KitStatus::noCompanionPalette},
+        {"no way to read one", kipsImage(1, 1, "x"), {}, Stage::palette, KitStatus::noCompanionPalette},
+        {"short companion", kipsImage(1, 1, "x"), companionsIn({{"k.pal", std::string(1023, '\0')}}), Stage::palette,
+         KitStatus::truncated},
+        {"signature", kipsImage(1, 1, "x", "DFIMAG01"), palette, Stage::header, KitStatus::badSignature},
+        {"signature case", kipsImage(1, 1, "x", "dfimag00"), palette, Stage::header, KitStatus::badSignature},
         {"width 0", kipsImage(0, 1, "x"), palette, Stage::header, KitStatus::badHeader},
         {"height 0", kipsImage(1, 0, "x"), palette, Stage::header, KitStatus::badHeader},
         {"pixels missing", kipsImage(2, 2, "abc"), palette, Stage::header, KitStatus::truncated},
-        {"header cut", std::string("DFIMAG00\x01\x00\x01\x00", 12), palette, Stage::header,
-         KitStatus::truncated},
-        {"too wide", kipsImage(40000, 1, std::string(40000, 'x')), palette, Stage::header,
-         KitStatus::tooLarge},
+        {"header cut", std::string("DFIMAG00\x01\x00\x01\x00", 12), palette, Stage::header, KitStatus::truncated},
+        {"too wide", kipsImage(40000, 1, std::string(40000, 'x')), palette, Stage::header, KitStatus::tooLarge},
     };
     for (const Case& c : cases) {
         const Decoded d = decode("k.kps", c.image, c.companions);
@@ -170,10 +159,10 @@ TEST(Yuv12cReader, GreyGroupsAndRowOrder) {
     EXPECT_EQ(d.bitmap.width, 8);
     EXPECT_EQ(d.bitmap.height, 2);
     const std::vector<Rgb> expected = {
-        {170, 170, 170}, {254, 254, 254}, {2, 2, 2},   {128, 128, 128}, {142, 0, 0},
-        {255, 182, 254}, {142, 0, 0},     {142, 0, 0}, // V is shared: luma 0 gets red 142
-        {0, 0, 0},       {128, 128, 128}, {0, 0, 0},   {0, 0, 0},       {0, 0, 0},
-        {0, 0, 0},       {0, 0, 0},       {2, 2, 2},
+        {170, 170, 170}, {254, 254, 254}, {2, 2, 2},   {128, 128, 128},
+        {142, 0, 0},     {255, 182, 254}, {142, 0, 0}, {142, 0, 0}, // V is shared: luma 0 gets red 142
+        {0, 0, 0},       {128, 128, 128}, {0, 0, 0},   {0, 0, 0},
+        {0, 0, 0},       {0, 0, 0},       {0, 0, 0},   {2, 2, 2},
     };
     EXPECT_EQ(colours(d.bitmap), expected);
 }
@@ -186,26 +175,18 @@ TEST(Yuv12cReader, EachChromaBitAddsItsShareToTheColours) {
         int mask;
         Rgb colour;
     } cases[] = {
-        {"U bit 6 (U = -128)", 1, 0x80, {128, 162, 0}},
-        {"U bit 5 (U = 64)", 1, 0x40, {128, 111, 219}},
-        {"U bit 4 (U = 32)", 0, 0x08, {128, 120, 173}},
-        {"U bit 3 (U = 16)", 0, 0x04, {128, 124, 150}},
-        {"U bit 2 (U = 8)", 2, 0x80, {128, 126, 139}},
-        {"U bit 1 (U = 4)", 2, 0x40, {128, 127, 133}},
-        {"U bit 0 (U = 2)", 5, 0x08, {128, 128, 130}},
-        {"V bit 6 (V = -128)", 1, 0x20, {0, 201, 128}},
-        {"V bit 5 (V = 64)", 1, 0x10, {200, 92, 128}},
-        {"V bit 4 (V = 32)", 0, 0x02, {164, 110, 128}},
-        {"V bit 3 (V = 16)", 0, 0x01, {146, 119, 128}},
-        {"V bit 2 (V = 8)", 2, 0x20, {137, 124, 128}},
-        {"V bit 1 (V = 4)", 2, 0x10, {132, 126, 128}},
-        {"V bit 0 (V = 2)", 5, 0x02, {130, 127, 128}},
+        {"U bit 6 (U = -128)", 1, 0x80, {128, 162, 0}}, {"U bit 5 (U = 64)", 1, 0x40, {128, 111, 219}},
+        {"U bit 4 (U = 32)", 0, 0x08, {128, 120, 173}}, {"U bit 3 (U = 16)", 0, 0x04, {128, 124, 150}},
+        {"U bit 2 (U = 8)", 2, 0x80, {128, 126, 139}},  {"U bit 1 (U = 4)", 2, 0x40, {128, 127, 133}},
+        {"U bit 0 (U = 2)", 5, 0x08, {128, 128, 130}},  {"V bit 6 (V = -128)", 1, 0x20, {0, 201, 128}},
+        {"V bit 5 (V = 64)", 1, 0x10, {200, 92, 128}},  {"V bit 4 (V = 32)", 0, 0x02, {164, 110, 128}},
+        {"V bit 3 (V = 16)", 0, 0x01, {146, 119, 128}}, {"V bit 2 (V = 8)", 2, 0x20, {137, 124, 128}},
+        {"V bit 1 (V = 4)", 2, 0x10, {132, 126, 128}},  {"V bit 0 (V = 2)", 5, 0x02, {130, 127, 128}},
     };
     for (const Case& c : cases) {
         int p[6] = {0, 0, 0, 0x80, 0, 0};
         p[c.byte] |= c.mask;
-        const Decoded d =
-            decode("f.vid", yuvFrame(4, 1, group(p[0], p[1], p[2], p[3], p[4], p[5])));
+        const Decoded d = decode("f.vid", yuvFrame(4, 1, group(p[0], p[1], p[2], p[3], p[4], p[5])));
         ASSERT_TRUE(d.ok()) << c.bit;
         EXPECT_EQ(colourAt(d.bitmap, 1, 0), c.colour) << c.bit;
     }
@@ -220,8 +201,7 @@ TEST(Yuv12cReader, RefusesWithTheirCodes) {
         {"width 6", yuvFrame(6, 1, std::string(12, '\0')), KitStatus::widthNotMultipleOf4},
         {"width 0", yuvFrame(0, 1, ""), KitStatus::badHeader},
         {"height 0", yuvFrame(8, 0, ""), KitStatus::badHeader},
-        {"signature", "YUV12c" + yuvFrame(8, 1, std::string(12, '\0')).substr(6),
-         KitStatus::badSignature},
+        {"signature", "YUV12c" + yuvFrame(8, 1, std::string(12, '\0')).substr(6), KitStatus::badSignature},
         {"header of 15 bytes", yuvFrame(8, 1, "").substr(0, 15), KitStatus::truncated},
         {"row short of one byte", yuvFrame(8, 1, std::string(11, '\0')), KitStatus::truncated},
         {"too wide", yuvFrame(32772, 1, std::string(32772 / 4 * 6, '\0')), KitStatus::tooLarge},
@@ -232,8 +212,7 @@ TEST(Yuv12cReader, RefusesWithTheirCodes) {
         EXPECT_EQ(d.status, c.status) << c.what;
     }
     EXPECT_EQ(kitStatusText(KitStatus::widthNotMultipleOf4), "width not a multiple of 4 pixels");
-    EXPECT_TRUE(decode("f.vid", yuvFrame(8, 1, std::string(12, '\0'))).ok())
-        << "width 8: two groups of 6 bytes";
+    EXPECT_TRUE(decode("f.vid", yuvFrame(8, 1, std::string(12, '\0'))).ok()) << "width 8: two groups of 6 bytes";
 }
 
 } // namespace

@@ -39,8 +39,8 @@ inline void expectMatchesReference(const ReferenceCase& c) {
     for (std::size_t i = 0; i < got.size(); ++i) {
         if (got[i] == want[i]) continue;
         if (++wrong <= 5)
-            ADD_FAILURE() << "pixel (" << i % c.width << ", " << i / c.width << "): " << got[i]
-                          << " instead of " << want[i];
+            ADD_FAILURE() << "pixel (" << i % c.width << ", " << i / c.width << "): " << got[i] << " instead of "
+                          << want[i];
     }
     EXPECT_EQ(wrong, 0) << "pixels that differ from " << c.reference;
 }

@@ -55,9 +55,9 @@ std::string bitFieldsSample() {
 
 std::vector<Sample> samples() {
     std::vector<Sample> all;
-    for (const char* file : {"colours-win24.bmp", "colours-win8.bmp", "colours-win4.bmp",
-                             "colours-os2-24.bmp", "colours-os2-8.bmp", "twotone-win1.bmp",
-                             "twotone-os2-1.bmp", "colours-raw.ppm", "ramp-raw.pgm"}) {
+    for (const char* file :
+         {"colours-win24.bmp", "colours-win8.bmp", "colours-win4.bmp", "colours-os2-24.bmp", "colours-os2-8.bmp",
+          "twotone-win1.bmp", "twotone-os2-1.bmp", "colours-raw.ppm", "ramp-raw.pgm"}) {
         all.push_back({file, fixture(file), {}});
         EXPECT_FALSE(all.back().bytes.empty()) << file;
         EXPECT_LE(all.back().bytes.size(), 4096u) << file;
@@ -89,40 +89,66 @@ std::vector<Sample> samples() {
     // still leaves a whole bitmap.
     for (const char* file : {"pattern-x10.xbm", "pattern-im.xbm"}) {
         std::string text = fixture(std::string("xbm/") + file);
-        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+            text.pop_back();
         all.push_back({file, text, {}});
     }
-    for (const char* file :
-         {"pcx/mono.pcx", "pcx/planar2.pcx", "pcx/planar4.pcx", "pcx/packed2.pcx",
-          "pcx/packed4.pcx", "pcx/indexed8.pcx", "pcx/rgb24.pcx", "pcx/ega-version3.pcx",
-          "tga/mapped.tga", "tga/mapped-rle.tga", "tga/mapped15.tga", "tga/rgb24-rle.tga",
-          "tga/rgba32.tga", "tga/rgb16-top.tga", "tga/rgb15-rle-top.tga", "tga/grey-rle.tga",
-          "ilbm/mono.iff", "ilbm/planes4.iff", "ilbm/planes4-raw.iff", "ilbm/planes4-mask.iff",
-          "ilbm/planes6.iff", "ilbm/deep24.iff", "ilbm/ham6.iff", "ilbm/ham8.iff",
-          "ilbm/ehb.iff", "ilbm/chunky.iff"}) {
+    for (const char* file : {"pcx/mono.pcx",     "pcx/planar2.pcx",    "pcx/planar4.pcx",       "pcx/packed2.pcx",
+                             "pcx/packed4.pcx",  "pcx/indexed8.pcx",   "pcx/rgb24.pcx",         "pcx/ega-version3.pcx",
+                             "tga/mapped.tga",   "tga/mapped-rle.tga", "tga/mapped15.tga",      "tga/rgb24-rle.tga",
+                             "tga/rgba32.tga",   "tga/rgb16-top.tga",  "tga/rgb15-rle-top.tga", "tga/grey-rle.tga",
+                             "ilbm/mono.iff",    "ilbm/planes4.iff",   "ilbm/planes4-raw.iff",  "ilbm/planes4-mask.iff",
+                             "ilbm/planes6.iff", "ilbm/deep24.iff",    "ilbm/ham6.iff",         "ilbm/ham8.iff",
+                             "ilbm/ehb.iff",     "ilbm/chunky.iff"}) {
         all.push_back({file, fixture(file), {}});
         EXPECT_FALSE(all.back().bytes.empty()) << file;
         EXPECT_LE(all.back().bytes.size(), 4096u) << file;
     }
     for (const char* file :
-         {"mode0-1bpp.spr", "mode8-2bpp-palette.spr", "mode12-4bpp-leftbit.spr",
-          "mode28-8bpp-16.spr", "type4-8bpp-256.spr", "type5-16bpp.spr", "type6-32bpp.spr",
-          "two-sprites.spr"})
+         {"mode0-1bpp.spr", "mode8-2bpp-palette.spr", "mode12-4bpp-leftbit.spr", "mode28-8bpp-16.spr",
+          "type4-8bpp-256.spr", "type5-16bpp.spr", "type6-32bpp.spr", "two-sprites.spr"})
         all.push_back({file, fixture(std::string("sprite/") + file), {}});
     for (const char* file : {"simple.pseg", "celled.pse", "plain.pseg38pp"})
         all.push_back({file, fixture(std::string("pseg/") + file), {}});
     // The readers built on giflib, libtiff, libpng and libjpeg.
-    for (const char* file :
-         {"gif/colours.gif", "gif/interlaced.gif", "gif/gif87a.gif", "gif/four.gif",
-          "gif/two.gif", "gif/placed.gif", "tiff/bilevel-g4.tif", "tiff/bilevel-lsb.tif",
-          "tiff/grey4.tif", "tiff/grey8-lzw.tif", "tiff/grey16-deflate.tif",
-          "tiff/palette2bit.tif", "tiff/palette8-packbits.tif", "tiff/rgb-deflate.tif",
-          "tiff/rgb16.tif", "tiff/rgba.tif", "tiff/rgb-tiled.tif", "tiff/rgb-planes.tif",
-          "tiff/rgb-jpeg.tif", "tiff/bottom-up.tif", "tiff/rotated.tif", "tiff/cmyk.tif",
-          "png/rgb.png", "png/rgb16.png", "png/rgba.png", "png/rgba16.png",
-          "png/interlaced.png", "png/palette8.png", "png/palette2.png", "png/palette1.png",
-          "png/palette-trns.png", "png/grey8.png", "png/grey1.png", "png/grey-alpha.png",
-          "jpeg/baseline.jpg", "jpeg/progressive.jpg", "jpeg/grey.jpg", "jpeg/cmyk.jpg"}) {
+    for (const char* file : {"gif/colours.gif",
+                             "gif/interlaced.gif",
+                             "gif/gif87a.gif",
+                             "gif/four.gif",
+                             "gif/two.gif",
+                             "gif/placed.gif",
+                             "tiff/bilevel-g4.tif",
+                             "tiff/bilevel-lsb.tif",
+                             "tiff/grey4.tif",
+                             "tiff/grey8-lzw.tif",
+                             "tiff/grey16-deflate.tif",
+                             "tiff/palette2bit.tif",
+                             "tiff/palette8-packbits.tif",
+                             "tiff/rgb-deflate.tif",
+                             "tiff/rgb16.tif",
+                             "tiff/rgba.tif",
+                             "tiff/rgb-tiled.tif",
+                             "tiff/rgb-planes.tif",
+                             "tiff/rgb-jpeg.tif",
+                             "tiff/bottom-up.tif",
+                             "tiff/rotated.tif",
+                             "tiff/cmyk.tif",
+                             "png/rgb.png",
+                             "png/rgb16.png",
+                             "png/rgba.png",
+                             "png/rgba16.png",
+                             "png/interlaced.png",
+                             "png/palette8.png",
+                             "png/palette2.png",
+                             "png/palette1.png",
+                             "png/palette-trns.png",
+                             "png/grey8.png",
+                             "png/grey1.png",
+                             "png/grey-alpha.png",
+                             "jpeg/baseline.jpg",
+                             "jpeg/progressive.jpg",
+                             "jpeg/grey.jpg",
+                             "jpeg/cmyk.jpg"}) {
         all.push_back({file, fixture(file), {}});
         EXPECT_FALSE(all.back().bytes.empty()) << file;
         EXPECT_LE(all.back().bytes.size(), 4096u) << file;
@@ -146,11 +172,9 @@ void expectRoundTrip(const Decoded& d, const std::string& what) {
 TEST(KitRobustness, EveryReaderRefusesEveryCutOfItsImages) {
     for (const Sample& sample : samples()) {
         const bool rowsOnly = sample.name == "raw.iax";
-        ASSERT_TRUE(decode(sample.name, sample.bytes, companionsIn(sample.companions)).ok())
-            << sample.name;
+        ASSERT_TRUE(decode(sample.name, sample.bytes, companionsIn(sample.companions)).ok()) << sample.name;
         for (std::size_t length = 0; length < sample.bytes.size(); ++length) {
-            const Decoded d = decode(sample.name, sample.bytes.substr(0, length),
-                                     companionsIn(sample.companions));
+            const Decoded d = decode(sample.name, sample.bytes.substr(0, length), companionsIn(sample.companions));
             const bool wholeRows = rowsOnly && length > 0 && length % 512 == 0;
             EXPECT_EQ(d.ok(), wholeRows) << sample.name << " cut at " << length;
             if (d.ok()) expectRoundTrip(d, sample.name);
@@ -170,8 +194,7 @@ TEST(KitRobustness, FlippedBytesAreRefusedOrReadConsistently) {
                 if (!d.ok()) {
                     ++refused;
                     EXPECT_NE(d.status, KitStatus::ok) << sample.name << " flipped at " << at;
-                    EXPECT_NE(d.stage, Stage::allocate)
-                        << sample.name << ": sizes are checked with the header";
+                    EXPECT_NE(d.stage, Stage::allocate) << sample.name << ": sizes are checked with the header";
                     continue;
                 }
                 ++read;

@@ -31,8 +31,8 @@ Picture plainPpm(const std::string& text) {
     int g = 0;
     int b = 0;
     while (in >> r >> g >> b)
-        picture.pixels.push_back(Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                     static_cast<std::uint8_t>(b)});
+        picture.pixels.push_back(
+            Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)});
     return picture;
 }
 
@@ -46,10 +46,9 @@ TEST(SpriteReader, HandBuiltSpritesShowTheirColoursAtTheirDepth) {
         int depth;
     };
     const Case cases[] = {
-        {"mode0-1bpp", 1},          {"mode8-2bpp-palette", 4},  {"type2-2bpp", 4},
-        {"mode12-4bpp-leftbit", 4}, {"mode27-4bpp-palette", 4}, {"mode15-8bpp", 8},
-        {"type4-8bpp-256", 8},      {"mode28-8bpp-16", 8},      {"type5-16bpp", 24},
-        {"type6-32bpp", 24},        {"ros5-32bpp", 24},         {"two-sprites", 1},
+        {"mode0-1bpp", 1},          {"mode8-2bpp-palette", 4}, {"type2-2bpp", 4},     {"mode12-4bpp-leftbit", 4},
+        {"mode27-4bpp-palette", 4}, {"mode15-8bpp", 8},        {"type4-8bpp-256", 8}, {"mode28-8bpp-16", 8},
+        {"type5-16bpp", 24},        {"type6-32bpp", 24},       {"ros5-32bpp", 24},    {"two-sprites", 1},
     };
     for (const Case& c : cases) {
         const Picture expected = plainPpm(fixture(std::string("sprite/") + c.name + ".ppm"));
@@ -150,8 +149,8 @@ TEST(SpriteReader, RefusesWhatItCannotReadWithTheirCodes) {
         {withWord(one, kImageOffset, 48), KitStatus::badHeader, "half a palette entry"},
         {withWord(one, kImageOffset, 60), KitStatus::badHeader, "image beyond the sprite"},
         {withWord(one, kMaskOffset, 50), KitStatus::badHeader, "mask inside the image"},
-        {withWord(withWord(four, kImageOffset, 44 + 8 * 15), kMaskOffset, 44 + 8 * 15),
-         KitStatus::badHeader, "fifteen colours for sixteen"},
+        {withWord(withWord(four, kImageOffset, 44 + 8 * 15), kMaskOffset, 44 + 8 * 15), KitStatus::badHeader,
+         "fifteen colours for sixteen"},
         {withWord(one, kSprite + 16, 1u << 20), KitStatus::tooLarge, "a row of a million words"},
     };
     for (const Case& c : cases) {
@@ -199,8 +198,8 @@ std::vector<SuiteSprite> spritesOf(const std::filesystem::path& path) {
         putLe32(s.bytes, 16 + size);
         s.bytes[0] = 1;
         s.bytes += bytes.substr(at, size);
-        const int rowBits = static_cast<int>((le32(bytes, at + 16) + 1) * 32 -
-                                             le32(bytes, at + 24) - (31 - le32(bytes, at + 28)));
+        const int rowBits =
+            static_cast<int>((le32(bytes, at + 16) + 1) * 32 - le32(bytes, at + 24) - (31 - le32(bytes, at + 28)));
         s.width = rowBits / bits;
         s.height = static_cast<int>(le32(bytes, at + 20) + 1);
         s.bitsPerPixel = bits;

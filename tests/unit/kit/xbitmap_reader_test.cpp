@@ -128,10 +128,8 @@ TEST(XBitmapReader, RefusesBrokenBitmapsWithTheirCodes) {
         {head + "static char c_bits[] = {1, 2} x", KitStatus::badData, "not a semicolon"},
         {head + "static char c_bits[] = {1, 2", KitStatus::truncated, "no closing brace"},
         {head + "static char c_bits[] = {1, /* 2};", KitStatus::truncated, "open comment"},
-        {"#define c_width 0\n#define c_height 2\nchar c[] = {};", KitStatus::badHeader,
-         "no columns"},
-        {"#define c_width 40000\n#define c_height 1\nchar c[] = {};", KitStatus::tooLarge,
-         "too wide"},
+        {"#define c_width 0\n#define c_height 2\nchar c[] = {};", KitStatus::badHeader, "no columns"},
+        {"#define c_width 40000\n#define c_height 1\nchar c[] = {};", KitStatus::tooLarge, "too wide"},
         {"#define c_width 99999999999999\n", KitStatus::badHeader, "a number beyond any field"},
     };
     for (const Case& c : cases) {
@@ -143,11 +141,9 @@ TEST(XBitmapReader, RefusesBrokenBitmapsWithTheirCodes) {
 }
 
 TEST(XBitmapSuite, PublicBitmapsShowTheirReferenceDecodes) {
-    const std::filesystem::path suite =
-        std::filesystem::path(QUILLON_IMGSUITES) / "xbm-debian-xbitmaps";
+    const std::filesystem::path suite = std::filesystem::path(QUILLON_IMGSUITES) / "xbm-debian-xbitmaps";
     if (!std::filesystem::is_directory(suite))
-        GTEST_SKIP() << "the X bitmaps are not at " << suite.string()
-                     << "; these files are read only where they are";
+        GTEST_SKIP() << "the X bitmaps are not at " << suite.string() << "; these files are read only where they are";
     std::istringstream sums(fixture("xbm/xbitmaps.sums"));
     std::string line;
     int checked = 0;

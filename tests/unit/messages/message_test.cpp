@@ -24,7 +24,8 @@ TEST(Message, ConversionsMustTakeTheValuesInOrder) {
         {"%x", formatTakes<int>, false},
         {"%s", formatTakes<int>, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.takes(c.format), c.expected) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.takes(c.format), c.expected) << c.format;
 }
 
 TEST(Message, ReportPrintsWhatFormattedReturns) {
@@ -33,7 +34,8 @@ TEST(Message, ReportPrintsWhatFormattedReturns) {
     report(console, messages::kEmptyTable);
     report(console, messages::kNameTooLong, std::string(70, 'x').c_str());
     const std::string expected = "PAGE.HTM (3) Convert [a.gif]---->[a.BMP] \nERROR: Found empty table....\n"
-                                 "ERROR: Name too long, ignored [" + std::string(60, 'x') + "]\n";
+                                 "ERROR: Name too long, ignored [" +
+                                 std::string(60, 'x') + "]\n";
     EXPECT_EQ(console.text(), expected);
     EXPECT_EQ(formatted(messages::kConvertingImage, "PAGE.HTM", 3, "a.gif", "a.BMP") +
                   formatted(messages::kEmptyTable) + formatted(messages::kNameTooLong, std::string(70, 'x').c_str()),

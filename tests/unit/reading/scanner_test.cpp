@@ -81,7 +81,8 @@ TEST(Scanner, ReservedCharactersBecomeTheirSymbols) {
         {"'!%^_`|~-+/?>", "'!%^_`|~-+/?>"},
         {"\xff\x1a\x7f", "\xff\x1a\x7f"},
     };
-    for (const Case& c : cases) expectScans(c);
+    for (const Case& c : cases)
+        expectScans(c);
 }
 
 TEST(Scanner, EntitiesAndTheirPrefixRule) {
@@ -106,18 +107,16 @@ TEST(Scanner, EntitiesAndTheirPrefixRule) {
         {"line\n&abcdefghij", "line\nabcdefghij", tooLong(1, "abcdefghij")},
         {"&ab\ncdefghijk", "ab\ncdefghijk", tooLong(1, "ab\ncdefghi")},
     };
-    for (const Case& c : cases) expectScans(c);
+    for (const Case& c : cases)
+        expectScans(c);
 }
 
 TEST(Scanner, EntitiesCutOffByTheEndOfTheInput) {
     const Case cases[] = {
-        {"c &", "c "},
-        {"a &am", "a "},
-        {"b &#047", "b /"},
-        {"&lt", "<"},
-        {"&#", ""},
+        {"c &", "c "}, {"a &am", "a "}, {"b &#047", "b /"}, {"&lt", "<"}, {"&#", ""},
     };
-    for (const Case& c : cases) expectScans(c);
+    for (const Case& c : cases)
+        expectScans(c);
 }
 
 TEST(Scanner, TabsLineEndsAndTheEndOfTheScan) {
@@ -126,14 +125,17 @@ TEST(Scanner, TabsLineEndsAndTheEndOfTheScan) {
         {"a\r\nb\r\n", "a\nb\n"},
         {"a\n\n\nb", "a\nb"},
         {"\n\nb", "\nb"},
-        {"a\xa0" "b", "a b"},
+        {"a\xa0"
+         "b",
+         "a b"},
         {std::string("before\0after", 12), "before"},
         {std::string("x<t \0>y", 7), "xy"},
         {"x<unknown never closed", "x"},
         {"a<!-- > -->b", "ab"},
         {"end\x1a", "end"},
     };
-    for (const Case& c : cases) expectScans(c);
+    for (const Case& c : cases)
+        expectScans(c);
 }
 
 TEST(Scanner, WrapsAfterTheFirstSpacePastColumnEighty) {
@@ -144,26 +146,29 @@ TEST(Scanner, WrapsAfterTheFirstSpacePastColumnEighty) {
         {std::string(100, 'x') + "\n", std::string(100, 'x') + "\n"},
         {"\n" + x79 + " y", "\n" + x79 + " \ny"},
         {x80 + "\ty", x80 + "        y"},
-        {std::string(10, '\t') + std::string(69, 'x') + " y z",
-         std::string(80, ' ') + std::string(69, 'x') + " y \nz"},
+        {std::string(10, '\t') + std::string(69, 'x') + " y z", std::string(80, ' ') + std::string(69, 'x') + " y \nz"},
         {x80 + "\xa0y", x80 + " \ny"},
-        {std::string(40, '[') + x79 + " y z", [] {
+        {std::string(40, '[') + x79 + " y z",
+         [] {
              std::string symbols;
-             for (int i = 0; i < 40; ++i) symbols += "&lbrk.";
+             for (int i = 0; i < 40; ++i)
+                 symbols += "&lbrk.";
              return symbols;
-         }() + x79 + " y \nz"},
+         }() +
+             x79 + " y \nz"},
         {x80 + " \nnext", x80 + " \nnext"},
         {x80 + "&nbsp;y", x80 + " y"},
         {std::string(81, 'x') + "&amp; y", std::string(81, 'x') + "&amp. \ny"},
     };
-    for (const Case& c : cases) expectScans(c);
+    for (const Case& c : cases)
+        expectScans(c);
 }
 
 TEST(Scanner, AFileReadInBlocksGivesWhatCharacterByCharacterReadingGives) {
     // Words, symbols, entities, tabs, no-break spaces and CR/LF line ends of varied
     // lengths, so that runs of text and wraps fall across the reader's block ends.
-    const char* pieces[] = {"word ", "a[b] ", "x&amp;y ", "\t", "\xa0", "\r\n", "long-word-without-space",
-                            "&#155;", "<x>", "&lt", ";", "\r", "\x1a", "   "};
+    const char* pieces[] = {"word ",  "a[b] ", "x&amp;y ", "\t", "\xa0", "\r\n", "long-word-without-space",
+                            "&#155;", "<x>",   "&lt",      ";",  "\r",   "\x1a", "   "};
     std::string page;
     unsigned next = 7;
     while (page.size() < 3 * TextReader::kBlockSize) {
@@ -204,11 +209,8 @@ TEST(Scanner, ALineBreakFollowsALinkClosedAtALineEnd) {
         bool tableSet;
         std::string ipf;
     } cases[] = {
-        {"\nx", false, "\n\n.br\nx"},
-        {"x\ny", false, "x\ny"},
-        {"[\nx", false, "&lbrk.\n\n.br\nx"},
-        {"<x>\ny", false, "\n\n.br\ny"},
-        {"\nx", true, "\nx"},
+        {"\nx", false, "\n\n.br\nx"},    {"x\ny", false, "x\ny"}, {"[\nx", false, "&lbrk.\n\n.br\nx"},
+        {"<x>\ny", false, "\n\n.br\ny"}, {"\nx", true, "\nx"},
     };
     for (const LinkCase& c : cases) {
         FileSystem files("/");

@@ -1,10 +1,10 @@
 // The tag dispatcher: tag names, the tag text handed over, comments, the buffer limit.
 #include "reading/tag_dispatch.h"
 
+#include "conversion/ipf_writer.h"
 #include "host/console.h"
 #include "host/file_system.h"
 #include "host/output_sink.h"
-#include "conversion/ipf_writer.h"
 #include "reading/scanner.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,7 @@ namespace quillon {
 namespace {
 
 // Writes which row was called and the tag text it got, as markup so nothing is dropped.
-template <char Row>
-int recordTag(ConversionState& state, std::string& tagText) {
+template <char Row> int recordTag(ConversionState& state, std::string& tagText) {
     writeIpf(state, std::string(1, Row) + "[" + tagText + "]", true);
     return 0;
 }
@@ -30,7 +29,7 @@ constexpr std::array<TagRow, 4> kTestTable{{
 }};
 
 class TagDispatchTest : public ::testing::Test {
-protected:
+  protected:
     TagDispatchTest() { state.output = &ipf; }
 
     // Dispatches the tag that follows a "<" at the start of `input`; returns what
@@ -46,7 +45,8 @@ protected:
     // The input that is left after the tag.
     std::string rest() {
         std::string text;
-        for (int c = readChar(state); c != kEndOfInput; c = readChar(state)) text += static_cast<char>(c);
+        for (int c = readChar(state); c != kEndOfInput; c = readChar(state))
+            text += static_cast<char>(c);
         return text;
     }
 
@@ -73,7 +73,8 @@ TEST(TagNameOf, EndsAtBlankTabLineEndOrSlash) {
         {"", ""},
         {"!DOCTYPE html", "!DOCTYPE"},
     };
-    for (const Case& c : cases) EXPECT_EQ(tagNameOf(c.tagText), c.name) << "tag text: " << c.tagText;
+    for (const Case& c : cases)
+        EXPECT_EQ(tagNameOf(c.tagText), c.name) << "tag text: " << c.tagText;
 }
 
 TEST_F(TagDispatchTest, FindsTheRowIgnoringCaseAndHandsOverTheWholeText) {
@@ -132,12 +133,9 @@ TEST_F(TagDispatchTest, ACommentRunsToItsClosingMarkWhateverItHolds) {
         std::string rest;
         int lines;
     } cases[] = {
-        {"!-- a > b -->after", "after", 0},
-        {"!-- one\ntwo > three\n-->after", "after", 2},
-        {"!---->after", "after", 0},
-        {"!-- -- > - -> -->after", "after", 0},
-        {"!-- BR -->after", "after", 0},
-        {"!-- never closed\nBR>", "", 1},
+        {"!-- a > b -->after", "after", 0}, {"!-- one\ntwo > three\n-->after", "after", 2},
+        {"!---->after", "after", 0},        {"!-- -- > - -> -->after", "after", 0},
+        {"!-- BR -->after", "after", 0},    {"!-- never closed\nBR>", "", 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dispatch(c.input), "") << "input: " << c.input;

@@ -2,15 +2,15 @@
 // cell, and the end-of-page step that writes a table left open.
 #include "table_fixture.h"
 
-#include "reading/end_of_document.h"
 #include "conversion/ipf_writer.h"
+#include "reading/end_of_document.h"
 #include "tags/table_tags.h"
 
 namespace quillon::testing {
 namespace {
 
 class TableCaptureTest : public TableTest {
-protected:
+  protected:
     void tag(int (*handler)(ConversionState&, std::string&)) {
         std::string text = "TAG";
         EXPECT_EQ(handler(state, text), 0);
@@ -20,7 +20,8 @@ protected:
         std::vector<std::vector<std::string>> rows;
         for (const TableRow& row : state.currentTable->rows()) {
             rows.emplace_back();
-            for (const TableCell& cell : row.cells()) rows.back().push_back(cell.text());
+            for (const TableCell& cell : row.cells())
+                rows.back().push_back(cell.text());
         }
         return rows;
     }
@@ -47,7 +48,8 @@ TEST_F(TableCaptureTest, TextInACellIsCapturedWithEveryLineEnd) {
     tag(handleTable);
     tag(handleTableRow);
     tag(handleTableCell);
-    for (const char* text : {"a", "\n", "\n", "\n", "b"}) EXPECT_EQ(writeIpf(state, text, false), 0);
+    for (const char* text : {"a", "\n", "\n", "\n", "b"})
+        EXPECT_EQ(writeIpf(state, text, false), 0);
     EXPECT_EQ(writeIpf(state, "\n.br\n", true), 0);
     tag(handleTableCellEnd);
     writeIpf(state, "after", false); // after /TD, still the same cell
@@ -92,7 +94,7 @@ TEST_F(TableCaptureTest, TableEndWritesTheTableAndClearsTheTable) {
 
 // A sink that notes, at every write, whether a table was still being collected.
 class WatchingSink final : public OutputSink {
-public:
+  public:
     explicit WatchingSink(const ConversionState& state) : state_(state) {}
     bool write(std::string_view bytes) override {
         text += bytes;
@@ -104,7 +106,7 @@ public:
     std::string text;
     bool sawTable = false;
 
-private:
+  private:
     const ConversionState& state_;
 };
 
@@ -151,7 +153,8 @@ TEST_F(TableCaptureTest, ASecondTableAbandonsTheFirstWithoutOutput) {
 
 TEST_F(TableCaptureTest, TableTagsWithoutATableDoNothing) {
     state.lastLeadChar = 'x';
-    for (auto handler : {handleTableRow, handleTableCell, handleTableCellEnd, handleTableEnd}) tag(handler);
+    for (auto handler : {handleTableRow, handleTableCell, handleTableCellEnd, handleTableEnd})
+        tag(handler);
     EXPECT_EQ(state.currentTable, nullptr);
     EXPECT_EQ(ipf.text(), "");
     EXPECT_EQ(console.text(), "");

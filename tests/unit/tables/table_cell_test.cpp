@@ -17,19 +17,12 @@ TEST_F(TableCellTest, RefusesATextThatWouldBringTheCellToTheLimit) {
         bool markup;
         bool accepted;
     } cases[] = {
-        {19990, 9, false, true},
-        {19990, 9, true, true},
-        {19990, 10, false, false},
-        {19990, 10, true, false},
-        {19998, 1, false, true},
-        {19999, 1, false, false},
-        {19999, 1, true, false},
-        {0, 19999, false, true},
-        {0, 20000, false, false},
+        {19990, 9, false, true},  {19990, 9, true, true},  {19990, 10, false, false},
+        {19990, 10, true, false}, {19998, 1, false, true}, {19999, 1, false, false},
+        {19999, 1, true, false},  {0, 19999, false, true}, {0, 20000, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.stored << " stored, " << c.appended << " appended, markup "
-                                          << c.markup);
+        SCOPED_TRACE(::testing::Message() << c.stored << " stored, " << c.appended << " appended, markup " << c.markup);
         TableCell cell;
         cell.appendText(std::string(c.stored, 'x'), false, console);
         console.clear();
@@ -45,7 +38,8 @@ TEST_F(TableCellTest, RefusesATextThatWouldBringTheCellToTheLimit) {
 TEST_F(TableCellTest, AFullCellPrintsTheMessageForEveryRefusedAppend) {
     TableCell cell;
     cell.appendText(std::string(19999, 'x'), false, console);
-    for (const char* text : {"a", "&per.", "b"}) cell.appendText(text, false, console);
+    for (const char* text : {"a", "&per.", "b"})
+        cell.appendText(text, false, console);
     cell.appendText(":artwork name='x.bmp'.", true, console);
     EXPECT_EQ(console.text(), std::string(kFull) + std::string(kFull) + std::string(kFull) + std::string(kFull));
     EXPECT_EQ(cell.text(), std::string(19999, 'x'));
@@ -55,7 +49,8 @@ TEST_F(TableCellTest, AFullCellPrintsTheMessageForEveryRefusedAppend) {
 TEST_F(TableCellTest, ARefusedTextLeavesRoomForShorterOnes) {
     TableCell cell;
     cell.appendText(std::string(19995, 'x'), false, console);
-    for (const char* text : {"a", "&colon.", "b", "&per.", "c", "d", "e"}) cell.appendText(text, false, console);
+    for (const char* text : {"a", "&colon.", "b", "&per.", "c", "d", "e"})
+        cell.appendText(text, false, console);
     EXPECT_EQ(cell.text(), std::string(19995, 'x') + "abcd");
     EXPECT_EQ(cell.contentLength(), 19999);
     EXPECT_EQ(console.text(), std::string(kFull) + std::string(kFull) + std::string(kFull));

@@ -2,10 +2,10 @@
 // helpers that fill a table through the cell API.
 #pragma once
 
+#include "conversion/conversion_state.h"
 #include "host/console.h"
 #include "host/file_system.h"
 #include "host/output_sink.h"
-#include "conversion/conversion_state.h"
 #include "tables/table_builder.h"
 #include "tags/table_tags.h"
 
@@ -25,7 +25,7 @@ struct CellText {
 using RowTexts = std::vector<CellText>;
 
 class TableTest : public ::testing::Test {
-protected:
+  protected:
     TableTest() { state.output = &ipf; }
 
     // A table whose rows and cells hold `rows`, collected as the tag handlers would.

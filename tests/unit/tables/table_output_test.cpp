@@ -7,7 +7,8 @@ namespace {
 // Joins pieces of expected text.
 std::string join(std::initializer_list<std::string_view> pieces) {
     std::string text;
-    for (std::string_view piece : pieces) text.append(piece);
+    for (std::string_view piece : pieces)
+        text.append(piece);
     return text;
 }
 
@@ -81,11 +82,14 @@ TEST_F(TableOutputTest, EachShapeIsWrittenInItsForm) {
 
 TEST_F(TableOutputTest, ATableOfMoreThanAHundredColumnsKeepsTheFirstHundred) {
     RowTexts wide;
-    for (int i = 1; i <= 103; ++i) wide.push_back({i == 100 ? std::string(50, 'w') : join({"c", std::to_string(i)})});
+    for (int i = 1; i <= 103; ++i)
+        wide.push_back({i == 100 ? std::string(50, 'w') : join({"c", std::to_string(i)})});
     std::string expected = "\n:table cols='";
-    for (int i = 1; i <= 99; ++i) expected += i == 1 ? "4 " : "3 ";
+    for (int i = 1; i <= 99; ++i)
+        expected += i == 1 ? "4 " : "3 ";
     expected += "40 '.\n\n:row.";
-    for (int i = 1; i <= 100; ++i) expected += join({"\n:c.", i == 100 ? std::string(50, 'w') : join({"c", std::to_string(i)})});
+    for (int i = 1; i <= 100; ++i)
+        expected += join({"\n:c.", i == 100 ? std::string(50, 'w') : join({"c", std::to_string(i)})});
     expected += "\n:row.\n:c.last:etable.\n";
 
     EXPECT_EQ(written(tableOf({wide, {{"last"}}})), expected);
@@ -95,9 +99,11 @@ TEST_F(TableOutputTest, ATableOfMoreThanAHundredColumnsKeepsTheFirstHundred) {
 TEST_F(TableOutputTest, AHundredColumnsAreWrittenWithoutWarning) {
     RowTexts row(100, CellText{"x"});
     std::string expected = "\n:table cols='";
-    for (int i = 0; i < 100; ++i) expected += "3 ";
+    for (int i = 0; i < 100; ++i)
+        expected += "3 ";
     expected += "'.\n\n:row.";
-    for (int i = 0; i < 100; ++i) expected += "\n:c.x";
+    for (int i = 0; i < 100; ++i)
+        expected += "\n:c.x";
     expected += ":etable.\n";
     EXPECT_EQ(written(tableOf({row})), expected);
     EXPECT_EQ(console.text(), "");

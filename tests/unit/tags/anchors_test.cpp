@@ -93,8 +93,8 @@ TEST(AnchorTag, PageReferences) {
 
 TEST(AnchorTag, WebAddressesBecomeLaunchLinks) {
     expectConversions({
-        {"<a href=\"http://x.org/\">w</a>", "\n:link reftype=launch object='netscape.exe' data='http://x.org/'.w:elink.",
-         ""},
+        {"<a href=\"http://x.org/\">w</a>",
+         "\n:link reftype=launch object='netscape.exe' data='http://x.org/'.w:elink.", ""},
         // Only the first four characters are compared, ignoring case.
         {"<a href=\"HTTPS://x.org/\">w</a>",
          "\n:link reftype=launch object='netscape.exe' data='HTTPS://x.org/'.w:elink.", ""},
@@ -104,7 +104,8 @@ TEST(AnchorTag, WebAddressesBecomeLaunchLinks) {
          "\n:link reftype=launch object='netscape.exe' data='http://x.org/it%27s%09a'.w:elink.", ""},
         // Without a closing quote the reference is rejected silently.
         {"<a href=http://x.org/>w</a>", "w", ""},
-        {"<a href=\"mailto:a@b\">m</a>", "m", "PAGE.HTM (0) warning: Cannot solve mail reference href=\"mailto:a@b\"\n"},
+        {"<a href=\"mailto:a@b\">m</a>", "m",
+         "PAGE.HTM (0) warning: Cannot solve mail reference href=\"mailto:a@b\"\n"},
         {"<a href=\"FILE:x.htm\">f</a>", "f", ""},
     });
 }
@@ -117,7 +118,8 @@ TEST(AnchorTag, AnATagWhileALinkIsOpenClosesItFirst) {
         {"<a href=\"#a\">one<a id=\"x\">two</a>", "\n:link reftype=hd res=100.one:elink.two", ""},
         // A launch link is an open link too.
         {"<a href=\"http://x/\">one<a href=\"#b\">two</a>",
-         "\n:link reftype=launch object='netscape.exe' data='http://x/'.one:elink.\n:link reftype=hd res=100.two:elink.",
+         "\n:link reftype=launch object='netscape.exe' data='http://x/'.one:elink.\n:link reftype=hd "
+         "res=100.two:elink.",
          ""},
     });
 }

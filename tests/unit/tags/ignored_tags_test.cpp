@@ -1,5 +1,5 @@
-#include "page_conversion.h"
 #include "messages/message_catalogue.h"
+#include "page_conversion.h"
 #include "tags/ignored_tags.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ TEST(Scripts, AreSkippedToTheFirstClosingTagWhateverPrecedesIt) {
 }
 
 TEST(Scripts, CountTheLineEndsTheySkip) {
-    const testing::ConvertedPage page = convertPage("<SCRIPT>\n\n\n\n\n</SCRIPT>\n<SCRIPT\n>\n\n\n\n\n</SCRIPT>\n<SPAN>");
+    const testing::ConvertedPage page =
+        convertPage("<SCRIPT>\n\n\n\n\n</SCRIPT>\n<SCRIPT\n>\n\n\n\n\n</SCRIPT>\n<SPAN>");
     EXPECT_EQ(page.console, std::string(kScriptWarning) +
                                 "PAGE.HTM (7) warning: <script language=\"JavaScript\"> is ignored.\n"
                                 "PAGE.HTM (13) warning: <SPAN> is ignored.\n");
@@ -98,7 +99,8 @@ TEST(IgnoredTags, WarnAndConvertTheirContent) {
 TEST(Frames, ReportASourceThatCannotBeRead) {
     const std::string missingSource = "PAGE.HTM (0) error: Missing SRC in <FRAME> tag\n";
     const std::string missingOpen = "PAGE.HTM (0) error: Missing open quote after SRC while reading <FRAME> tag\n";
-    const std::string missingClose = "PAGE.HTM (0) error: Missing close quote in source def while reading <FRAME> tag\n";
+    const std::string missingClose =
+        "PAGE.HTM (0) error: Missing close quote in source def while reading <FRAME> tag\n";
     expectConversions({
         {"<FRAME SRC=\"a.htm\">", "", ""},
         {"<frame src=\"a.htm\" name=main>", "", ""},

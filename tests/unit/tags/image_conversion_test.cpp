@@ -21,16 +21,15 @@ using quillon::testing::TempDir;
 constexpr int kKitBase = 0x8000;
 
 // 2 x 2 colours, top row red and green, bottom row blue and white.
-const std::string kPixmap = std::string("P6\n2 2\n255\n") +
-                            kit::testing::bytesOf({255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
+const std::string kPixmap =
+    std::string("P6\n2 2\n255\n") + kit::testing::bytesOf({255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
 const std::vector<Rgb> kPixmapColours = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
 // 3 x 1 greys.
 const std::string kGreymap = std::string("P5\n3 1\n255\n") + kit::testing::bytesOf({0, 128, 255});
 
 bool existsOnDisk(const std::string& path) {
     std::error_code ignored;
-    return std::filesystem::symlink_status(path, ignored).type() !=
-           std::filesystem::file_type::not_found;
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
 }
 
 class ImageConversion : public ::testing::Test {
@@ -59,10 +58,8 @@ TEST_F(ImageConversion, ReadBitmapGivesTheStatusOfTheFirstFailingStep) {
         {"noext", &kPixmap, "", kKitBase + kit::code(KitStatus::noExtension)},
         {"missing.ppm", nullptr, "", 2},
         {"pic.ppm", &kPixmap, "2.0", kKitBase + kit::code(KitStatus::badOptions)},
-        {"short.ppm", &truncated, "",
-         kKitBase + kit::code(kit::testing::decode("short.ppm", truncated).status)},
-        {"grey.ppm", &kGreymap, "",
-         kKitBase + kit::code(kit::testing::decode("grey.ppm", kGreymap).status)},
+        {"short.ppm", &truncated, "", kKitBase + kit::code(kit::testing::decode("short.ppm", truncated).status)},
+        {"grey.ppm", &kGreymap, "", kKitBase + kit::code(kit::testing::decode("grey.ppm", kGreymap).status)},
     };
     for (const Case& c : cases) {
         const std::string path = c.bytes ? dir.write(c.name, *c.bytes) : dir.file(c.name);
@@ -86,8 +83,7 @@ TEST_F(ImageConversion, ReadBitmapFillsTheBitmapWithEveryPixel) {
     const kit::Bitmap grey = read("grey.pgm", kGreymap);
     EXPECT_EQ(grey.bitsPerPixel, 8);
     ASSERT_TRUE(grey.hasPixels());
-    EXPECT_EQ(kit::testing::colours(grey),
-              (std::vector<Rgb>{{0, 0, 0}, {128, 128, 128}, {255, 255, 255}}));
+    EXPECT_EQ(kit::testing::colours(grey), (std::vector<Rgb>{{0, 0, 0}, {128, 128, 128}, {255, 255, 255}}));
 }
 
 TEST_F(ImageConversion, ReadBitmapFindsTheImageWhateverItsLetterCase) {
@@ -173,14 +169,11 @@ TEST_F(ImageConversion, WriteBitmapDeletesTheFileOfAFailedWrite) {
     std::string unwritten;
     for (const kit::FormatRow& row : kit::kFormatTable)
         if (row.writer == nullptr && (row.info.flags & kit::kWrite24) != 0 && unwritten.empty())
-            unwritten =
-                "out." + std::string(row.info.extensions.substr(0, row.info.extensions.find(' ')));
+            unwritten = "out." + std::string(row.info.extensions.substr(0, row.info.extensions.find(' ')));
     if (!unwritten.empty())
-        cases.push_back(
-            {&colour, unwritten.c_str(), "2.0", kKitBase + kit::code(KitStatus::cannotWrite)});
+        cases.push_back({&colour, unwritten.c_str(), "2.0", kKitBase + kit::code(KitStatus::cannotWrite)});
     for (const Case& c : cases) {
-        EXPECT_EQ(writeBitmap(files, *c.bitmap, dir.file(c.target), c.options), c.status)
-            << c.target;
+        EXPECT_EQ(writeBitmap(files, *c.bitmap, dir.file(c.target), c.options), c.status) << c.target;
         EXPECT_FALSE(existsOnDisk(dir.file(c.target))) << c.target;
     }
 }
@@ -190,8 +183,7 @@ TEST_F(ImageConversion, WriteBitmapToAFullDeviceLeavesNoFile) {
     const kit::Bitmap colour = read("pic.ppm", kPixmap);
     const std::string target = dir.file("target.BMP");
     ASSERT_EQ(::symlink("/dev/full", target.c_str()), 0);
-    EXPECT_EQ(writeBitmap(files, colour, target, "2.0"),
-              kKitBase + kit::code(KitStatus::writeFailed));
+    EXPECT_EQ(writeBitmap(files, colour, target, "2.0"), kKitBase + kit::code(KitStatus::writeFailed));
     EXPECT_FALSE(existsOnDisk(target));
     EXPECT_TRUE(existsOnDisk("/dev/full"));
 }

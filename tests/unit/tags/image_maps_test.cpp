@@ -77,12 +77,10 @@ TEST(Area, WritesTheRectangleOfTheCoordsValueAsThePageGivesIt) {
         {"", nullptr},
     };
     for (const CoordsCase& c : cases) {
-        PageConversion conversion(std::string(" <AREA COORDS=\"") + c.coords +
-                                  "\" HREF=\"b.htm\">");
+        PageConversion conversion(std::string(" <AREA COORDS=\"") + c.coords + "\" HREF=\"b.htm\">");
         const auto result = conversion.run();
         if (c.link != nullptr) {
-            EXPECT_EQ(result.ipf, std::string(" \n:link reftype=hd res=100 ") + c.link + ".\n")
-                << c.coords;
+            EXPECT_EQ(result.ipf, std::string(" \n:link reftype=hd res=100 ") + c.link + ".\n") << c.coords;
             EXPECT_EQ(result.console, "") << c.coords;
             EXPECT_EQ(conversion.state().referenceList.nextNumber(), 101) << c.coords;
         } else {

@@ -2,10 +2,10 @@
 // returns what reached the IPF output and the console.
 #pragma once
 
+#include "conversion/conversion_state.h"
 #include "host/console.h"
 #include "host/file_system.h"
 #include "host/output_sink.h"
-#include "conversion/conversion_state.h"
 #include "reading/scanner.h"
 #include "tables/table_builder.h"
 
@@ -25,7 +25,7 @@ struct ConvertedPage {
 // reaches the output, and the tags that are skipped in tables can be seen to write
 // nothing.
 class PageConversion {
-public:
+  public:
     explicit PageConversion(std::string html, bool tableSet = false) : files_("/"), state_(files_, console_) {
         state_.output = &output_;
         state_.setCurrentPage(PageName(files_, "PAGE.HTM"));
@@ -42,7 +42,7 @@ public:
         return {output_.text(), console_.text()};
     }
 
-private:
+  private:
     FileSystem files_;
     StringConsole console_;
     StringSink output_;

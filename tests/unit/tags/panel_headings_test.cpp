@@ -8,15 +8,14 @@ namespace {
 
 using testing::PageConversion;
 
-const std::string kComment =
-    "\n.*------------------------------------------------\n"
-    ".* Panel heading made while reading:[PAGE.HTM]\n"
-    ".* Refenced from:[INDEX.HTM]\n"
-    ".*------------------------------------------------\n";
+const std::string kComment = "\n.*------------------------------------------------\n"
+                             ".* Panel heading made while reading:[PAGE.HTM]\n"
+                             ".* Refenced from:[INDEX.HTM]\n"
+                             ".*------------------------------------------------\n";
 
 struct HeadingCase {
     const char* html;
-    bool linked;           // a link from INDEX.HTM named the page, with the text "the link"
+    bool linked; // a link from INDEX.HTM named the page, with the text "the link"
     std::string ipf;
 };
 
@@ -41,7 +40,8 @@ TEST(PanelHeadings, WhichHeadingAPageGetsWithoutATopicMap) {
         ConversionState& state = conversion.state();
         state.processedFiles.add(state.currentPage);
         if (c.linked) {
-            ReferenceEntry& entry = state.referenceList.append(state.referenceList.makeEntry("", conversion.name("page.htm"), "INDEX.HTM"));
+            ReferenceEntry& entry =
+                state.referenceList.append(state.referenceList.makeEntry("", conversion.name("page.htm"), "INDEX.HTM"));
             entry.setTargetKind(TargetKind::FileTarget);
             entry.appendLinkText("the link");
         }
@@ -59,8 +59,10 @@ TEST(PanelHeadings, OnlyTheFirstWholePageEntryIsMarkedHandled) {
     PageConversion conversion("<title>T</title>");
     ConversionState& state = conversion.state();
     state.processedFiles.add(state.currentPage);
-    ReferenceEntry& first = state.referenceList.append(state.referenceList.makeEntry("", conversion.name("/page.htm"), "INDEX.HTM"));
-    ReferenceEntry& second = state.referenceList.append(state.referenceList.makeEntry("", conversion.name("PAGE.HTM"), "B.HTM"));
+    ReferenceEntry& first =
+        state.referenceList.append(state.referenceList.makeEntry("", conversion.name("/page.htm"), "INDEX.HTM"));
+    ReferenceEntry& second =
+        state.referenceList.append(state.referenceList.makeEntry("", conversion.name("PAGE.HTM"), "B.HTM"));
     second.setNumber(first.number());
     conversion.run();
     EXPECT_TRUE(first.handled());

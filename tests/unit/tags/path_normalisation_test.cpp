@@ -8,15 +8,15 @@ namespace quillon {
 namespace {
 
 struct PathCase {
-    const char* base;       // the page holding the reference
-    std::string reference;  // as the page writes it
-    std::string result;     // the path afterwards
+    const char* base;      // the page holding the reference
+    std::string reference; // as the page writes it
+    std::string result;    // the path afterwards
     std::string console;
 };
 
 // The start directory is /D; nothing here touches the disk.
 class NormalisePath : public ::testing::Test {
-protected:
+  protected:
     void expectPaths(const std::vector<PathCase>& cases) {
         for (const PathCase& c : cases) {
             StringConsole console;
@@ -115,7 +115,7 @@ TEST_F(NormalisePath, TheKeyIsTheFoldedFullPathInUpperCase) {
         std::string key;
     };
     const Case cases[] = {
-        {"./sub/../x.htm", "/D/A/X.HTM"},       // the spelling keeps "sub/.."
+        {"./sub/../x.htm", "/D/A/X.HTM"}, // the spelling keeps "sub/.."
         {"..\\Sub\\X.htm", "/D/SUB/X.HTM"},
         {"ftp://host/x.htm", "/D/FTP:/HOST/X.HTM"}, // named as written, taken against /D
         {"", ""},
@@ -136,13 +136,14 @@ TEST_F(NormalisePath, NamesTooLongForTheirBuffersAreRefusedUnchangedAndSilently)
     };
     // From /D/PAGE.HTM the result is "/D/" and the reference: at most 254 characters.
     std::string deep;
-    for (int i = 0; i < 123; ++i) deep += "a/";  // 246 characters
+    for (int i = 0; i < 123; ++i)
+        deep += "a/"; // 246 characters
     const Case cases[] = {
-        {deep + "x.htm", false},                       // result of 254 characters
-        {deep + "xy.htm", true},                       // result of 255
-        {"sub/" + std::string(94, 'n') + ".htm", false},  // name part of 99 with its separator
-        {"sub/" + std::string(95, 'n') + ".htm", true},   // 100
-        {std::string(256, 'p'), true},                 // longer than the path buffer
+        {deep + "x.htm", false},                         // result of 254 characters
+        {deep + "xy.htm", true},                         // result of 255
+        {"sub/" + std::string(94, 'n') + ".htm", false}, // name part of 99 with its separator
+        {"sub/" + std::string(95, 'n') + ".htm", true},  // 100
+        {std::string(256, 'p'), true},                   // longer than the path buffer
     };
     for (const Case& c : cases) {
         StringConsole console;

@@ -31,7 +31,8 @@ TEST(TextBlocks, WriteTheirFixedTexts) {
         {"<P>a</P>", ":p.a"},
         {"<PRE>a</PRE>", ":lines.\n:font facename=Courier size=13x8.\na:font facename=default size=0x0.\n:elines."},
         {"<HR>", ":lines.\n:font facename=Courier size=13x8.\n:font facename=default size=0x0.\n:elines.\n"},
-        {"<hr size=2 noshade>", ":lines.\n:font facename=Courier size=13x8.\n:font facename=default size=0x0.\n:elines.\n"},
+        {"<hr size=2 noshade>",
+         ":lines.\n:font facename=Courier size=13x8.\n:font facename=default size=0x0.\n:elines.\n"},
     });
 }
 
@@ -49,7 +50,8 @@ TEST(TextBlocks, LineEndsAfterALineEndAreDroppedOnlyForDocumentText) {
         {"a<BR><BR>b", "a\n.br\n\n.br\nb"},
         {"<H1>a\n</H1>", ":font facename=Helv size=24x24.\n.br\na\n\n.br\n:font facename=Helv size=0x0."},
         // Inside PRE an empty line is lost like anywhere else.
-        {"<PRE>a\n\nb</PRE>", ":lines.\n:font facename=Courier size=13x8.\na\nb:font facename=default size=0x0.\n:elines."},
+        {"<PRE>a\n\nb</PRE>",
+         ":lines.\n:font facename=Courier size=13x8.\na\nb:font facename=default size=0x0.\n:elines."},
     });
 }
 

@@ -92,8 +92,9 @@ TEST(TextStyles, ClosingTagsCloseTheirStyle) {
     PageConversion conversion("<B><SMALL><BIG><TT><FONT FACE=COURIER></FONT></TT></BIG></SMALL></B><I></I>");
     conversion.run();
     const ConversionState& state = conversion.state();
-    EXPECT_FALSE(state.styles[textStyleIndex("B")].open || state.styles[textStyleIndex("I")].open || state.styles[textStyleIndex("SMALL")].open || state.styles[textStyleIndex("BIG")].open || state.styles[textStyleIndex("TT")].open ||
-                 state.styles[textStyleIndex("FONT")].open);
+    EXPECT_FALSE(state.styles[textStyleIndex("B")].open || state.styles[textStyleIndex("I")].open ||
+                 state.styles[textStyleIndex("SMALL")].open || state.styles[textStyleIndex("BIG")].open ||
+                 state.styles[textStyleIndex("TT")].open || state.styles[textStyleIndex("FONT")].open);
 }
 
 // With a table set but no cell yet, what the handlers write still reaches the output,
