@@ -12,15 +12,36 @@
 #include "tags/text_blocks.h"
 #include "tags/text_styles.h"
 
+#include <array>
+#include <vector>
+
 namespace quillon {
 
 namespace {
 
-// No name is in two rows, so the order of the families decides nothing but how soon
-// a lookup ends; the commonest tags come first.
+// No name is in two rows, so the order of the families decides nothing.
 constexpr TagFamily kTagFamilies[] = {
     textBlockTags,    anchorTags,  listTags,     textStyleTags, tableTags,
     panelHeadingTags, artworkTags, imageMapTags, ignoredTags,
+};
+
+// The rows of every family by the upper-case first letter of their names, gathered
+// once: a lookup compares a name with the few rows that share its first letter.
+class TagIndex {
+  public:
+    TagIndex() {
+        for (const TagFamily family : kTagFamilies)
+            for (const TagRow& row : family())
+                byFirstLetter_[static_cast<unsigned char>(row.name.front())].push_back(&row);
+    }
+    const TagRow* find(std::string_view name) const {
+        for (const TagRow* row : byFirstLetter_[static_cast<unsigned char>(upperAscii(name.front()))])
+            if (row->name.size() == name.size() && equalsIgnoringCase(row->name, name)) return row;
+        return nullptr;
+    }
+
+  private:
+    std::array<std::vector<const TagRow*>, 256> byFirstLetter_;
 };
 
 } // namespace
@@ -39,9 +60,9 @@ const TagRow* findTag(std::span<const TagRow> rows, std::string_view name) {
 }
 
 const TagRow* findTag(std::string_view name) {
-    for (const TagFamily family : kTagFamilies)
-        if (const TagRow* row = findTag(family(), name)) return row;
-    return nullptr;
+    if (name.empty()) return nullptr;
+    static const TagIndex index;
+    return index.find(name);
 }
 
 } // namespace quillon
