@@ -43,7 +43,7 @@ ParseOutcome parseCommandLine(std::span<const std::string> arguments, CommandLin
             return ParseOutcome::HelpShown;
         }
         if (argument == "--version") {
-            console.print("quillon " QUILLON_VERSION "\n");
+            report(console, messages::kVersion, QUILLON_VERSION);
             return ParseOutcome::VersionShown;
         }
     }
