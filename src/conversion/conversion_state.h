@@ -36,7 +36,6 @@ enum class DefinitionListState : std::int32_t {
 
 struct ConversionState {
     ConversionState(FileSystem& hostFiles, Console& messages) : host(hostFiles), console(messages) {}
-    ~ConversionState();
     ConversionState(const ConversionState&) = delete;
     ConversionState& operator=(const ConversionState&) = delete;
 
