@@ -56,6 +56,9 @@ struct ConversionState {
     std::unique_ptr<TextReader> currentInput;
     // The current page, its name and key made once when it is taken up.
     PageName currentPage;
+    // The start page of a run without a topic map (none with one): its panel is the
+    // book's first heading, named "doc".
+    PageName startPage;
     bool titleTextSuppressed = false;
     bool linkJustClosed = false;
     // The current page's encoding, and whether an invalid byte sequence was reported.

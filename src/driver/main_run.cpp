@@ -77,6 +77,7 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
         }
         PageName start(files, names.inputName);
         state.processedFiles.add(start);
+        state.startPage = start;
         state.setCurrentPage(std::move(start));
     }
 

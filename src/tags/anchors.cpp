@@ -31,6 +31,14 @@ std::string linkTo(int number, bool byId) {
     return std::string(byId ? "\n:link reftype=hd refid=" : "\n:link reftype=hd res=") + std::to_string(number) + ".";
 }
 
+std::string linkTo(std::string_view panel) {
+    return "\n:link reftype=hd " + std::string(panel) + ".";
+}
+
+bool isStartPage(const ConversionState& state, const PageName& page) {
+    return !state.topicMap && !state.startPage.empty() && page.key() == state.startPage.key();
+}
+
 // Launch data cannot end its attribute or carry bytes the compiler misreads: a quote
 // and every byte outside printable ASCII are URL-encoded.
 std::string launchData(std::string_view address) {
@@ -97,7 +105,9 @@ void linkToTarget(ConversionState& state, std::string_view anchor, const PageNam
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
     ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName());
     entry.setTargetKind(kind);
-    writeMarkup(state, linkTo(number, earlier && earlier->idHeading));
+    const bool idHeading = earlier && earlier->idHeading;
+    writeMarkup(state, kind == TargetKind::FileTarget ? linkTo(panelReference(state, page, number, idHeading))
+                                                      : linkTo(number, idHeading));
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
     added.setNumber(number);
     state.currentLinkEntry = &added;
@@ -225,6 +235,11 @@ int handleAnchorTag(ConversionState& state, std::string& tagText) {
     if (!name.present()) return 0;
     nameAnchor(state, name);
     return 0;
+}
+
+std::string panelReference(const ConversionState& state, const PageName& page, int number, bool idHeading) {
+    if (isStartPage(state, page)) return "refid=doc";
+    return (idHeading ? "refid=" : "res=") + std::to_string(number);
 }
 
 void endOpenLink(ConversionState& state) {

@@ -16,6 +16,10 @@ void handleHref(ConversionState& state, std::string_view hrefText);
 // The /A tag; also used by P to close an open link.
 int handleAnchorEnd(ConversionState& state, std::string& tagText);
 void closeLink(ConversionState& state);
+
+// What a hd link to a whole page names: the start page's panel by its name "doc";
+// another page's panel by number, as "refid=" when the page is headed with id=.
+std::string panelReference(const ConversionState& state, const PageName& page, int number, bool idHeading);
 // An IPF link left open would swallow every later heading of the book: it is ended
 // with ":elink." (the page's end does this too).
 void endOpenLink(ConversionState& state);

@@ -1,6 +1,8 @@
 // MAP, /MAP and AREA.
 #include "tags/image_maps.h"
 
+#include "tags/anchors.h"
+
 #include "conversion/ipf_writer.h"
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
@@ -147,9 +149,13 @@ int handleArea(ConversionState& state, std::string& tagText) {
     ReferenceEntry entry = state.referenceList.makeEntry(parts.anchorPart, page, state.currentFileName());
     if (parts.anchorPart.empty()) entry.setTargetKind(TargetKind::FileTarget);
 
-    char link[160];
-    std::snprintf(link, sizeof link, "\n:link reftype=hd %s=%d x=%d y=%d cx=%d cy=%d.\n",
-                  earlier && earlier->idHeading ? "refid" : "res", number, box->x1, box->y1,
+    // An area naming an anchor links to the anchor's number; a whole page's panel is
+    // named as a link to the page names it.
+    const bool idHeading = earlier && earlier->idHeading;
+    const std::string panel = parts.anchorPart.empty() ? panelReference(state, page, number, idHeading)
+                                                       : (idHeading ? "refid=" : "res=") + std::to_string(number);
+    char link[192];
+    std::snprintf(link, sizeof link, "\n:link reftype=hd %s x=%d y=%d cx=%d cy=%d.\n", panel.c_str(), box->x1, box->y1,
                   static_cast<int>(static_cast<long long>(box->x2) - box->x1),
                   static_cast<int>(static_cast<long long>(box->y2) - box->y1));
     writeIpf(state, link, false);

@@ -1,6 +1,6 @@
 # Every page is converted once, in ring order; page i carries the number its
 # link got (99 + i), the start page none; the link back to the start page finds it
-# already taken up, so the run ends.
+# already taken up, so the run ends, and it names the start page's panel, doc.
 run=$(pwd -P)
 upper=$(printf '%s' "$run" | tr '[:lower:]' '[:upper:]')
 awk -v upper="$upper" 'BEGIN {
@@ -12,7 +12,9 @@ awk -v upper="$upper" 'BEGIN {
         printf "\n.*---------------------------------[ %s ]-----------------------------------\n", page
         printf ".* Panel heading made while reading:[%s]\n.* Refenced from:[%s]\n", page, from
         printf ".*------------------------------------------------\n:h1 res=%d.Page %d\n\n", 99 + i, i
-        printf ":link reftype=hd res=%d.next:elink.\n\n.br\n", 100 + i
+        # The last page links back to the start page, whose panel is named doc.
+        if (i < 9999) printf ":link reftype=hd res=%d.next:elink.\n\n.br\n", 100 + i
+        else printf ":link reftype=hd refid=doc.next:elink.\n\n.br\n"
     }
     printf ":euserdoc.\n"
 }' | cmp - p0.ipf || exit 1

@@ -21,7 +21,7 @@
 
 .br
 
-:link reftype=hd res=103.home:elink.
+:link reftype=hd refid=doc.home:elink.
 
 .br
 
