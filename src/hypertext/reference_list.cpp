@@ -8,9 +8,9 @@
 
 namespace quillon {
 
-// An anchor of one page: the anchor in upper case, then the page's slot.
+// An anchor of one page: the anchor as written, then the page's slot.
 std::string ReferenceList::anchorKey(std::string_view anchorName, const PageSlot& page) {
-    std::string key = upperCopy(anchorName);
+    std::string key(anchorName);
     const PageSlot* slot = &page;
     key.append(reinterpret_cast<const char*>(&slot), sizeof slot);
     return key;
@@ -84,25 +84,24 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     added.setNumber(nextNumber_++);
     if (added.page_ != nullptr) {
         PageSlot& page = *added.page_;
+        if (page.firstNaming == nullptr) {
+            page.firstNaming = &added;
+            if (!page.takenUp) ++pagesToTakeUp_;
+        }
+        added.takenUpWhenAppended_ = page.takenUp;
         if (!added.anchorName().empty()) {
             const auto found = anchorsInPages_.findOrAdd(anchorKey(added.anchorName(), page));
             if (found.added) found.value = &added;
         } else {
             if (page.first == nullptr) {
                 page.first = &added;
-                if (!page.takenUp) ++pagesToTakeUp_;
                 page.firstNumber = added.number();
                 page.firstIdHeading = added.idHeading();
             }
-            added.takenUpWhenAppended_ = page.takenUp;
         }
     }
     added.keepsLinkText_ = added.isFirstOfPage();
     if (!added.keepsLinkText_ || added.linkTextLength() == 0) added.extras_.reset();
-    if (!added.anchorName().empty()) {
-        const auto found = anchors_.findOrAdd(added.anchorName());
-        if (found.added) found.value = &added;
-    }
     return added;
 }
 
@@ -125,10 +124,10 @@ ReferenceEntry* ReferenceList::findAnchorInFile(std::string_view anchorName, con
     return found == nullptr ? nullptr : *found;
 }
 
-ReferenceEntry* ReferenceList::findAnchor(std::string_view anchorName) const {
-    if (anchorName.empty()) return nullptr;
-    ReferenceEntry* const* found = anchors_.find(anchorName);
-    return found == nullptr ? nullptr : *found;
+const ReferenceEntry* ReferenceList::firstNaming(const PageName& page) const {
+    if (page.empty()) return nullptr;
+    const PageSlot* slot = findPage(page);
+    return slot == nullptr ? nullptr : slot->firstNaming;
 }
 
 ReferenceEntry* ReferenceList::nextCandidate(const ReferenceEntry* entry) {
@@ -148,7 +147,8 @@ ReferenceEntry* ReferenceList::nextPageToConvert(const ProcessedFileList& proces
         if (pagesToTakeUp_ == 0) return nullptr;
         // The entry's flag and then the page's slot remember a page taken up, saving
         // the processed-file lookup for every later reference to it.
-        if (!candidate->isUnhandledFileReference() || candidate->takenUpWhenAppended_) continue;
+        // A handled entry's heading is written, so its page was converted.
+        if (candidate->page_ == nullptr || candidate->handled_ || candidate->takenUpWhenAppended_) continue;
         PageSlot& page = *candidate->page_;
         if (page.takenUp) continue;
         markTakenUp(page);

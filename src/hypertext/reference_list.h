@@ -173,17 +173,20 @@ class ReferenceList {
     ReferenceEntry* findFile(const PageName& page) const;
     // The number and heading form of that entry, read without touching it.
     std::optional<PageTarget> findFileTarget(const PageName& page) const;
-    // The first entry for the anchor (ignoring case) in the page.
+    // The first entry for the anchor of the page; anchor names compare exactly, as
+    // HTML's do, and every page has anchors of its own.
     ReferenceEntry* findAnchorInFile(std::string_view anchorName, const PageName& page) const;
-    // The first entry whose anchor name is exactly `anchorName`, whatever its page.
-    ReferenceEntry* findAnchor(std::string_view anchorName) const;
+    // The first entry appended that names the page, with or without an anchor; none
+    // when no entry does.
+    const ReferenceEntry* firstNaming(const PageName& page) const;
     // The first entry after `entry` (or the first of the list for none) that names a
     // page, or names an anchor whose heading is not yet written.
     ReferenceEntry* nextCandidate(const ReferenceEntry* entry);
     // The first entry after `entry` (or from the start for none) whose page is to be
-    // converted next: an unhandled whole-page entry whose page has been neither taken
-    // up through the list nor recorded in `processed`. Its page counts as taken up
-    // from now on. None once every page named so far has been taken up.
+    // converted next: an entry naming a page, with or without an anchor, whose page has
+    // been neither taken up through the list nor recorded in `processed`. Its page
+    // counts as taken up from now on. None once every page named so far has been
+    // taken up.
     ReferenceEntry* nextPageToConvert(const ProcessedFileList& processed, const ReferenceEntry* entry);
 
   private:
@@ -198,14 +201,14 @@ class ReferenceList {
     const PageSlot* findPage(const PageName& page) const;
     static std::string anchorKey(std::string_view anchorName, const PageSlot& page);
     void markTakenUp(PageSlot& page) {
-        if (!page.takenUp && page.first != nullptr) --pagesToTakeUp_;
+        if (!page.takenUp && page.firstNaming != nullptr) --pagesToTakeUp_;
         page.takenUp = true;
     }
 
     std::vector<Chunk> chunks_;
     std::size_t size_ = 0;
     int nextNumber_ = kFirstPanelNumber;
-    // Pages with a whole-page entry not yet found taken up; once there are none, no
+    // Pages named by an entry and not yet found taken up; once there are none, no
     // entry left in the list can start a page.
     std::size_t pagesToTakeUp_ = 0;
     NameArena names_;
@@ -213,7 +216,6 @@ class ReferenceList {
     // Page key -> the page's slot; anchor keys -> the first entry with that key.
     PageIndex pages_;
     FlatIndex<ReferenceEntry*> anchorsInPages_;
-    FlatIndex<ReferenceEntry*> anchors_;
 };
 
 } // namespace quillon

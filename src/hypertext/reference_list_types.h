@@ -11,9 +11,9 @@ namespace quillon {
 
 class ReferenceEntry;
 
-// One page that entries name: its key, its first whole-page entry (none while only
-// anchors of it are named), spellings of its name, and whether it has been taken up
-// already. (Why it looks so: the comment at the top of reference_list.h.)
+// One page that entries name: its key, its first entry of any kind and its first
+// whole-page entry (none while only anchors of it are named), spellings of its name,
+// and whether it has been taken up already. (Why it looks so: the comment at the top of reference_list.h.)
 struct PageSlot {
     // Room behind the key for the first spellings of the page's name that entries
     // hold, each kept once (length first, as in the list's name arena). A spelling is
@@ -25,6 +25,7 @@ struct PageSlot {
     }
 
     std::string_view key;
+    ReferenceEntry* firstNaming = nullptr; // the first entry appended that names the page
     ReferenceEntry* first = nullptr;
     char* spellings = nullptr;
     std::uint16_t spellingBytes = 0;

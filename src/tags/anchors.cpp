@@ -35,10 +35,6 @@ std::string linkTo(std::string_view panel) {
     return "\n:link reftype=hd " + std::string(panel) + ".";
 }
 
-bool isStartPage(const ConversionState& state, const PageName& page) {
-    return !state.topicMap && !state.startPage.empty() && page.key() == state.startPage.key();
-}
-
 // Launch data cannot end its attribute or carry bytes the compiler misreads: a quote
 // and every byte outside printable ASCII are URL-encoded.
 std::string launchData(std::string_view address) {
@@ -76,12 +72,13 @@ void linkToAnchor(ConversionState& state, const AttributeValue& href) {
         reject(state);
         return;
     }
-    if (ReferenceEntry* found = state.referenceList.findAnchor(name)) {
+    // An anchor of the page the link is on.
+    if (ReferenceEntry* found = state.referenceList.findAnchorInFile(name, state.currentPage)) {
         state.currentLinkEntry = found;
         writeMarkup(state, linkTo(found->number(), false));
         return;
     }
-    ReferenceEntry entry = state.referenceList.makeEntry(name, PageName(), state.currentFileName());
+    ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
     writeMarkup(state, linkTo(state.referenceList.nextNumber(), false));
     state.currentLinkEntry = &state.referenceList.append(std::move(entry));
@@ -160,20 +157,24 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
         reportNameTooLong(state, name);
         return;
     }
-    if (ReferenceEntry* found = state.referenceList.findAnchor(name)) {
+    // The anchor of this page: its heading carries the number links to it use, and is
+    // written once.
+    if (ReferenceEntry* found = state.referenceList.findAnchorInFile(name, state.currentPage)) {
+        // An image-map area's anchor carries its page's number: no heading of its own.
         if (found->targetKind() != TargetKind::AnchorTarget) {
             report(state.console, messages::kUnknownLinkingType);
             return;
         }
+        if (found->handled()) return;
         writePanelComment(state, *found);
         writeMarkup(state, anchorHeading(state, found->number(), name));
         found->markHandled();
         return;
     }
-    ReferenceEntry entry = state.referenceList.makeEntry(name, PageName(), state.currentFileName());
+    ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
     writeMarkup(state, anchorHeading(state, state.referenceList.nextNumber(), name));
-    state.referenceList.append(std::move(entry));
+    state.referenceList.append(std::move(entry)).markHandled();
 }
 
 // An A tag's HREF.
@@ -235,6 +236,10 @@ int handleAnchorTag(ConversionState& state, std::string& tagText) {
     if (!name.present()) return 0;
     nameAnchor(state, name);
     return 0;
+}
+
+bool isStartPage(const ConversionState& state, const PageName& page) {
+    return !state.topicMap && !state.startPage.empty() && page.key() == state.startPage.key();
 }
 
 std::string panelReference(const ConversionState& state, const PageName& page, int number, bool idHeading) {

@@ -143,17 +143,20 @@ int handleArea(ConversionState& state, std::string& tagText) {
         }
     }
 
-    const PageName page(state.host, std::move(parts.filePart));
+    // An anchor of no named page is one of this page, as for A. An area takes the
+    // number of its page's first whole-page entry, with or without an anchor.
+    const bool anchored = !parts.anchorPart.empty();
+    const PageName page =
+        parts.filePart.empty() && anchored ? state.currentPage : PageName(state.host, std::move(parts.filePart));
     const std::optional<PageTarget> earlier = state.referenceList.findFileTarget(page);
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
     ReferenceEntry entry = state.referenceList.makeEntry(parts.anchorPart, page, state.currentFileName());
-    if (parts.anchorPart.empty()) entry.setTargetKind(TargetKind::FileTarget);
+    if (!anchored) entry.setTargetKind(TargetKind::FileTarget);
 
-    // An area naming an anchor links to the anchor's number; a whole page's panel is
-    // named as a link to the page names it.
+    // A whole page's panel is named as a link to the page names it.
     const bool idHeading = earlier && earlier->idHeading;
-    const std::string panel = parts.anchorPart.empty() ? panelReference(state, page, number, idHeading)
-                                                       : (idHeading ? "refid=" : "res=") + std::to_string(number);
+    const std::string panel = anchored ? (idHeading ? "refid=" : "res=") + std::to_string(number)
+                                       : panelReference(state, page, number, idHeading);
     char link[192];
     std::snprintf(link, sizeof link, "\n:link reftype=hd %s x=%d y=%d cx=%d cy=%d.\n", panel.c_str(), box->x1, box->y1,
                   static_cast<int>(static_cast<long long>(box->x2) - box->x1),

@@ -3,6 +3,7 @@
 
 #include "conversion/ipf_writer.h"
 #include "messages/message_catalogue.h"
+#include "tags/anchors.h"
 
 #include <optional>
 
@@ -42,6 +43,17 @@ bool headingFromMap(ConversionState& state) {
     return true;
 }
 
+// A page that links named only with an anchor: a whole-page entry is appended for it
+// now, so its heading gets a number of its own (no anchor's) and later links to the
+// page find it. None for any other page, and for the start page, headed by name.
+ReferenceEntry* entryForPageNamedByAnchor(ConversionState& state) {
+    const ReferenceEntry* naming = state.referenceList.firstNaming(state.currentPage);
+    if (naming == nullptr || isStartPage(state, state.currentPage)) return nullptr;
+    ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, naming->referencingFile());
+    entry.setTargetKind(TargetKind::FileTarget);
+    return &state.referenceList.append(std::move(entry));
+}
+
 std::string namedHeading(const PanelName& panel, int number) {
     return ":h" + std::to_string(panel.level) + " res=" + std::to_string(number) + " name=" + panel.name + ".";
 }
@@ -55,20 +67,46 @@ void writePanelComment(ConversionState& state, const ReferenceEntry& entry) {
     writeIpf(state, ".*------------------------------------------------\n", false);
 }
 
+namespace {
+
+// The heading of a page a link named, with the number of `entry`; BODY adds the
+// link's text.
+void headingFromEntry(ConversionState& state, ReferenceEntry& entry, bool withLinkText) {
+    writePanelComment(state, entry);
+    const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
+    std::string heading;
+    if (panel) {
+        heading = namedHeading(*panel, entry.number());
+    } else {
+        heading = ":h1 res=" + std::to_string(entry.number()) + ".";
+        if (withLinkText)
+            if (const std::string* linkText = entry.linkTextOrNone()) heading += *linkText;
+    }
+    entry.markHandled();
+    writeMarkup(state, heading);
+}
+
+// The page's heading from its first whole-page entry, else from the topic map, else
+// for a page named only with an anchor; false when none of them gives one.
+bool headingOfPage(ConversionState& state, bool withLinkText) {
+    if (ReferenceEntry* entry = state.referenceList.findFile(state.currentPage)) {
+        headingFromEntry(state, *entry, withLinkText);
+        return true;
+    }
+    if (state.topicMap && headingFromMap(state)) return true;
+    if (ReferenceEntry* entry = entryForPageNamedByAnchor(state)) {
+        headingFromEntry(state, *entry, withLinkText);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int headingFromTitle(ConversionState& state, std::string&) {
     if (!claimHeading(state)) return 0;
-    if (ReferenceEntry* entry = state.referenceList.findFile(state.currentPage)) {
-        writePanelComment(state, *entry);
-        const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
-        const std::string heading =
-            panel ? namedHeading(*panel, entry->number()) : ":h1 res=" + std::to_string(entry->number()) + ".";
-        entry->markHandled();
-        writeMarkup(state, heading);
-    } else if (state.topicMap) {
-        headingFromMap(state);
-    } else {
-        state.titleTextSuppressed = true;
-    }
+    // Without a heading (the start page, headed by name) the title text is not written.
+    if (!headingOfPage(state, false) && !state.topicMap) state.titleTextSuppressed = true;
     return 0;
 }
 
@@ -78,21 +116,7 @@ int handleTitleEnd(ConversionState& state, std::string&) {
 }
 
 void headingFromBody(ConversionState& state) {
-    if (ReferenceEntry* entry = state.referenceList.findFile(state.currentPage)) {
-        writePanelComment(state, *entry);
-        const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
-        std::string heading;
-        if (panel) {
-            heading = namedHeading(*panel, entry->number());
-        } else {
-            heading = ":h1 res=" + std::to_string(entry->number()) + ".";
-            if (const std::string* linkText = entry->linkTextOrNone()) heading += *linkText;
-        }
-        entry->markHandled();
-        writeMarkup(state, heading);
-    } else if (state.topicMap) {
-        headingFromMap(state);
-    }
+    headingOfPage(state, true);
 }
 
 int handleBody(ConversionState& state, std::string&) {

@@ -55,7 +55,7 @@ Low
 
 .br
 
-:link reftype=hd res=107.to low:elink.
+:link reftype=hd res=106.to low:elink.
 
 .br
 :euserdoc.

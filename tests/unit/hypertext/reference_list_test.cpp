@@ -59,38 +59,42 @@ TEST_F(ReferenceListTest, FindFileSkipsAnchorEntriesAndFindsAPageLinkedOnlyLater
     EXPECT_EQ(list.findFile(nameOf("/D/a.htm")), &page);
 }
 
-TEST_F(ReferenceListTest, FindAnchorIsExactAndFindsTheFirstEntryOfAnyPage) {
-    ReferenceEntry& inPage = addAnchor("top", "/D/a.htm");
-    ReferenceEntry& byName = addAnchor("top");
-    ReferenceEntry& upper = addAnchor("Top");
-
-    EXPECT_EQ(list.findAnchor("top"), &inPage);
-    EXPECT_NE(list.findAnchor("top"), &byName);
-    EXPECT_EQ(list.findAnchor("Top"), &upper);
-    EXPECT_EQ(list.findAnchor("TOP"), nullptr);
-    EXPECT_EQ(list.findAnchor("to"), nullptr);
-    EXPECT_EQ(list.findAnchor(""), nullptr);
-}
-
-TEST_F(ReferenceListTest, FindAnchorInFileIgnoresCaseInBothNamesAndNeedsAFileName) {
-    ReferenceEntry& named = addAnchor("sec"); // a NAME anchor: no file name
-    ReferenceEntry& first = addAnchor("Sec", "/D/p.htm");
+TEST_F(ReferenceListTest, AnchorsBelongToTheirPageAndCompareExactly) {
+    ReferenceEntry& noPage = addAnchor("sec"); // an area's anchor of no page
+    ReferenceEntry& first = addAnchor("sec", "/D/p.htm");
     ReferenceEntry& second = addAnchor("sec", "P.HTM");
-    addAnchor("sec", "/D/q.htm");
+    ReferenceEntry& upper = addAnchor("Sec", "/D/p.htm");
+    ReferenceEntry& inQ = addAnchor("sec", "/D/q.htm");
 
+    // Pages compare by identity, anchors exactly.
     EXPECT_EQ(list.findAnchorInFile("sec", nameOf("/D/p.htm")), &first);
-    EXPECT_EQ(list.findAnchorInFile("SEC", nameOf("p.htm")), &first);
+    EXPECT_EQ(list.findAnchorInFile("sec", nameOf("p.htm")), &first);
     EXPECT_NE(list.findAnchorInFile("sec", nameOf("p.htm")), &second);
-    EXPECT_NE(list.findAnchorInFile("sec", nameOf("p.htm")), &named);
+    EXPECT_EQ(list.findAnchorInFile("Sec", nameOf("./P.HTM")), &upper);
+    EXPECT_EQ(list.findAnchorInFile("SEC", nameOf("p.htm")), nullptr);
+    EXPECT_EQ(list.findAnchorInFile("sec", nameOf("q.htm")), &inQ);
+    EXPECT_NE(list.findAnchorInFile("sec", nameOf("q.htm")), &noPage);
     EXPECT_EQ(list.findAnchorInFile("low", nameOf("/D/p.htm")), nullptr);
     EXPECT_EQ(list.findAnchorInFile("sec", nameOf("/D/r.htm")), nullptr);
     EXPECT_EQ(list.findAnchorInFile("sec", nameOf("")), nullptr);
     EXPECT_EQ(list.findAnchorInFile("", nameOf("/D/p.htm")), nullptr);
 }
 
+TEST_F(ReferenceListTest, FirstNamingIsThePagesFirstEntryOfAnyKind) {
+    addAnchor("top");
+    ReferenceEntry& anchor = addAnchor("sec", "b.htm");
+    addPage("B.HTM");
+    ReferenceEntry& page = addPage("c.htm");
+    addAnchor("x", "c.htm");
+    EXPECT_EQ(list.firstNaming(nameOf("/D/b.htm")), &anchor);
+    EXPECT_EQ(list.firstNaming(nameOf("c.htm")), &page);
+    EXPECT_EQ(list.firstNaming(nameOf("d.htm")), nullptr);
+    EXPECT_EQ(list.firstNaming(nameOf("")), nullptr);
+}
+
 TEST_F(ReferenceListTest, LookupsOnAnEmptyListFindNothing) {
     EXPECT_EQ(list.findFile(nameOf("a.htm")), nullptr);
-    EXPECT_EQ(list.findAnchor("top"), nullptr);
+    EXPECT_EQ(list.firstNaming(nameOf("a.htm")), nullptr);
     EXPECT_EQ(list.findAnchorInFile("top", nameOf("a.htm")), nullptr);
     EXPECT_EQ(list.nextCandidate(nullptr), nullptr);
 }
@@ -173,34 +177,33 @@ TEST_F(ReferenceListTest, EveryEntryKeepsItsOwnSpellingOfAPageHoweverManyThereAr
     }
 }
 
-TEST_F(ReferenceListTest, NextPageToConvertGivesEachNamedPageOnceInListOrder) {
+TEST_F(ReferenceListTest, NextPageToConvertGivesEachNamedPageOnceInListOrderWithOrWithoutAnAnchor) {
     ProcessedFileList processed;
     PageName start = nameOf("index.htm");
     processed.add(start);
     EXPECT_EQ(list.nextPageToConvert(processed, nullptr), nullptr);
 
-    addAnchor("top");
+    addAnchor("top", "index.htm");  // an anchor of the start page, processed already
     addPage("c.htm").markHandled(); // a handled entry starts no page
     ReferenceEntry& a = addPage("a.htm");
-    addPage("/D/INDEX.HTM");   // recorded as processed already
-    addAnchor("sec", "b.htm"); // b.htm is named by an anchor only so far
+    addPage("/D/INDEX.HTM");                         // recorded as processed already
+    ReferenceEntry& sec = addAnchor("sec", "b.htm"); // b.htm is named by an anchor only
     EXPECT_EQ(list.nextPageToConvert(processed, nullptr), &a);
+    EXPECT_EQ(list.nextPageToConvert(processed, &a), &sec);
 
-    // Entries appended while a.htm is converted: another spelling of it, and b.htm.
+    // Entries appended while b.htm is converted: other spellings of a.htm and b.htm.
     addPage("A.HTM");
-    ReferenceEntry& b = addPage("b.htm");
-    EXPECT_EQ(list.nextPageToConvert(processed, &a), &b);
-    EXPECT_EQ(list.nextPageToConvert(processed, &b), nullptr);
+    addPage("b.htm");
+    addAnchor("x", "A.htm");
+    EXPECT_EQ(list.nextPageToConvert(processed, &sec), nullptr);
 
-    // Pages taken up already, and a page recorded as processed after it was named.
-    addPage("a.htm");
-    addPage("/D/B.HTM");
-    addPage("e.htm");
+    // A page recorded as processed after it was named, and a new page.
+    addAnchor("y", "e.htm");
     PageName mapped = nameOf("E.HTM");
     processed.add(mapped);
     ReferenceEntry& d = addPage("d.htm");
     addPage("d.htm");
-    EXPECT_EQ(list.nextPageToConvert(processed, &b), &d);
+    EXPECT_EQ(list.nextPageToConvert(processed, &sec), &d);
     EXPECT_EQ(list.nextPageToConvert(processed, &d), nullptr);
     EXPECT_EQ(list.nextPageToConvert(processed, nullptr), nullptr);
 }

@@ -79,7 +79,8 @@ TEST(AnchorTag, PageReferences) {
         // Another attribute's number sign splits the reference there.
         {"<a href=\"b.htm\" title=\"#x\">t</a>", "\n:link reftype=hd res=100.t:elink.",
          "\nb.htm\" title=\" expanded to:/b.htm\" title=\"\n"},
-        {"<a href=\"b.htm#x\">t</a><a href=\"B.HTM#X\">u</a><a href=\"b.htm#y\">v</a>",
+        // One page under two spellings; anchor names compare exactly, so X is not x.
+        {"<a href=\"b.htm#x\">t</a><a href=\"B.HTM#x\">u</a><a href=\"b.htm#X\">v</a>",
          "\n:link reftype=hd res=100.t:elink.\n:link reftype=hd res=100.u:elink.\n:link reftype=hd res=102.v:elink.",
          "\nb.htm expanded to:/b.htm\n\nB.HTM expanded to:/B.HTM\n\nb.htm expanded to:/b.htm\n"},
         {"<a href=b.htm#x>t</a>", "t", "ERROR: HREF [b.htm] string not closed with \" \n"},

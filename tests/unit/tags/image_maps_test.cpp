@@ -125,9 +125,10 @@ TEST(Area, RecordsEachTargetAndReusesTheNumberOfAnEarlierWholePageEntry) {
     EXPECT_EQ(anchored->number(), 100);
     EXPECT_EQ(anchored->targetKind(), TargetKind::NotSet);
 
-    const ReferenceEntry* top = list.findAnchor("TOP");
+    // "#top" names an anchor of the page the area is on.
+    const ReferenceEntry* top = list.findAnchorInFile("TOP", conversion.name("PAGE.HTM"));
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->fileName(), "");
+    EXPECT_EQ(top->fileName(), "PAGE.HTM");
     EXPECT_EQ(top->number(), 102);
 
     // The last area's entry stays the current link entry.
