@@ -42,6 +42,10 @@ struct ConversionState {
     void setCurrentPage(PageName page) { currentPage = std::move(page); }
     // The current page's name as recorded, shown and opened.
     const std::string& currentFileName() const { return currentPage.spelling(); }
+    // Whether `page` is the start page of a run without a topic map.
+    bool isStartPage(const PageName& page) const {
+        return !topicMap && !startPage.empty() && page.key() == startPage.key();
+    }
 
     // The host and where things go.
     FileSystem& host;

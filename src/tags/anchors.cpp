@@ -238,12 +238,8 @@ int handleAnchorTag(ConversionState& state, std::string& tagText) {
     return 0;
 }
 
-bool isStartPage(const ConversionState& state, const PageName& page) {
-    return !state.topicMap && !state.startPage.empty() && page.key() == state.startPage.key();
-}
-
 std::string panelReference(const ConversionState& state, const PageName& page, int number, bool idHeading) {
-    if (isStartPage(state, page)) return "refid=doc";
+    if (state.isStartPage(page)) return "refid=doc";
     return (idHeading ? "refid=" : "res=") + std::to_string(number);
 }
 

@@ -17,10 +17,6 @@ void handleHref(ConversionState& state, std::string_view hrefText);
 int handleAnchorEnd(ConversionState& state, std::string& tagText);
 void closeLink(ConversionState& state);
 
-// Whether `page` is the start page of a run without a topic map, whose panel is the
-// book's first heading, named "doc".
-bool isStartPage(const ConversionState& state, const PageName& page);
-
 // What a hd link to a whole page names: the start page's panel by its name "doc";
 // another page's panel by number, as "refid=" when the page is headed with id=.
 std::string panelReference(const ConversionState& state, const PageName& page, int number, bool idHeading);

@@ -3,7 +3,6 @@
 
 #include "conversion/ipf_writer.h"
 #include "messages/message_catalogue.h"
-#include "tags/anchors.h"
 
 #include <optional>
 
@@ -48,7 +47,7 @@ bool headingFromMap(ConversionState& state) {
 // page find it. None for any other page, and for the start page, headed by name.
 ReferenceEntry* entryForPageNamedByAnchor(ConversionState& state) {
     const ReferenceEntry* naming = state.referenceList.firstNaming(state.currentPage);
-    if (naming == nullptr || isStartPage(state, state.currentPage)) return nullptr;
+    if (naming == nullptr || state.isStartPage(state.currentPage)) return nullptr;
     ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, naming->referencingFile());
     entry.setTargetKind(TargetKind::FileTarget);
     return &state.referenceList.append(std::move(entry));
