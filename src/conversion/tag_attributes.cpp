@@ -4,7 +4,9 @@
 
 #include "host/text_case.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace quillon {
 
@@ -30,20 +32,18 @@ static_assert(kTags.size() == 5);
 
 enum class NameSearch {
     UpperThenLower, // the name all upper case, else all lower case; mixed case is not found
+    AnyCase,        // the name in any letter case
     InTagCase,      // the name in the tag's letter case only
     WholeTag,       // no name: the whole tag text is the value
 };
 
 enum class ValueRule {
-    QuoteElseEquals,    // after the first `"` behind the name, else after the first `=`;
-                        // to the next `"`
-    Quoted,             // after the first `"` behind the name, to the next `"`
-    FirstQuotedInTag,   // the first double-quoted text of the whole tag
-    EqualsQuotedOrWord, // after the first `=` behind the name, blanks skipped: quoted to
-                        // the closing `"`, unquoted to the next blank or the end
-    NumberSignToQuote,  // after the first `#` behind the name, to the next `"`
-    NameOnly,           // only whether the name is there
-    WholeTag,           // the whole tag text
+    Html,     // as HTML writes it: an "=" after the name, then a value in double or
+              // single quotes to the same quote, or unquoted to the next blank, tab,
+              // line end or the end of the tag (blanks skipped around the "=")
+    Quoted,   // after the first `"` behind the name, to the next `"`
+    NameOnly, // only whether the name is there
+    WholeTag, // the whole tag text
 };
 
 struct AttributeRow {
@@ -54,18 +54,17 @@ struct AttributeRow {
     ValueRule rule;
 };
 
-// WIDTH is found by its first letter alone, HEIGHT by its whole name.
+// IMG keeps its two spellings, and its names are found inside longer ones (the SRC of
+// LOWSRC). WIDTH is found by its first letter alone, HEIGHT by its whole name.
 constexpr std::array kAttributes{
-    AttributeRow{AttributeTag::Anchor, Attribute::Href, "HREF", NameSearch::UpperThenLower, ValueRule::QuoteElseEquals},
-    AttributeRow{AttributeTag::Anchor, Attribute::Name, "NAME", NameSearch::UpperThenLower,
-                 ValueRule::FirstQuotedInTag},
-    AttributeRow{AttributeTag::Image, Attribute::Src, "SRC", NameSearch::UpperThenLower, ValueRule::EqualsQuotedOrWord},
-    AttributeRow{AttributeTag::Image, Attribute::Usemap, "USEMAP", NameSearch::UpperThenLower,
-                 ValueRule::NumberSignToQuote},
+    AttributeRow{AttributeTag::Anchor, Attribute::Href, "HREF", NameSearch::AnyCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Anchor, Attribute::Name, "NAME", NameSearch::AnyCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Image, Attribute::Src, "SRC", NameSearch::UpperThenLower, ValueRule::Html},
+    AttributeRow{AttributeTag::Image, Attribute::Usemap, "USEMAP", NameSearch::UpperThenLower, ValueRule::Html},
     AttributeRow{AttributeTag::Image, Attribute::Width, "W", NameSearch::UpperThenLower, ValueRule::NameOnly},
     AttributeRow{AttributeTag::Image, Attribute::Height, "HEIGHT", NameSearch::UpperThenLower, ValueRule::NameOnly},
-    AttributeRow{AttributeTag::Area, Attribute::Coords, "COORDS", NameSearch::InTagCase, ValueRule::Quoted},
-    AttributeRow{AttributeTag::Area, Attribute::Href, "HREF", NameSearch::InTagCase, ValueRule::Quoted},
+    AttributeRow{AttributeTag::Area, Attribute::Coords, "COORDS", NameSearch::InTagCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Area, Attribute::Href, "HREF", NameSearch::InTagCase, ValueRule::Html},
     AttributeRow{AttributeTag::Frame, Attribute::Src, "SRC", NameSearch::InTagCase, ValueRule::Quoted},
     AttributeRow{AttributeTag::Font, Attribute::Face, "FACE", NameSearch::WholeTag, ValueRule::WholeTag},
 };
@@ -90,27 +89,74 @@ std::string inCase(std::string_view text, TagCase letterCase) {
     return copy;
 }
 
-std::size_t findName(std::string_view text, const AttributeRow& row, TagCase letterCase, std::size_t from) {
-    switch (row.search) {
-    case NameSearch::UpperThenLower: {
-        const std::size_t upper = text.find(row.name, from);
-        return upper != npos ? upper : text.find(inCase(row.name, TagCase::Lower), from);
-    }
-    case NameSearch::InTagCase:
-        return text.find(letterCase == TagCase::Lower ? inCase(row.name, TagCase::Lower) : std::string(row.name), from);
-    case NameSearch::WholeTag:
-        return 0;
-    }
+constexpr bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// Where the "=" after a name that ends at `nameEnd` stands (blanks skipped); npos without one.
+std::size_t equalsAfter(std::string_view text, std::size_t nameEnd) {
+    const std::size_t pos = skipBlanks(text, nameEnd);
+    return pos < text.size() && text[pos] == '=' ? pos : npos;
+}
+
+// The next occurrence of `name` from `from` on, letter case ignored or not.
+std::size_t findSpelling(std::string_view text, std::string_view name, bool ignoreCase, std::size_t from) {
+    if (!ignoreCase) return text.find(name, from);
+    for (std::size_t at = from; at + name.size() <= text.size(); ++at)
+        if (equalsIgnoringCase(text.substr(at, name.size()), name)) return at;
     return npos;
 }
 
-// A value that starts at `start` and ends at the next `"`.
-AttributeValue toClosingQuote(AttributeValue found, std::string_view text, std::size_t start) {
-    found.rest = text.substr(start);
-    const std::size_t close = text.find('"', start);
+struct Spelling {
+    std::string name;
+    bool ignoreCase;
+};
+
+// The spellings of a row's name, in the order they are looked for.
+std::vector<Spelling> spellingsOf(const AttributeRow& row, TagCase letterCase) {
+    switch (row.search) {
+    case NameSearch::UpperThenLower:
+        return {{std::string(row.name), false}, {inCase(row.name, TagCase::Lower), false}};
+    case NameSearch::AnyCase:
+        return {{std::string(row.name), true}};
+    case NameSearch::InTagCase:
+        return {{letterCase == TagCase::Lower ? inCase(row.name, TagCase::Lower) : std::string(row.name), false}};
+    case NameSearch::WholeTag:
+        break;
+    }
+    return {};
+}
+
+// A name with a value of the HTML rule is the first occurrence followed by "=", in the
+// order of its spellings; without one, the first occurrence (which then has no value),
+// so that an "href" inside another attribute's value does not hide the attribute.
+std::size_t findName(std::string_view text, const AttributeRow& row, TagCase letterCase, std::size_t from) {
+    if (row.search == NameSearch::WholeTag) return 0;
+    const std::vector<Spelling> spellings = spellingsOf(row, letterCase);
+    if (row.rule == ValueRule::Html) {
+        for (const Spelling& spelling : spellings)
+            for (std::size_t at = findSpelling(text, spelling.name, spelling.ignoreCase, from); at != npos;
+                 at = findSpelling(text, spelling.name, spelling.ignoreCase, at + 1))
+                if (equalsAfter(text, at + spelling.name.size()) != npos) return at;
+    }
+    for (const Spelling& spelling : spellings)
+        if (const std::size_t at = findSpelling(text, spelling.name, spelling.ignoreCase, from); at != npos) return at;
+    return npos;
+}
+
+// A value that starts at `start` and ends at the next `quote`.
+AttributeValue toClosingQuote(AttributeValue found, std::string_view text, std::size_t start, char quote) {
+    found.quote = quote;
+    const std::size_t close = text.find(quote, start);
     if (close == npos) {
         found.status = AttributeStatus::Unclosed;
-        found.value = found.rest;
+        found.value = text.substr(start);
         found.end = text.size();
     } else {
         found.status = AttributeStatus::Value;
@@ -120,49 +166,35 @@ AttributeValue toClosingQuote(AttributeValue found, std::string_view text, std::
     return found;
 }
 
-AttributeValue readValue(std::string_view text, ValueRule rule, std::size_t nameAt) {
+AttributeValue readValue(std::string_view text, const AttributeRow& row, std::size_t nameAt) {
     AttributeValue found;
     found.nameAt = nameAt;
     found.fromName = text.substr(nameAt);
     found.status = AttributeStatus::NoValue;
-    switch (rule) {
-    case ValueRule::QuoteElseEquals: {
-        std::size_t open = text.find('"', nameAt);
-        if (open == npos) open = text.find('=', nameAt);
-        return open == npos ? found : toClosingQuote(found, text, open + 1);
-    }
-    case ValueRule::Quoted: {
-        const std::size_t open = text.find('"', nameAt);
-        return open == npos ? found : toClosingQuote(found, text, open + 1);
-    }
-    case ValueRule::FirstQuotedInTag: {
-        const std::size_t open = text.find('"');
-        return open == npos ? found : toClosingQuote(found, text, open + 1);
-    }
-    case ValueRule::EqualsQuotedOrWord: {
-        const std::size_t equals = text.find('=', nameAt);
+    switch (row.rule) {
+    case ValueRule::Html: {
+        const std::size_t equals = equalsAfter(text, std::min(nameAt + row.name.size(), text.size()));
         if (equals == npos) return found;
-        std::size_t start = equals + 1;
-        while (start < text.size() && text[start] == ' ')
-            ++start;
-        if (start < text.size() && text[start] == '"') return toClosingQuote(found, text, start + 1);
-        std::size_t end = text.find(' ', start);
-        if (end == npos) end = text.size();
+        const std::size_t start = skipBlanks(text, equals + 1);
+        if (start < text.size() && (text[start] == '"' || text[start] == '\''))
+            return toClosingQuote(found, text, start + 1, text[start]);
+        std::size_t end = start;
+        while (end < text.size() && !isBlank(text[end]))
+            ++end;
         found.status = AttributeStatus::Value;
-        found.rest = text.substr(start);
         found.value = text.substr(start, end - start);
         found.end = end;
         return found;
     }
-    case ValueRule::NumberSignToQuote: {
-        const std::size_t sign = text.find('#', nameAt);
-        return sign == npos ? found : toClosingQuote(found, text, sign + 1);
+    case ValueRule::Quoted: {
+        const std::size_t open = text.find('"', nameAt);
+        return open == npos ? found : toClosingQuote(found, text, open + 1, '"');
     }
     case ValueRule::NameOnly:
         return found;
     case ValueRule::WholeTag:
         found.status = AttributeStatus::Value;
-        found.value = found.rest = text;
+        found.value = text;
         found.end = text.size();
         return found;
     }
@@ -171,7 +203,7 @@ AttributeValue readValue(std::string_view text, ValueRule rule, std::size_t name
 
 } // namespace
 
-TagAttributes::TagAttributes(AttributeTag tag, std::string_view tagText) : tag_(tag) {
+TagAttributes::TagAttributes(AttributeTag tag, std::string_view tagText) : tag_(tag), written_(tagText) {
     const TagCase letterCase = caseOf(tag);
     if (letterCase == TagCase::AsWritten) {
         text_ = tagText;
@@ -186,29 +218,29 @@ AttributeValue TagAttributes::find(Attribute attribute, std::size_t from) const&
     if (row == nullptr || from > text_.size()) return {};
     const std::size_t nameAt = findName(text_, *row, caseOf(tag_), from);
     if (nameAt == npos) return {};
-    return readValue(text_, row->rule, nameAt);
+    return readValue(text_, *row, nameAt);
 }
 
 AttributeValue TagAttributes::readFrom(Attribute attribute, std::size_t nameAt) const& {
     const AttributeRow* row = rowOf(tag_, attribute);
     if (row == nullptr || nameAt > text_.size()) return {};
-    return readValue(text_, row->rule, nameAt);
+    return readValue(text_, *row, nameAt);
+}
+
+std::string_view TagAttributes::asWritten(std::string_view part) const {
+    if (part.empty()) return {};
+    return written_.substr(static_cast<std::size_t>(part.data() - text_.data()), part.size());
 }
 
 ReferenceParts splitReference(const AttributeValue& href) {
     ReferenceParts parts;
-    const std::size_t sign = href.rest.find('#');
-    if (sign == npos) {
-        parts.file = href.value;
-        parts.closed = href.status == AttributeStatus::Value;
-        return parts;
+    parts.closed = href.status == AttributeStatus::Value;
+    const std::size_t sign = href.value.find('#');
+    parts.file = href.value.substr(0, sign);
+    if (sign != npos) {
+        parts.hasAnchor = true;
+        parts.anchor = href.value.substr(sign + 1);
     }
-    parts.file = href.rest.substr(0, sign);
-    parts.hasAnchor = true;
-    const std::string_view afterSign = href.rest.substr(sign + 1);
-    const std::size_t quote = afterSign.find('"');
-    parts.closed = quote != npos;
-    parts.anchor = afterSign.substr(0, quote);
     return parts;
 }
 

@@ -16,8 +16,8 @@ enum class Attribute { Href, Name, Src, Usemap, Width, Height, Coords, Face };
 
 enum class AttributeStatus {
     Absent,   // the name is not found (or the tag reads no such attribute)
-    NoValue,  // the name is found but the value does not start as the rule wants
-    Unclosed, // the value starts but its closing delimiter is missing
+    NoValue,  // the name is found but no value follows it as the rule wants
+    Unclosed, // the value opens with a quote that is never closed
     Value,    // a complete value, possibly empty
 };
 
@@ -25,10 +25,10 @@ enum class AttributeStatus {
 struct AttributeValue {
     AttributeStatus status = AttributeStatus::Absent;
     std::size_t nameAt = std::string_view::npos; // where the name was found
-    std::size_t end = std::string_view::npos;    // just past the value and its closing delimiter
-    std::string_view value;                      // without its delimiters; when unclosed, to the end of the tag
-    std::string_view rest;                       // from the value's first character to the end of the tag
+    std::size_t end = std::string_view::npos;    // just past the value and its closing quote
+    std::string_view value;                      // without its quotes; when unclosed, to the end of the tag
     std::string_view fromName;                   // from the name to the end of the tag
+    char quote = '\0';                           // the quote that opened the value; none when unquoted
 
     bool present() const { return status != AttributeStatus::Absent; }
 };
@@ -52,9 +52,12 @@ class TagAttributes {
 
     // The tag text in the tag family's letter case.
     std::string_view text() const { return text_; }
+    // A part of text() (a value, say) as the page writes it, before any change of case.
+    std::string_view asWritten(std::string_view part) const;
 
   private:
     AttributeTag tag_;
+    std::string_view written_;
     std::string folded_;
     std::string_view text_;
 };
@@ -62,13 +65,12 @@ class TagAttributes {
 // A link target value split at its number sign.
 struct ReferenceParts {
     std::string_view file;   // before the number sign; the whole value without one
-    std::string_view anchor; // after the number sign up to its closing quote
+    std::string_view anchor; // after the number sign to the end of the value
     bool hasAnchor = false;
-    bool closed = false; // the part that ends the value found its closing quote
+    bool closed = false; // the value is complete (not opened by a quote that is never closed)
 };
 
-// Splits an HREF value (of A or AREA). The number sign is looked for in the rest of
-// the tag, so one in a later attribute splits the value there.
+// Splits an HREF value (of A or AREA) at its first number sign.
 ReferenceParts splitReference(const AttributeValue& href);
 
 // Whether a FONT tag asks for the face `face`, given in lower case: the tag text,

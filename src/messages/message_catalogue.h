@@ -64,7 +64,7 @@ inline constexpr Message<> kUnknownLinkingType{"Error unkown linking type found\
 inline constexpr Message<> kHrefStart{"ERROR: HREF string does not start with \" or #\n"};
 inline constexpr PageMessage<> kHrefEmpty{"%s (%d) warning: HREF reference string is empty\n"};
 inline constexpr PageMessage<const char*> kMailReference{"%s (%d) warning: Cannot solve mail reference %s\n"};
-inline constexpr PageMessage<> kFtpNotNormalised{"%s (%d) warning: FTP: cannot be normalized\n"};
+inline constexpr PageMessage<const char*> kUnsupportedLink{"%s (%d) warning: Unsupported link [%s]\n"};
 inline constexpr Message<const char*> kExpandedFrom{"\n%s expanded to:"};
 inline constexpr Message<const char*> kExpandedTo{"%s\n"};
 

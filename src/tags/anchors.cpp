@@ -3,15 +3,14 @@
 
 #include "characters/ipf_characters.h"
 #include "conversion/ipf_writer.h"
+#include "conversion/link_scheme.h"
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
-#include "host/text_case.h"
 #include "messages/message_catalogue.h"
 #include "tags/panel_headings.h"
 #include "tags/path_normalisation.h"
 #include "tags/tag_support.h"
 
-#include <cstdio>
 #include <optional>
 
 namespace quillon {
@@ -35,33 +34,17 @@ std::string linkTo(std::string_view panel) {
     return "\n:link reftype=hd " + std::string(panel) + ".";
 }
 
-// Launch data cannot end its attribute or carry bytes the compiler misreads: a quote
-// and every byte outside printable ASCII are URL-encoded.
-std::string launchData(std::string_view address) {
-    std::string data;
-    for (const char c : address) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\'' || byte < 0x20 || byte > 0x7E) {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
-            data += escaped;
-        } else {
-            data += c;
-        }
-    }
-    return data;
-}
-
 // Anchor names written as heading text are decoded and go through the IPF symbols
 // like page text.
 std::string anchorHeading(const ConversionState& state, int number, std::string_view name) {
     return ":h2 res=" + std::to_string(number) + "." + ipfTextOfBytes(name, state.pageEncoding) + "\n";
 }
 
-// HREF="#name": an anchor in the run's one anchor name space.
+// HREF="#name": an anchor in the run's one anchor name space. An empty name that no
+// quotes enclose is refused.
 void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     const std::string_view name = href.value.substr(1);
-    if (href.status == AttributeStatus::Unclosed && name.empty()) {
+    if (name.empty() && (href.status == AttributeStatus::Unclosed || href.quote == '\0')) {
         report(state.console, messages::kHrefNotClosedOrEmpty, state.currentFileName().c_str(), state.lineNumber,
                std::string(href.fromName).c_str());
         reject(state);
@@ -193,23 +176,30 @@ void followHref(ConversionState& state, const AttributeValue& href) {
     }
     const std::string_view value = href.value;
 
-    if (startsWithIgnoringCase(value, "http")) {
+    switch (linkKindOf(value)) {
+    case LinkKind::Launch:
+        // An address whose quote is never closed is refused.
         if (href.status == AttributeStatus::Unclosed) {
             reject(state);
             return;
         }
         writeMarkup(state, "\n:link reftype=launch object='netscape.exe' data='" + launchData(value) + "'.");
         return;
-    }
-    if (startsWithIgnoringCase(value, "mailto")) {
+    case LinkKind::Mail:
         report(state.console, messages::kMailReference, state.currentFileName().c_str(), state.lineNumber,
                std::string(href.fromName).c_str());
         reject(state);
         return;
-    }
-    if (startsWithIgnoringCase(value, "file")) {
+    case LinkKind::LocalFile:
         reject(state);
         return;
+    case LinkKind::Unsupported:
+        report(state.console, messages::kUnsupportedLink, state.currentFileName().c_str(), state.lineNumber,
+               std::string(value).c_str());
+        reject(state);
+        return;
+    case LinkKind::Reference:
+        break;
     }
     if (!value.empty() && value.front() == '#') {
         linkToAnchor(state, href);

@@ -41,11 +41,13 @@ std::string artworkName(ConversionState& state, const std::string& bitmapPath, c
 }
 
 int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap) {
-    if (usemap.status != AttributeStatus::Value) {
+    // The map name follows the value's number sign.
+    const std::size_t sign = usemap.value.find('#');
+    if (usemap.status != AttributeStatus::Value || sign == npos) {
         report(state.console, messages::kUsemapNotUnderstood, state.currentFileName().c_str(), state.lineNumber);
         return -1;
     }
-    const std::string_view mapName = usemap.value;
+    const std::string_view mapName = usemap.value.substr(sign + 1);
     if (mapName.size() > kMaxPendingMapName) {
         reportNameTooLong(state, mapName);
         return -1;

@@ -4,6 +4,7 @@
 #include "tags/anchors.h"
 
 #include "conversion/ipf_writer.h"
+#include "conversion/link_scheme.h"
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
 #include "host/paths.h"
@@ -106,6 +107,47 @@ bool readAreaHref(ConversionState& state, const AttributeValue& href, AreaHref& 
     return true;
 }
 
+// The rectangle part of an area's link text.
+std::string rectangleText(const Rectangle& box) {
+    char text[80];
+    std::snprintf(text, sizeof text, " x=%d y=%d cx=%d cy=%d.\n", box.x1, box.y1,
+                  static_cast<int>(static_cast<long long>(box.x2) - box.x1),
+                  static_cast<int>(static_cast<long long>(box.y2) - box.y1));
+    return text;
+}
+
+// An area whose HREF has a scheme: a web or file-transfer address is a launch link
+// (its address as the page writes it, not upper-cased); any other is refused.
+int areaWithScheme(ConversionState& state, const TagAttributes& area, const AttributeValue& href,
+                   const AttributeValue& coords, LinkKind kind) {
+    const std::string written(area.asWritten(href.value));
+    switch (kind) {
+    case LinkKind::Launch:
+        break;
+    case LinkKind::Mail:
+        report(state.console, messages::kMailReference, state.currentFileName().c_str(), state.lineNumber,
+               std::string(area.asWritten(href.fromName)).c_str());
+        return -1;
+    case LinkKind::Unsupported:
+        report(state.console, messages::kUnsupportedLink, state.currentFileName().c_str(), state.lineNumber,
+               written.c_str());
+        return -1;
+    case LinkKind::LocalFile:
+    case LinkKind::Reference:
+        return -1;
+    }
+    if (href.status == AttributeStatus::Unclosed) return -1;
+    const std::optional<Rectangle> box = readCoords(coords);
+    if (!box) {
+        report(state.console, messages::kAreaCoordsNotUnderstood);
+        return -1;
+    }
+    writeIpf(state,
+             "\n:link reftype=launch object='netscape.exe' data='" + launchData(written) + "'" + rectangleText(*box),
+             false);
+    return 0;
+}
+
 } // namespace
 
 bool parseAreaHref(ConversionState& state, std::string_view hrefText, AreaHref& parts) {
@@ -125,6 +167,8 @@ int handleArea(ConversionState& state, std::string& tagText) {
         report(state.console, messages::kAreaWithoutHref);
         return -1;
     }
+    if (const LinkKind kind = linkKindOf(href.value); kind != LinkKind::Reference)
+        return areaWithScheme(state, area, href, coords, kind);
     AreaHref parts;
     if (!readAreaHref(state, href, parts)) return -1;
     const std::optional<Rectangle> box = readCoords(coords);
@@ -157,11 +201,7 @@ int handleArea(ConversionState& state, std::string& tagText) {
     const bool idHeading = earlier && earlier->idHeading;
     const std::string panel = anchored ? (idHeading ? "refid=" : "res=") + std::to_string(number)
                                        : panelReference(state, page, number, idHeading);
-    char link[192];
-    std::snprintf(link, sizeof link, "\n:link reftype=hd %s x=%d y=%d cx=%d cy=%d.\n", panel.c_str(), box->x1, box->y1,
-                  static_cast<int>(static_cast<long long>(box->x2) - box->x1),
-                  static_cast<int>(static_cast<long long>(box->y2) - box->y1));
-    writeIpf(state, link, false);
+    writeIpf(state, "\n:link reftype=hd " + panel + rectangleText(*box), false);
 
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
     added.setNumber(number);

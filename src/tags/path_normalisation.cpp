@@ -2,7 +2,6 @@
 #include "tags/path_normalisation.h"
 
 #include "host/paths.h"
-#include "host/text_case.h"
 #include "hypertext/reference_list.h"
 #include "messages/message_catalogue.h"
 
@@ -93,10 +92,6 @@ std::optional<std::string> resolve(ConversionState& state, const std::string& ba
 
 std::optional<PageName> normalisePath(ConversionState& state, const std::string& baseName, const std::string& path) {
     if (path.empty()) return PageName();
-    if (startsWithIgnoringCase(path, "ftp")) {
-        report(state.console, messages::kFtpNotNormalised, state.currentFileName().c_str(), state.lineNumber);
-        return PageName(state.host, path);
-    }
     const std::string hostPath = withHostSeparators(path);
     const std::size_t slash = hostPath.rfind(kSeparator);
     const std::size_t namePartLength = slash == std::string::npos ? hostPath.size() : hostPath.size() - slash;

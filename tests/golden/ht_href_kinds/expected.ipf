@@ -17,7 +17,7 @@ file
 
 .br
 
-:link reftype=hd res=100.ftp:elink.
+:link reftype=launch object='netscape.exe' data='ftp://example/x.htm'.ftp:elink.
 
 .br
 empty
@@ -29,10 +29,12 @@ bare
 sign
 
 .br
-open
+
+:link reftype=launch object='netscape.exe' data='http://example.org'.open:elink.
 
 .br
-mixed
+
+:link reftype=hd res=100.mixed:elink.
 
 .br
 
@@ -40,7 +42,8 @@ mixed
 
 .br
 
-.*---------------------------------[ FTP://EXAMPLE/X.HTM ]-----------------------------------
+.*---------------------------------[ @RUNUPPER@/B.HTM ]-----------------------------------
+never converted
 
 .*---------------------------------[ @RUNUPPER@/Q.HTM ]-----------------------------------
 .* Panel heading made while reading:[@RUNUPPER@/Q.HTM]

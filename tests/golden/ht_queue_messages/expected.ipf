@@ -35,5 +35,9 @@ Readme text
 .*---------------------------------[ @RUNUPPER@/SUB/@RUNUPPER@/SUB/MISSING.HTM ]-----------------------------------
 
 .*---------------------------------[ @RUNUPPER@/SUB/FTPNOTE.HTM ]-----------------------------------
+.* Panel heading made while reading:[@RUNUPPER@/SUB/FTPNOTE.HTM]
+.* Refenced from:[@RUNUPPER@/SUB/PAGE.HTM]
+.*------------------------------------------------
+:h1 res=104.Found
 Found by retry
 :euserdoc.

@@ -10,19 +10,19 @@
  
  
  
- 
+:link reftype=hd res=100 x=1 y=2 cx=2 cy=2.
  
 :link reftype=hd res=100 x=1 y=2 cx=2 cy=2.
  
-:link reftype=hd res=101 x=1 y=2 cx=2 cy=2.
+:link reftype=hd res=100 x=1 y=2 cx=2 cy=2.
+ 
+:link reftype=hd res=100 x=1 y=2 cx=2 cy=2.
 :eartlink.
 
-
-.*---------------------------------[ A.HTM" ALT=" ]-----------------------------------
 
 .*---------------------------------[ A.HTM ]-----------------------------------
 .* Panel heading made while reading:[A.HTM]
 .* Refenced from:[INDEX.HTM]
 .*------------------------------------------------
-:h1 res=101.Page A
+:h1 res=100.Page A
 :euserdoc.

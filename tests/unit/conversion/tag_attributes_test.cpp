@@ -19,8 +19,8 @@ struct ReadCase {
     AttributeStatus status;
     std::size_t nameAt;
     const char* value;
-    const char* rest;
     std::size_t end;
+    char quote = '\0';
 };
 
 std::string describe(const ReadCase& c) {
@@ -34,79 +34,98 @@ void expectReads(std::initializer_list<ReadCase> cases) {
         EXPECT_EQ(found.status, c.status) << describe(c);
         EXPECT_EQ(found.nameAt, c.nameAt) << describe(c);
         EXPECT_EQ(found.value, c.value) << describe(c);
-        EXPECT_EQ(found.rest, c.rest) << describe(c);
         EXPECT_EQ(found.end, c.end) << describe(c);
+        EXPECT_EQ(found.quote, c.quote) << describe(c);
         EXPECT_EQ(found.fromName, c.nameAt == npos ? std::string_view() : attributes.text().substr(c.nameAt))
             << describe(c);
     }
 }
 
-TEST(TagAttributes, AnchorHrefOpensAtTheFirstQuoteElseTheFirstEquals) {
+TEST(TagAttributes, AnchorHrefIsReadAsHtmlWritesIt) {
     constexpr AttributeTag A = AttributeTag::Anchor;
     constexpr Attribute H = Attribute::Href;
     expectReads({
-        {A, H, "a href=\"b.htm\" title=x", 0, Value, 2, "b.htm", "b.htm\" title=x", 14},
-        {A, H, "A HREF=\"b.htm\"", 0, Value, 2, "b.htm", "b.htm\"", 14},
-        // The upper-case spelling is looked for first, anywhere in the tag.
-        {A, H, "a href=\"x\" HREF=\"y\"", 0, Value, 11, "y", "y\"", 19},
-        {A, H, "a Href=\"b.htm\"", 0, Absent, npos, "", "", npos},
-        {A, H, "a name=\"top\"", 0, Absent, npos, "", "", npos},
-        {A, H, "a href=\"\"", 0, Value, 2, "", "\"", 9},
-        {A, H, "a href=\"b.htm", 0, Unclosed, 2, "b.htm", "b.htm", 13},
-        // Unquoted: the value runs to the end of the tag.
-        {A, H, "a href=b.htm", 0, Unclosed, 2, "b.htm", "b.htm", 12},
-        {A, H, "a href=b.htm x=1", 0, Unclosed, 2, "b.htm x=1", "b.htm x=1", 16},
-        // Any later quote opens the value, even another attribute's.
-        {A, H, "a href=b.htm title=\"t\"", 0, Value, 2, "t", "t\"", 22},
-        {A, H, "a href", 0, NoValue, 2, "", "", npos},
-        {A, H, "a href=", 0, Unclosed, 2, "", "", 7},
+        {A, H, "a href=\"b.htm\" title=x", 0, Value, 2, "b.htm", 14, '"'},
+        {A, H, "A HREF='b.htm'", 0, Value, 2, "b.htm", 14, '\''},
+        {A, H, "a href=\"it's\"", 0, Value, 2, "it's", 13, '"'},
+        // Unquoted: to the next blank, tab or line end, or to the end of the tag.
+        {A, H, "a href=b.htm title=\"t\"", 0, Value, 2, "b.htm", 12},
+        {A, H, "a href=b.htm\tx", 0, Value, 2, "b.htm", 12},
+        {A, H, "a href=b.htm\nx", 0, Value, 2, "b.htm", 12},
+        {A, H, "a href=b.htm", 0, Value, 2, "b.htm", 12},
+        // Blanks, tabs and line ends around the "=" are skipped.
+        {A, H, "a href = \"b.htm\"", 0, Value, 2, "b.htm", 16, '"'},
+        {A, H, "a href=\t\nb.htm", 0, Value, 2, "b.htm", 14},
+        // The name in any letter case; the first one that has a value.
+        {A, H, "a Href=\"b.htm\"", 0, Value, 2, "b.htm", 14, '"'},
+        {A, H, "a href=\"x\" HREF=\"y\"", 0, Value, 2, "x", 10, '"'},
+        {A, H, "a title=\"href\" href=\"b.htm\"", 0, Value, 15, "b.htm", 27, '"'},
+        {A, H, "a name=\"top\"", 0, Absent, npos, "", npos},
+        {A, H, "a href=\"\"", 0, Value, 2, "", 9, '"'},
+        {A, H, "a href=''", 0, Value, 2, "", 9, '\''},
+        {A, H, "a href=", 0, Value, 2, "", 7},
+        // An opening quote without its like runs to the end of the tag.
+        {A, H, "a href=\"b.htm", 0, Unclosed, 2, "b.htm", 13, '"'},
+        {A, H, "a href='b.htm\" x", 0, Unclosed, 2, "b.htm\" x", 16, '\''},
+        // Without an "=" after the name there is no value.
+        {A, H, "a href", 0, NoValue, 2, "", npos},
+        {A, H, "a href \"b.htm\"", 0, NoValue, 2, "", npos},
     });
 }
 
-TEST(TagAttributes, AnchorNameIsTheFirstQuotedTextOfTheTag) {
+TEST(TagAttributes, AnchorNameIsTheNamedAttributesOwnValue) {
     constexpr AttributeTag A = AttributeTag::Anchor;
     constexpr Attribute N = Attribute::Name;
     expectReads({
-        {A, N, "a name=\"top\"", 0, Value, 2, "top", "top\"", 12},
-        {A, N, "a id=\"first\" NAME=\"second\"", 0, Value, 13, "first", "first\" NAME=\"second\"", 12},
-        {A, N, "a Name=\"top\"", 0, Absent, npos, "", "", npos},
-        {A, N, "a name=top", 0, NoValue, 2, "", "", npos},
-        {A, N, "a name=\"top", 0, Unclosed, 2, "top", "top", 11},
-        {A, N, "a name=\"\"", 0, Value, 2, "", "\"", 9},
+        {A, N, "a name=\"top\"", 0, Value, 2, "top", 12, '"'},
+        {A, N, "A TITLE=\"t\" NAME=\"x\"", 0, Value, 12, "x", 20, '"'},
+        {A, N, "a id=\"first\" NAME=\"second\"", 0, Value, 13, "second", 26, '"'},
+        {A, N, "a Name='top'", 0, Value, 2, "top", 12, '\''},
+        {A, N, "a name=top", 0, Value, 2, "top", 10},
+        {A, N, "a name=\"top", 0, Unclosed, 2, "top", 11, '"'},
+        {A, N, "a name=\"\"", 0, Value, 2, "", 9, '"'},
+        {A, N, "a name", 0, NoValue, 2, "", npos},
     });
 }
 
-TEST(TagAttributes, ImageSrcIsQuotedOrRunsToTheNextBlank) {
+TEST(TagAttributes, ImageSrcIsReadAsHtmlWritesIt) {
     constexpr AttributeTag I = AttributeTag::Image;
     constexpr Attribute S = Attribute::Src;
     expectReads({
-        {I, S, "img src=\"a.gif\" alt=x", 0, Value, 4, "a.gif", "a.gif\" alt=x", 15},
-        {I, S, "IMG SRC = \"a b.gif\"", 0, Value, 4, "a b.gif", "a b.gif\"", 19},
-        {I, S, "img src=a.gif width=3", 0, Value, 4, "a.gif", "a.gif width=3", 13},
-        {I, S, "img src=a.gif", 0, Value, 4, "a.gif", "a.gif", 13},
-        // Only blanks are skipped, and only a blank ends an unquoted value.
-        {I, S, "img src=\ta.gif\tx", 0, Value, 4, "\ta.gif\tx", "\ta.gif\tx", 16},
-        {I, S, "img src=", 0, Value, 4, "", "", 8},
-        {I, S, "img src= ", 0, Value, 4, "", "", 9},
-        {I, S, "img src=\"\"", 0, Value, 4, "", "\"", 10},
-        {I, S, "img src=\"a.gif", 0, Unclosed, 4, "a.gif", "a.gif", 14},
-        // The first "=" behind the name, wherever it is.
-        {I, S, "img src alt=a.gif", 0, Value, 4, "a.gif", "a.gif", 17},
-        {I, S, "img src", 0, NoValue, 4, "", "", npos},
-        {I, S, "img Src=a.gif", 0, Absent, npos, "", "", npos},
+        {I, S, "img src=\"a.gif\" alt=x", 0, Value, 4, "a.gif", 15, '"'},
+        {I, S, "IMG SRC = \"a b.gif\"", 0, Value, 4, "a b.gif", 19, '"'},
+        {I, S, "img src='a.gif' alt=\"x\"", 0, Value, 4, "a.gif", 15, '\''},
+        {I, S, "img src=a.gif width=3", 0, Value, 4, "a.gif", 13},
+        {I, S, "img src=a.gif", 0, Value, 4, "a.gif", 13},
+        {I, S, "img src=\ta.gif\tx", 0, Value, 4, "a.gif", 14},
+        {I, S, "img src=", 0, Value, 4, "", 8},
+        {I, S, "img src= ", 0, Value, 4, "", 9},
+        {I, S, "img src=\"\"", 0, Value, 4, "", 10, '"'},
+        {I, S, "img src=\"a.gif", 0, Unclosed, 4, "a.gif", 14, '"'},
+        {I, S, "img src='a.gif", 0, Unclosed, 4, "a.gif", 14, '\''},
+        // The "=" must follow the name: a later attribute's value is not taken.
+        {I, S, "img src alt=a.gif", 0, NoValue, 4, "", npos},
+        {I, S, "img src", 0, NoValue, 4, "", npos},
+        // The name in upper case, else lower case, found inside a longer name too.
+        {I, S, "img Src=a.gif", 0, Absent, npos, "", npos},
+        {I, S, "IMG LOWSRC=\"low.gif\" SRC=\"high.gif\"", 0, Value, 7, "low.gif", 20, '"'},
+        {I, S, "IMG src=\"high.gif\" LOWSRC=\"low.gif\"", 0, Value, 22, "low.gif", 35, '"'},
+        // Letters of the name inside another value, without an "=" after them, are passed over.
+        {I, S, "img alt=\"src\" src=\"a.gif\"", 0, Value, 14, "a.gif", 25, '"'},
     });
 }
 
-TEST(TagAttributes, ImageUsemapRunsFromTheNumberSignToTheNextQuote) {
+TEST(TagAttributes, ImageUsemapIsReadAsHtmlWritesIt) {
     constexpr AttributeTag I = AttributeTag::Image;
     constexpr Attribute U = Attribute::Usemap;
     expectReads({
-        {I, U, "img usemap=\"#m\" width=1", 0, Value, 4, "m", "m\" width=1", 15},
-        {I, U, "IMG USEMAP=#m b=\"x\"", 0, Value, 4, "m b=", "m b=\"x\"", 17},
-        {I, U, "img usemap=\"#\"", 0, Value, 4, "", "\"", 14},
-        {I, U, "img usemap=\"m\"", 0, NoValue, 4, "", "", npos},
-        {I, U, "img usemap=\"#m", 0, Unclosed, 4, "m", "m", 14},
-        {I, U, "img UseMap=\"#m\"", 0, Absent, npos, "", "", npos},
+        {I, U, "img usemap=\"#m\" width=1", 0, Value, 4, "#m", 15, '"'},
+        {I, U, "IMG USEMAP=#m b=\"x\"", 0, Value, 4, "#m", 13},
+        {I, U, "img usemap='#m' width=1", 0, Value, 4, "#m", 15, '\''},
+        {I, U, "img usemap=\"#\"", 0, Value, 4, "#", 14, '"'},
+        {I, U, "img usemap=\"m\"", 0, Value, 4, "m", 14, '"'},
+        {I, U, "img usemap=\"#m", 0, Unclosed, 4, "#m", 14, '"'},
+        {I, U, "img UseMap=\"#m\"", 0, Absent, npos, "", npos},
     });
 }
 
@@ -114,30 +133,28 @@ TEST(TagAttributes, ImageWidthAndHeightAreNamesSearchedFromAPosition) {
     constexpr AttributeTag I = AttributeTag::Image;
     expectReads({
         // WIDTH is found by its first letter.
-        {I, Attribute::Width, "img usemap=\"#m\" width=1", 15, NoValue, 16, "", "", npos},
-        {I, Attribute::Width, "IMG USEMAP=\"#M\" WIDTH=1", 15, NoValue, 16, "", "", npos},
-        {I, Attribute::Width, "img usemap=\"#m\" alt=\"new\"", 15, NoValue, 23, "", "", npos},
-        {I, Attribute::Width, "img width=1 usemap=\"#m\"", 23, Absent, npos, "", "", npos},
-        {I, Attribute::Height, "img w=1 height=2", 4, NoValue, 8, "", "", npos},
-        {I, Attribute::Height, "img height=2 w=1", 13, Absent, npos, "", "", npos},
-        {I, Attribute::Height, "img w=1 Height=2", 4, Absent, npos, "", "", npos},
+        {I, Attribute::Width, "img usemap=\"#m\" width=1", 15, NoValue, 16, "", npos},
+        {I, Attribute::Width, "IMG USEMAP=\"#M\" WIDTH=1", 15, NoValue, 16, "", npos},
+        {I, Attribute::Width, "img usemap=\"#m\" alt=\"new\"", 15, NoValue, 23, "", npos},
+        {I, Attribute::Width, "img width=1 usemap=\"#m\"", 23, Absent, npos, "", npos},
+        {I, Attribute::Height, "img w=1 height=2", 4, NoValue, 8, "", npos},
+        {I, Attribute::Height, "img height=2 w=1", 13, Absent, npos, "", npos},
+        {I, Attribute::Height, "img w=1 Height=2", 4, Absent, npos, "", npos},
     });
 }
 
-TEST(TagAttributes, AreaIsReadUpperCased) {
+TEST(TagAttributes, AreaIsReadUpperCasedAsHtmlWritesIt) {
     constexpr AttributeTag R = AttributeTag::Area;
     expectReads({
-        {R, Attribute::Coords, "area coords=\"1,2,3,4\" href=\"b.htm\"", 0, Value, 5, "1,2,3,4",
-         "1,2,3,4\" HREF=\"B.HTM\"", 21},
+        {R, Attribute::Coords, "area coords=\"1,2,3,4\" href=\"b.htm\"", 0, Value, 5, "1,2,3,4", 21, '"'},
         // Any spelling of the name is found, and values come out upper-cased.
-        {R, Attribute::Href, "area Coords=\"1,2,3,4\" Href=\"b.htm#Top\"", 0, Value, 22, "B.HTM#TOP", "B.HTM#TOP\"",
-         38},
-        // An unquoted COORDS takes the next attribute's quoted text.
-        {R, Attribute::Coords, "AREA COORDS=1,2,3,4 HREF=\"b.htm\"", 0, Value, 5, "B.HTM", "B.HTM\"", 32},
-        {R, Attribute::Href, "AREA HREF=b.htm", 0, NoValue, 5, "", "", npos},
-        {R, Attribute::Href, "AREA HREF=\"\"", 0, Value, 5, "", "\"", 12},
-        {R, Attribute::Href, "AREA HREF=\"b.htm", 0, Unclosed, 5, "B.HTM", "B.HTM", 16},
-        {R, Attribute::Coords, "AREA HREF=\"b.htm\"", 0, Absent, npos, "", "", npos},
+        {R, Attribute::Href, "area Coords=\"1,2,3,4\" Href=\"b.htm#Top\"", 0, Value, 22, "B.HTM#TOP", 38, '"'},
+        {R, Attribute::Coords, "AREA COORDS=1,2,3,4 HREF=\"b.htm\"", 0, Value, 5, "1,2,3,4", 19},
+        {R, Attribute::Href, "AREA HREF=b.htm", 0, Value, 5, "B.HTM", 15},
+        {R, Attribute::Href, "AREA HREF='b.htm' ALT=\"x\"", 0, Value, 5, "B.HTM", 17, '\''},
+        {R, Attribute::Href, "AREA HREF=\"\"", 0, Value, 5, "", 12, '"'},
+        {R, Attribute::Href, "AREA HREF=\"b.htm", 0, Unclosed, 5, "B.HTM", 16, '"'},
+        {R, Attribute::Coords, "AREA HREF=\"b.htm\"", 0, Absent, npos, "", npos},
     });
 }
 
@@ -145,28 +162,28 @@ TEST(TagAttributes, FrameSrcIsReadLowerCasedAndQuoted) {
     constexpr AttributeTag F = AttributeTag::Frame;
     constexpr Attribute S = Attribute::Src;
     expectReads({
-        {F, S, "FRAME SRC=\"A.htm\"", 0, Value, 6, "a.htm", "a.htm\"", 17},
-        {F, S, "frame Src=\"a.htm\" name=main", 0, Value, 6, "a.htm", "a.htm\" name=main", 17},
-        {F, S, "FRAME SRC=a.htm", 0, NoValue, 6, "", "", npos},
-        {F, S, "FRAME SRC=a.htm TITLE=\"x\"", 0, Value, 6, "x", "x\"", 25},
-        {F, S, "FRAME SRC=\"a.htm", 0, Unclosed, 6, "a.htm", "a.htm", 16},
-        {F, S, "FRAME NAME=main", 0, Absent, npos, "", "", npos},
+        {F, S, "FRAME SRC=\"A.htm\"", 0, Value, 6, "a.htm", 17, '"'},
+        {F, S, "frame Src=\"a.htm\" name=main", 0, Value, 6, "a.htm", 17, '"'},
+        {F, S, "FRAME SRC=a.htm", 0, NoValue, 6, "", npos},
+        {F, S, "FRAME SRC=a.htm TITLE=\"x\"", 0, Value, 6, "x", 25, '"'},
+        {F, S, "FRAME SRC=\"a.htm", 0, Unclosed, 6, "a.htm", 16, '"'},
+        {F, S, "FRAME NAME=main", 0, Absent, npos, "", npos},
     });
 }
 
 TEST(TagAttributes, FontFaceIsTheWholeTagLowerCased) {
     expectReads({
         {AttributeTag::Font, Attribute::Face, "FONT FACE=\"Courier New\"", 0, Value, 0, "font face=\"courier new\"",
-         "font face=\"courier new\"", 23},
-        {AttributeTag::Font, Attribute::Face, "FONT", 0, Value, 0, "font", "font", 4},
+         23},
+        {AttributeTag::Font, Attribute::Face, "FONT", 0, Value, 0, "font", 4},
     });
 }
 
 TEST(TagAttributes, AnAttributeATagDoesNotReadIsAbsent) {
     expectReads({
-        {AttributeTag::Frame, Attribute::Href, "frame href=\"a.htm\"", 0, Absent, npos, "", "", npos},
-        {AttributeTag::Anchor, Attribute::Src, "a src=\"a.gif\"", 0, Absent, npos, "", "", npos},
-        {AttributeTag::Area, Attribute::Name, "area name=\"x\"", 0, Absent, npos, "", "", npos},
+        {AttributeTag::Frame, Attribute::Href, "frame href=\"a.htm\"", 0, Absent, npos, "", npos},
+        {AttributeTag::Anchor, Attribute::Src, "a src=\"a.gif\"", 0, Absent, npos, "", npos},
+        {AttributeTag::Area, Attribute::Name, "area name=\"x\"", 0, Absent, npos, "", npos},
     });
 }
 
@@ -178,7 +195,7 @@ TEST(TagAttributes, ReadFromTakesTheNameWhereItIsGiven) {
     EXPECT_EQ(href.value, "b.htm");
     EXPECT_EQ(href.fromName, "href=\"b.htm\"");
 
-    // No name is searched: the value rule runs from the position given.
+    // No name is searched: the value rule takes the name's length from the position given.
     const TagAttributes image(AttributeTag::Image, "img alt=x src=y");
     const AttributeValue source = image.readFrom(Attribute::Src, 4);
     EXPECT_EQ(source.status, Value);
@@ -197,6 +214,18 @@ TEST(TagAttributes, TheTextIsTakenInTheTagsLetterCase) {
     EXPECT_EQ(TagAttributes(AttributeTag::Font, "FONT Face=X").text(), "font face=x");
 }
 
+TEST(TagAttributes, AsWrittenGivesAPartBeforeItsChangeOfCase) {
+    const TagAttributes area(AttributeTag::Area, "area coords=\"1,2,3,4\" href=\"Http://Example.org/A b\"");
+    const AttributeValue href = area.find(Attribute::Href);
+    EXPECT_EQ(href.value, "HTTP://EXAMPLE.ORG/A B");
+    EXPECT_EQ(area.asWritten(href.value), "Http://Example.org/A b");
+    EXPECT_EQ(area.asWritten(href.fromName), "href=\"Http://Example.org/A b\"");
+    EXPECT_EQ(area.asWritten(area.find(Attribute::Coords).value), "1,2,3,4");
+
+    const TagAttributes anchor(AttributeTag::Anchor, "a href='Page.htm'");
+    EXPECT_EQ(anchor.asWritten(anchor.find(Attribute::Href).value), "Page.htm");
+}
+
 struct SplitCase {
     AttributeTag tag;
     const char* tagText; // its HREF is split
@@ -206,19 +235,24 @@ struct SplitCase {
     bool closed;
 };
 
-TEST(SplitReference, SplitsAtTheFirstNumberSignInTheRestOfTheTag) {
+TEST(SplitReference, SplitsTheValueAtItsFirstNumberSign) {
     const SplitCase cases[] = {
         {AttributeTag::Anchor, "a href=\"b.htm\"", "b.htm", "", false, true},
         {AttributeTag::Anchor, "a href=\"b.htm#x\" title=y", "b.htm", "x", true, true},
         {AttributeTag::Anchor, "a href=\"#top\"", "", "top", true, true},
-        // A number sign in a later attribute splits the value there.
-        {AttributeTag::Anchor, "a href=\"b.htm\" title=\"#x\"", "b.htm\" title=\"", "x", true, true},
+        {AttributeTag::Anchor, "a href='b.htm#x#y'", "b.htm", "x#y", true, true},
+        // A number sign in a later attribute is not the value's.
+        {AttributeTag::Anchor, "a href=\"b.htm\" title=\"#x\"", "b.htm", "", false, true},
+        {AttributeTag::Anchor, "a href=b.htm title=\"#x\"", "b.htm", "", false, true},
+        {AttributeTag::Anchor, "a href=b.htm#x title=y", "b.htm", "x", true, true},
+        {AttributeTag::Anchor, "a href=b.htm#", "b.htm", "", true, true},
+        // A value opened by a quote that is never closed runs to the end of the tag.
         {AttributeTag::Anchor, "a href=\"b.htm", "b.htm", "", false, false},
-        {AttributeTag::Anchor, "a href=b.htm", "b.htm", "", false, false},
         {AttributeTag::Anchor, "a href=\"b.htm#x", "b.htm", "x", true, false},
-        {AttributeTag::Anchor, "a href=b.htm#", "b.htm", "", true, false},
+        {AttributeTag::Anchor, "a href='b.htm#x\" y", "b.htm", "x\" y", true, false},
         {AttributeTag::Area, "area href=\"b.htm#Part\"", "B.HTM", "PART", true, true},
         {AttributeTag::Area, "area href=\"sub/c.htm\"", "SUB/C.HTM", "", false, true},
+        {AttributeTag::Area, "area coords=\"1,2,3,4\" href=\"a.htm\" alt=\"#x\"", "A.HTM", "", false, true},
     };
     for (const SplitCase& c : cases) {
         const TagAttributes attributes(c.tag, c.tagText);

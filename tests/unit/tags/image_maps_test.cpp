@@ -19,20 +19,25 @@ struct HrefCase {
     const char* console;
 };
 
-TEST(ParseAreaHref, SplitsTheValueAtTheNumberSignOrTheClosingQuote) {
+TEST(ParseAreaHref, SplitsTheValueAtItsNumberSign) {
     const HrefCase cases[] = {
         {"HREF=\"B.HTM\"", true, "B.HTM", "", ""},
         {"HREF=\"B.HTM\" ALT=\"X\"", true, "B.HTM", "", ""},
         {"HREF=\"B.HTM#PART\"", true, "B.HTM", "PART", ""},
         {"HREF=\"#TOP\"", true, "", "TOP", ""},
         {"HREF = \"SUB/C.HTM\"", true, "SUB/C.HTM", "", ""},
-        // A number sign in a later attribute still splits the value.
-        {"HREF=\"B.HTM\" ALT=\"#X\"", true, "B.HTM\" ALT=\"", "X", ""},
+        {"HREF='B.HTM#PART' ALT=\"X\"", true, "B.HTM", "PART", ""},
+        {"HREF=B.HTM#PART ALT=X", true, "B.HTM", "PART", ""},
+        {"HREF=B.HTM", true, "B.HTM", "", ""},
+        // A number sign in a later attribute is not the value's.
+        {"HREF=\"B.HTM\" ALT=\"#X\"", true, "B.HTM", "", ""},
         // No closing quote and no number sign: the rest of the tag, as a link's HREF takes it.
         {"HREF=\"B.HTM", true, "B.HTM", "", "INTERNAL ERROR: Closing string failed\n"},
+        {"HREF='B.HTM", true, "B.HTM", "", "INTERNAL ERROR: Closing string failed\n"},
         {"HREF=\"\"", false, "", "", "PAGE.HTM (3) warning: HREF reference string is empty\n"},
         {"HREF=\"B.HTM#X", false, "", "", "ERROR: HREF [B.HTM] string not closed with \" \n"},
-        {"HREF=B.HTM", false, "", "", "ERROR: HREF string does not start with \" or #\n"},
+        {"HREF='B.HTM#X", false, "", "", "ERROR: HREF [B.HTM] string not closed with \" \n"},
+        {"HREF", false, "", "", "ERROR: HREF string does not start with \" or #\n"},
     };
     for (const HrefCase& c : cases) {
         FileSystem files("/");
@@ -92,11 +97,41 @@ TEST(Area, WritesTheRectangleOfTheCoordsValueAsThePageGivesIt) {
     }
 }
 
-TEST(Area, CoordsWithoutAQuotedValueAreNotUnderstood) {
-    PageConversion conversion(" <AREA COORDS=1,2,3,4 HREF=\"b.htm\">");
+TEST(Area, CoordsAndHrefInAnyQuoting) {
+    PageConversion conversion(" <AREA COORDS=1,2,3,4 HREF=b.htm> <area coords='0,0,5,5' href='c.htm' alt=\"#x\">"
+                              " <AREA COORDS=1,2 HREF=\"b.htm\">");
     const auto result = conversion.run();
-    EXPECT_EQ(result.ipf, " ");
+    EXPECT_EQ(result.ipf, " \n:link reftype=hd res=100 x=1 y=2 cx=2 cy=2.\n \n:link reftype=hd res=101 x=0 y=0 "
+                          "cx=5 cy=5.\n ");
     EXPECT_EQ(result.console, "ERROR: AREA tag COORDS not understood\n");
+}
+
+TEST(Area, AnHrefWithASchemeIsDecidedByIt) {
+    const struct {
+        const char* tag;
+        const char* ipf;
+        const char* console;
+    } cases[] = {
+        // Web and file-transfer addresses are launch links, as the page writes them.
+        {" <AREA COORDS=\"1,2,11,22\" HREF=\"Http://Example.org/A b\">",
+         " \n:link reftype=launch object='netscape.exe' data='Http://Example.org/A b' x=1 y=2 cx=10 cy=20.\n", ""},
+        {" <area coords='0,0,1,1' href=ftp://x.org/it's>",
+         " \n:link reftype=launch object='netscape.exe' data='ftp://x.org/it%27s' x=0 y=0 cx=1 cy=1.\n", ""},
+        {" <AREA COORDS=\"0,0,1,1\" HREF=\"http://x.org/>", " ", ""},
+        {" <AREA COORDS=\"0,0\" HREF=\"http://x.org/\">", " ", "ERROR: AREA tag COORDS not understood\n"},
+        {" <AREA COORDS=\"0,0,1,1\" HREF=\"mailto:Ann@x.org\">", " ",
+         "PAGE.HTM (0) warning: Cannot solve mail reference HREF=\"mailto:Ann@x.org\"\n"},
+        {" <AREA COORDS=\"0,0,1,1\" HREF=\"file:///x.htm\">", " ", ""},
+        {" <AREA COORDS=\"0,0,1,1\" HREF=\"javascript:go()\">", " ",
+         "PAGE.HTM (0) warning: Unsupported link [javascript:go()]\n"},
+    };
+    for (const auto& c : cases) {
+        PageConversion conversion(c.tag);
+        const auto result = conversion.run();
+        EXPECT_EQ(result.ipf, c.ipf) << c.tag;
+        EXPECT_EQ(result.console, c.console) << c.tag;
+        EXPECT_EQ(conversion.state().referenceList.nextNumber(), 100) << c.tag;
+    }
 }
 
 TEST(Area, RecordsEachTargetAndReusesTheNumberOfAnEarlierWholePageEntry) {

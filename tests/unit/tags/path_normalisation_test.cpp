@@ -97,16 +97,18 @@ TEST_F(NormalisePath, APageWithoutADirectoryUsesItsFullPath) {
     });
 }
 
-TEST_F(NormalisePath, FtpReferencesAndEmptyPathsAreLeftAlone) {
+TEST_F(NormalisePath, NamesBeginningWithFtpAreNormalisedLikeAnyOther) {
     const char* page = "/D/A/PAGE.HTM";
-    const std::string warning = "/D/A/PAGE.HTM (3) warning: FTP: cannot be normalized\n";
     expectPaths({
-        {page, "ftp://host/x.htm", "ftp://host/x.htm", warning},
-        {page, "FTPnotes.htm", "FTPnotes.htm", warning},
-        {page, "ftp", "ftp", warning},
-        {page, "", "", ""},
+        expanded(page, "FTPnotes.htm", "/D/A/FTPnotes.htm"),
+        expanded(page, "ftp", "/D/A/ftp"),
+        expanded(page, "ftp/x.htm", "/D/A/ftp/x.htm"),
         expanded(page, "ft.htm", "/D/A/ft.htm"),
     });
+}
+
+TEST_F(NormalisePath, AnEmptyPathIsLeftAlone) {
+    expectPaths({{"/D/A/PAGE.HTM", "", "", ""}});
 }
 
 TEST_F(NormalisePath, TheKeyIsTheFoldedFullPathInUpperCase) {
@@ -117,7 +119,7 @@ TEST_F(NormalisePath, TheKeyIsTheFoldedFullPathInUpperCase) {
     const Case cases[] = {
         {"./sub/../x.htm", "/D/A/X.HTM"}, // the spelling keeps "sub/.."
         {"..\\Sub\\X.htm", "/D/SUB/X.HTM"},
-        {"ftp://host/x.htm", "/D/FTP:/HOST/X.HTM"}, // named as written, taken against /D
+        {"ftp/X.htm", "/D/A/FTP/X.HTM"},
         {"", ""},
     };
     for (const Case& c : cases) {
