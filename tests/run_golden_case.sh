@@ -25,6 +25,23 @@
 #                    applied when QUILLON_GOLDEN_SANITIZED is set: the sanitizers
 #                    reserve far more address space than they use)
 #   plain-only       optional; the case is not registered in a sanitizer build
+#   expected.ipfc    optional; the diagnostics the IPF compiler gives for the IPF
+#                    file, one a line in the form "LINE: Warning NNN" or
+#                    "LINE: Fatal Error NN" (no file: none at all)
+#   no-compile       optional; one line saying why the IPF file is not compiled
+#                    (an output too large for the compiler)
+#
+# The compile check: when QUILLON_IPFC names the IPF compiler and the run exited
+# with status 0, the IPF file it made (the one `output` names, else the one file
+# ending in .ipf that the run created) is compiled in the run directory, where its
+# artwork names lead, and the compiler's diagnostics are compared with
+# expected.ipfc. The file name, the column and the message text are dropped; the
+# line stays, as expected.ipf fixes every line anyway. Lines of any other form are
+# kept as they are, and an exit status the diagnostics do not explain (0 with no
+# fatal error, 1 with one) is added as "exit status N". Without a compiler the
+# check is skipped with a note and the case is judged on the rest.
+# QUILLON_GOLDEN_RECORD_IPFC=1 writes the compiler's diagnostics to expected.ipfc
+# (removing it when there are none) instead of comparing them.
 # setup.sh or run.sh exits with 77 when the case cannot be set up on this machine
 # (no mount namespace, for instance); the case is then skipped with their message.
 set -u
@@ -46,6 +63,10 @@ args=()
 if [ -f "$case_dir/args" ]; then
     while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$case_dir/args"
 fi
+
+# The IPF files present before the run, to find the one it makes.
+list_ipf_files() { find . \( -type f -o -type l \) -iname '*.ipf' -print | LC_ALL=C sort; }
+list_ipf_files > "$run_dir.ipf-before"
 
 command=("$quillon" "${args[@]}")
 [ -f "$case_dir/run.sh" ] && command=(bash "$case_dir/run.sh" "${command[@]}")
@@ -115,6 +136,67 @@ if [ -f "$case_dir/absent" ]; then
             failed=1
         fi
     done < "$case_dir/absent"
+fi
+
+# The compile check (see the header).
+ipf_file=
+if [ -f "$case_dir/output" ]; then
+    ipf_file=$(cat "$case_dir/output")
+else
+    made=$(list_ipf_files | LC_ALL=C comm -13 "$run_dir.ipf-before" -)
+    case $(printf '%s' "$made" | grep -c .) in
+        0) ;;
+        1) ipf_file=$made ;;
+        *) echo "the run made several IPF files; name the one to compile in \`output\`:"
+           printf '%s\n' "$made"
+           failed=1 ;;
+    esac
+fi
+rm -f "$run_dir.ipf-before"
+# Compiles $ipf_file with $QUILLON_IPFC and checks (or records) its diagnostics.
+# The diagnostics come on standard output; what the compiler says when it breaks
+# down comes on standard error and is added after them. More than max_diagnostics
+# lines end the compile: a case that big is marked no-compile instead.
+compile_check() {
+    local ipfc=$1 max_diagnostics=10000 ipfc_status fatal expected_ipfc
+    WIPFC=$(dirname "$ipfc")/helper "$ipfc" -q -i "$ipf_file" -o "$run_dir.inf" 2> "$run_dir.ipfc-err" < /dev/null \
+        | head -n $((max_diagnostics + 1)) > "$run_dir.ipfc-raw"
+    ipfc_status=${PIPESTATUS[0]}
+    if [ "$(wc -l < "$run_dir.ipfc-raw")" -gt "$max_diagnostics" ]; then
+        echo "the IPF compiler gave more than $max_diagnostics diagnostics; mark the case no-compile"
+        return 1
+    fi
+    # <file:LINE:COL> Warning NNN: text  becomes  LINE: Warning NNN
+    LC_ALL=C sed -E 's/^<[^>]*:([0-9]+):[0-9]+> (Warning [0-9]+|Fatal Error [0-9]+|Error [0-9]+):.*$/\1: \2/' \
+        "$run_dir.ipfc-raw" > "$run_dir.ipfc"
+    cat "$run_dir.ipfc-err" >> "$run_dir.ipfc"
+    fatal=0
+    grep -q '^[0-9]*: Fatal Error ' "$run_dir.ipfc" && fatal=1
+    [ "$ipfc_status" = "$fatal" ] || echo "exit status $ipfc_status" >> "$run_dir.ipfc"
+    if [ "${QUILLON_GOLDEN_RECORD_IPFC:-}" = 1 ]; then
+        if [ -s "$run_dir.ipfc" ]; then
+            cp "$run_dir.ipfc" "$case_dir/expected.ipfc"
+        else
+            rm -f "$case_dir/expected.ipfc"
+        fi
+        return 0
+    fi
+    expected_ipfc=/dev/null
+    [ -f "$case_dir/expected.ipfc" ] && expected_ipfc=$case_dir/expected.ipfc
+    if ! cmp -s "$expected_ipfc" "$run_dir.ipfc"; then
+        echo "IPF compiler diagnostics differ:"
+        diff -u --label expected.ipfc --label actual "$expected_ipfc" "$run_dir.ipfc" | head -100
+        echo "the compiler said:"
+        cat "$run_dir.ipfc-raw" "$run_dir.ipfc-err" | head -50
+        return 1
+    fi
+}
+if [ -n "$ipf_file" ] && [ "$status" = 0 ] && [ -f "$ipf_file" ] && [ ! -f "$case_dir/no-compile" ]; then
+    if [ -z "${QUILLON_IPFC:-}" ] || [ ! -x "$QUILLON_IPFC" ]; then
+        echo "compile check skipped: no IPF compiler"
+    else
+        compile_check "$QUILLON_IPFC" || failed=1
+    fi
 fi
 
 exit $failed
