@@ -41,6 +41,8 @@ enum class ValueRule {
     Html,     // as HTML writes it: an "=" after the name, then a value in double or
               // single quotes to the same quote, or unquoted to the next blank, tab,
               // line end or the end of the tag (blanks skipped around the "=")
+    Url,      // as Html, for a URL: blanks around it inside the quotes are not part of
+              // it, as browsers read `href=" page.htm "`
     Quoted,   // after the first `"` behind the name, to the next `"`
     NameOnly, // only whether the name is there
     WholeTag, // the whole tag text
@@ -57,14 +59,14 @@ struct AttributeRow {
 // IMG keeps its two spellings, and its names are found inside longer ones (the SRC of
 // LOWSRC). WIDTH is found by its first letter alone, HEIGHT by its whole name.
 constexpr std::array kAttributes{
-    AttributeRow{AttributeTag::Anchor, Attribute::Href, "HREF", NameSearch::AnyCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Anchor, Attribute::Href, "HREF", NameSearch::AnyCase, ValueRule::Url},
     AttributeRow{AttributeTag::Anchor, Attribute::Name, "NAME", NameSearch::AnyCase, ValueRule::Html},
-    AttributeRow{AttributeTag::Image, Attribute::Src, "SRC", NameSearch::UpperThenLower, ValueRule::Html},
-    AttributeRow{AttributeTag::Image, Attribute::Usemap, "USEMAP", NameSearch::UpperThenLower, ValueRule::Html},
+    AttributeRow{AttributeTag::Image, Attribute::Src, "SRC", NameSearch::UpperThenLower, ValueRule::Url},
+    AttributeRow{AttributeTag::Image, Attribute::Usemap, "USEMAP", NameSearch::UpperThenLower, ValueRule::Url},
     AttributeRow{AttributeTag::Image, Attribute::Width, "W", NameSearch::UpperThenLower, ValueRule::NameOnly},
     AttributeRow{AttributeTag::Image, Attribute::Height, "HEIGHT", NameSearch::UpperThenLower, ValueRule::NameOnly},
     AttributeRow{AttributeTag::Area, Attribute::Coords, "COORDS", NameSearch::InTagCase, ValueRule::Html},
-    AttributeRow{AttributeTag::Area, Attribute::Href, "HREF", NameSearch::InTagCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Area, Attribute::Href, "HREF", NameSearch::InTagCase, ValueRule::Url},
     AttributeRow{AttributeTag::Frame, Attribute::Src, "SRC", NameSearch::InTagCase, ValueRule::Quoted},
     AttributeRow{AttributeTag::Font, Attribute::Face, "FACE", NameSearch::WholeTag, ValueRule::WholeTag},
 };
@@ -139,7 +141,7 @@ std::vector<Spelling> spellingsOf(const AttributeRow& row, TagCase letterCase) {
 std::size_t findName(std::string_view text, const AttributeRow& row, TagCase letterCase, std::size_t from) {
     if (row.search == NameSearch::WholeTag) return 0;
     const std::vector<Spelling> spellings = spellingsOf(row, letterCase);
-    if (row.rule == ValueRule::Html) {
+    if (row.rule == ValueRule::Html || row.rule == ValueRule::Url) {
         for (const Spelling& spelling : spellings)
             for (std::size_t at = findSpelling(text, spelling.name, spelling.ignoreCase, from); at != npos;
                  at = findSpelling(text, spelling.name, spelling.ignoreCase, at + 1))
@@ -166,18 +168,33 @@ AttributeValue toClosingQuote(AttributeValue found, std::string_view text, std::
     return found;
 }
 
+// A URL's value without the blanks around it (a value cut off by the end of the tag
+// keeps its end).
+AttributeValue withoutSurroundingBlanks(AttributeValue found) {
+    std::string_view& value = found.value;
+    while (!value.empty() && isBlank(value.front()))
+        value.remove_prefix(1);
+    if (found.status == AttributeStatus::Value)
+        while (!value.empty() && isBlank(value.back()))
+            value.remove_suffix(1);
+    return found;
+}
+
 AttributeValue readValue(std::string_view text, const AttributeRow& row, std::size_t nameAt) {
     AttributeValue found;
     found.nameAt = nameAt;
     found.fromName = text.substr(nameAt);
     found.status = AttributeStatus::NoValue;
     switch (row.rule) {
+    case ValueRule::Url:
     case ValueRule::Html: {
         const std::size_t equals = equalsAfter(text, std::min(nameAt + row.name.size(), text.size()));
         if (equals == npos) return found;
         const std::size_t start = skipBlanks(text, equals + 1);
-        if (start < text.size() && (text[start] == '"' || text[start] == '\''))
-            return toClosingQuote(found, text, start + 1, text[start]);
+        if (start < text.size() && (text[start] == '"' || text[start] == '\'')) {
+            const AttributeValue quoted = toClosingQuote(found, text, start + 1, text[start]);
+            return row.rule == ValueRule::Url ? withoutSurroundingBlanks(quoted) : quoted;
+        }
         std::size_t end = start;
         while (end < text.size() && !isBlank(text[end]))
             ++end;

@@ -55,6 +55,11 @@ TEST(TagAttributes, AnchorHrefIsReadAsHtmlWritesIt) {
         {A, H, "a href=b.htm", 0, Value, 2, "b.htm", 12},
         // Blanks, tabs and line ends around the "=" are skipped.
         {A, H, "a href = \"b.htm\"", 0, Value, 2, "b.htm", 16, '"'},
+        // A URL's blanks inside its quotes are not part of it; a cut-off value keeps its end.
+        {A, H, "a href=\" https://x.org/ \"", 0, Value, 2, "https://x.org/", 25, '"'},
+        {A, H, "a href='\tb.htm\n'", 0, Value, 2, "b.htm", 16, '\''},
+        {A, H, "a href=\"  \"", 0, Value, 2, "", 11, '"'},
+        {A, H, "a href=\" b.htm ", 0, Unclosed, 2, "b.htm ", 15, '"'},
         {A, H, "a href=\t\nb.htm", 0, Value, 2, "b.htm", 14},
         // The name in any letter case; the first one that has a value.
         {A, H, "a Href=\"b.htm\"", 0, Value, 2, "b.htm", 14, '"'},
@@ -94,6 +99,7 @@ TEST(TagAttributes, ImageSrcIsReadAsHtmlWritesIt) {
     expectReads({
         {I, S, "img src=\"a.gif\" alt=x", 0, Value, 4, "a.gif", 15, '"'},
         {I, S, "IMG SRC = \"a b.gif\"", 0, Value, 4, "a b.gif", 19, '"'},
+        {I, S, "IMG SRC=\" a.gif \"", 0, Value, 4, "a.gif", 17, '"'},
         {I, S, "img src='a.gif' alt=\"x\"", 0, Value, 4, "a.gif", 15, '\''},
         {I, S, "img src=a.gif width=3", 0, Value, 4, "a.gif", 13},
         {I, S, "img src=a.gif", 0, Value, 4, "a.gif", 13},
