@@ -63,4 +63,8 @@ std::string launchData(std::string_view address) {
     return data;
 }
 
+std::string launchLinkOpening(std::string_view address) {
+    return "\n:link reftype=launch object='netscape.exe' data='" + launchData(address) + "'";
+}
+
 } // namespace quillon

@@ -26,4 +26,8 @@ LinkKind linkKindOf(std::string_view value);
 // attribute, and every byte outside printable ASCII are URL-encoded (%XX).
 std::string launchData(std::string_view address);
 
+// The opening of a launch link to `address`, up to its closing quote; a link ends it
+// with "." and an area adds its rectangle first.
+std::string launchLinkOpening(std::string_view address);
+
 } // namespace quillon

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace quillon {
 
@@ -51,7 +50,8 @@ enum class ValueRule {
 struct AttributeRow {
     AttributeTag tag;
     Attribute attribute;
-    std::string_view name; // as searched, in upper case
+    std::string_view name;      // as searched, in upper case
+    std::string_view lowerName; // the same in lower case
     NameSearch search;
     ValueRule rule;
 };
@@ -59,18 +59,32 @@ struct AttributeRow {
 // IMG keeps its two spellings, and its names are found inside longer ones (the SRC of
 // LOWSRC). WIDTH is found by its first letter alone, HEIGHT by its whole name.
 constexpr std::array kAttributes{
-    AttributeRow{AttributeTag::Anchor, Attribute::Href, "HREF", NameSearch::AnyCase, ValueRule::Url},
-    AttributeRow{AttributeTag::Anchor, Attribute::Name, "NAME", NameSearch::AnyCase, ValueRule::Html},
-    AttributeRow{AttributeTag::Image, Attribute::Src, "SRC", NameSearch::UpperThenLower, ValueRule::Url},
-    AttributeRow{AttributeTag::Image, Attribute::Usemap, "USEMAP", NameSearch::UpperThenLower, ValueRule::Url},
-    AttributeRow{AttributeTag::Image, Attribute::Width, "W", NameSearch::UpperThenLower, ValueRule::NameOnly},
-    AttributeRow{AttributeTag::Image, Attribute::Height, "HEIGHT", NameSearch::UpperThenLower, ValueRule::NameOnly},
-    AttributeRow{AttributeTag::Area, Attribute::Coords, "COORDS", NameSearch::InTagCase, ValueRule::Html},
-    AttributeRow{AttributeTag::Area, Attribute::Href, "HREF", NameSearch::InTagCase, ValueRule::Url},
-    AttributeRow{AttributeTag::Frame, Attribute::Src, "SRC", NameSearch::InTagCase, ValueRule::Quoted},
-    AttributeRow{AttributeTag::Font, Attribute::Face, "FACE", NameSearch::WholeTag, ValueRule::WholeTag},
+    AttributeRow{AttributeTag::Anchor, Attribute::Href, "HREF", "href", NameSearch::AnyCase, ValueRule::Url},
+    AttributeRow{AttributeTag::Anchor, Attribute::Name, "NAME", "name", NameSearch::AnyCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Image, Attribute::Src, "SRC", "src", NameSearch::UpperThenLower, ValueRule::Url},
+    AttributeRow{AttributeTag::Image, Attribute::Usemap, "USEMAP", "usemap", NameSearch::UpperThenLower,
+                 ValueRule::Url},
+    AttributeRow{AttributeTag::Image, Attribute::Width, "W", "w", NameSearch::UpperThenLower, ValueRule::NameOnly},
+    AttributeRow{AttributeTag::Image, Attribute::Height, "HEIGHT", "height", NameSearch::UpperThenLower,
+                 ValueRule::NameOnly},
+    AttributeRow{AttributeTag::Area, Attribute::Coords, "COORDS", "coords", NameSearch::InTagCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Area, Attribute::Href, "HREF", "href", NameSearch::InTagCase, ValueRule::Url},
+    AttributeRow{AttributeTag::Frame, Attribute::Src, "SRC", "src", NameSearch::InTagCase, ValueRule::Quoted},
+    AttributeRow{AttributeTag::Font, Attribute::Face, "FACE", "face", NameSearch::WholeTag, ValueRule::WholeTag},
 };
 static_assert(kAttributes.size() == 10);
+
+// Every row's lower-case name is its name in lower case.
+constexpr bool lowerNamesMatch() {
+    for (const AttributeRow& row : kAttributes) {
+        if (row.name.size() != row.lowerName.size()) return false;
+        for (std::size_t i = 0; i < row.name.size(); ++i)
+            if (row.lowerName[i] != (row.name[i] >= 'A' && row.name[i] <= 'Z' ? row.name[i] - 'A' + 'a' : row.name[i]))
+                return false;
+    }
+    return true;
+}
+static_assert(lowerNamesMatch());
 
 TagCase caseOf(AttributeTag tag) {
     for (const TagRow& row : kTags)
@@ -116,23 +130,30 @@ std::size_t findSpelling(std::string_view text, std::string_view name, bool igno
 }
 
 struct Spelling {
-    std::string name;
+    std::string_view name;
     bool ignoreCase;
 };
 
 // The spellings of a row's name, in the order they are looked for.
-std::vector<Spelling> spellingsOf(const AttributeRow& row, TagCase letterCase) {
+struct Spellings {
+    std::array<Spelling, 2> list;
+    std::size_t count;
+    const Spelling* begin() const { return list.data(); }
+    const Spelling* end() const { return list.data() + count; }
+};
+
+Spellings spellingsOf(const AttributeRow& row, TagCase letterCase) {
     switch (row.search) {
     case NameSearch::UpperThenLower:
-        return {{std::string(row.name), false}, {inCase(row.name, TagCase::Lower), false}};
+        return {{{{row.name, false}, {row.lowerName, false}}}, 2};
     case NameSearch::AnyCase:
-        return {{std::string(row.name), true}};
+        return {{{{row.name, true}}}, 1};
     case NameSearch::InTagCase:
-        return {{letterCase == TagCase::Lower ? inCase(row.name, TagCase::Lower) : std::string(row.name), false}};
+        return {{{{letterCase == TagCase::Lower ? row.lowerName : row.name, false}}}, 1};
     case NameSearch::WholeTag:
         break;
     }
-    return {};
+    return {{}, 0};
 }
 
 // A name with a value of the HTML rule is the first occurrence followed by "=", in the
@@ -140,7 +161,7 @@ std::vector<Spelling> spellingsOf(const AttributeRow& row, TagCase letterCase) {
 // so that an "href" inside another attribute's value does not hide the attribute.
 std::size_t findName(std::string_view text, const AttributeRow& row, TagCase letterCase, std::size_t from) {
     if (row.search == NameSearch::WholeTag) return 0;
-    const std::vector<Spelling> spellings = spellingsOf(row, letterCase);
+    const Spellings spellings = spellingsOf(row, letterCase);
     if (row.rule == ValueRule::Html || row.rule == ValueRule::Url) {
         for (const Spelling& spelling : spellings)
             for (std::size_t at = findSpelling(text, spelling.name, spelling.ignoreCase, from); at != npos;

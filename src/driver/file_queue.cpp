@@ -33,16 +33,15 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
         report(state.console, messages::kNameTooLong, retried.c_str());
         return;
     }
-    PageName page(state.host, std::move(retried));
-    state.setCurrentPage(page);
+    state.setCurrentPage(PageName(state.host, std::move(retried)));
     report(state.console, messages::kOpenRetry, state.currentFileName().c_str());
     state.currentInput = state.host.openText(state.currentFileName());
     if (!state.currentInput) {
         report(state.console, messages::kRetryFailed);
         return;
     }
-    state.processedFiles.add(page);
-    state.setCurrentPage(std::move(page));
+    // Recorded, the current page's name is in upper case from now on.
+    state.processedFiles.add(state.currentPage);
     report(state.console, messages::kRetrySucceeded);
 }
 

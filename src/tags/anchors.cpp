@@ -26,10 +26,6 @@ void reject(ConversionState& state) {
     state.linkOpen = false;
 }
 
-std::string linkTo(int number, bool byId) {
-    return std::string(byId ? "\n:link reftype=hd refid=" : "\n:link reftype=hd res=") + std::to_string(number) + ".";
-}
-
 std::string linkTo(std::string_view panel) {
     return "\n:link reftype=hd " + std::string(panel) + ".";
 }
@@ -58,12 +54,12 @@ void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     // An anchor of the page the link is on.
     if (ReferenceEntry* found = state.referenceList.findAnchorInFile(name, state.currentPage)) {
         state.currentLinkEntry = found;
-        writeMarkup(state, linkTo(found->number(), false));
+        writeMarkup(state, linkTo(panelNumber(found->number(), false)));
         return;
     }
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
-    writeMarkup(state, linkTo(state.referenceList.nextNumber(), false));
+    writeMarkup(state, linkTo(panelNumber(state.referenceList.nextNumber(), false)));
     state.currentLinkEntry = &state.referenceList.append(std::move(entry));
 }
 
@@ -86,8 +82,8 @@ void linkToTarget(ConversionState& state, std::string_view anchor, const PageNam
     ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName());
     entry.setTargetKind(kind);
     const bool idHeading = earlier && earlier->idHeading;
-    writeMarkup(state, kind == TargetKind::FileTarget ? linkTo(panelReference(state, page, number, idHeading))
-                                                      : linkTo(number, idHeading));
+    writeMarkup(state, linkTo(kind == TargetKind::FileTarget ? panelReference(state, page, number, idHeading)
+                                                             : panelNumber(number, idHeading)));
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
     added.setNumber(number);
     state.currentLinkEntry = &added;
@@ -95,17 +91,15 @@ void linkToTarget(ConversionState& state, std::string_view anchor, const PageNam
 
 // A page reference, with or without an anchor.
 void linkToPage(ConversionState& state, const AttributeValue& href) {
-    const ReferenceParts reference = splitReference(href);
-    std::string path(reference.file);
-    if (!reference.hasAnchor && !reference.closed) report(state.console, messages::kClosingStringFailed);
+    const std::optional<ReferenceParts> reference = splitHref(state, href);
+    if (!reference) {
+        reject(state);
+        return;
+    }
+    const std::string path(reference->file);
 
-    if (reference.hasAnchor) {
-        if (!reference.closed) {
-            report(state.console, messages::kHrefNotClosed, path.c_str());
-            reject(state);
-            return;
-        }
-        const std::string_view anchor = reference.anchor;
+    if (reference->hasAnchor) {
+        const std::string_view anchor = reference->anchor;
         if (anchor.size() > kMaxReferenceName) {
             reportNameTooLong(state, anchor);
             reject(state);
@@ -164,42 +158,21 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
 void followHref(ConversionState& state, const AttributeValue& href) {
     state.linkSuppressed = false;
     state.linkOpen = true;
-    if (href.status == AttributeStatus::NoValue) {
-        report(state.console, messages::kHrefStart);
-        reject(state);
-        return;
-    }
-    if (href.status == AttributeStatus::Value && href.value.empty()) {
-        reportAtLine(state, messages::kHrefEmpty);
+    if (!hrefHasValue(state, href)) {
         reject(state);
         return;
     }
     const std::string_view value = href.value;
 
-    switch (linkKindOf(value)) {
-    case LinkKind::Launch:
-        // An address whose quote is never closed is refused.
-        if (href.status == AttributeStatus::Unclosed) {
-            reject(state);
+    if (const LinkKind kind = linkKindOf(value); kind != LinkKind::Reference) {
+        // An address whose quote is never closed is refused too.
+        if (kind == LinkKind::Launch && href.status != AttributeStatus::Unclosed) {
+            writeMarkup(state, launchLinkOpening(value) + ".");
             return;
         }
-        writeMarkup(state, "\n:link reftype=launch object='netscape.exe' data='" + launchData(value) + "'.");
-        return;
-    case LinkKind::Mail:
-        report(state.console, messages::kMailReference, state.currentFileName().c_str(), state.lineNumber,
-               std::string(href.fromName).c_str());
+        reportRefusedLink(state, kind, value, href.fromName);
         reject(state);
         return;
-    case LinkKind::LocalFile:
-        reject(state);
-        return;
-    case LinkKind::Unsupported:
-        report(state.console, messages::kUnsupportedLink, state.currentFileName().c_str(), state.lineNumber,
-               std::string(value).c_str());
-        reject(state);
-        return;
-    case LinkKind::Reference:
-        break;
     }
     if (!value.empty() && value.front() == '#') {
         linkToAnchor(state, href);
@@ -228,9 +201,44 @@ int handleAnchorTag(ConversionState& state, std::string& tagText) {
     return 0;
 }
 
-std::string panelReference(const ConversionState& state, const PageName& page, int number, bool idHeading) {
-    if (state.isStartPage(page)) return "refid=doc";
+std::string panelNumber(int number, bool idHeading) {
     return (idHeading ? "refid=" : "res=") + std::to_string(number);
+}
+
+std::string panelReference(const ConversionState& state, const PageName& page, int number, bool idHeading) {
+    return state.isStartPage(page) ? "refid=doc" : panelNumber(number, idHeading);
+}
+
+bool hrefHasValue(ConversionState& state, const AttributeValue& href) {
+    if (href.status == AttributeStatus::NoValue) {
+        report(state.console, messages::kHrefStart);
+        return false;
+    }
+    if (href.status == AttributeStatus::Value && href.value.empty()) {
+        reportAtLine(state, messages::kHrefEmpty);
+        return false;
+    }
+    return true;
+}
+
+std::optional<ReferenceParts> splitHref(ConversionState& state, const AttributeValue& href) {
+    const ReferenceParts reference = splitReference(href);
+    if (reference.closed) return reference;
+    if (!reference.hasAnchor) {
+        report(state.console, messages::kClosingStringFailed);
+        return reference;
+    }
+    report(state.console, messages::kHrefNotClosed, std::string(reference.file).c_str());
+    return std::nullopt;
+}
+
+void reportRefusedLink(ConversionState& state, LinkKind kind, std::string_view shown, std::string_view fromName) {
+    if (kind == LinkKind::Mail)
+        report(state.console, messages::kMailReference, state.currentFileName().c_str(), state.lineNumber,
+               std::string(fromName).c_str());
+    else if (kind == LinkKind::Unsupported)
+        report(state.console, messages::kUnsupportedLink, state.currentFileName().c_str(), state.lineNumber,
+               std::string(shown).c_str());
 }
 
 void endOpenLink(ConversionState& state) {

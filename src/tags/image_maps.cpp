@@ -82,28 +82,13 @@ int handleMapEnd(ConversionState& state, std::string&) {
 
 namespace {
 
-// Splits an AREA's HREF value; false (reported) when it cannot be read.
+// Splits an AREA's HREF value as A does; false (reported) when it cannot be read.
 bool readAreaHref(ConversionState& state, const AttributeValue& href, AreaHref& parts) {
-    if (href.status == AttributeStatus::NoValue) {
-        report(state.console, messages::kHrefStart);
-        return false;
-    }
-    if (href.status == AttributeStatus::Value && href.value.empty()) {
-        report(state.console, messages::kHrefEmpty, state.currentFileName().c_str(), state.lineNumber);
-        return false;
-    }
-    const ReferenceParts reference = splitReference(href);
-    parts.filePart = reference.file;
-    if (!reference.hasAnchor) {
-        if (!reference.closed) report(state.console, messages::kClosingStringFailed);
-        parts.anchorPart.clear();
-        return true;
-    }
-    if (!reference.closed) {
-        report(state.console, messages::kHrefNotClosed, parts.filePart.c_str());
-        return false;
-    }
-    parts.anchorPart = reference.anchor;
+    if (!hrefHasValue(state, href)) return false;
+    const std::optional<ReferenceParts> reference = splitHref(state, href);
+    if (!reference) return false;
+    parts.filePart = reference->file;
+    parts.anchorPart = reference->anchor;
     return true;
 }
 
@@ -120,20 +105,9 @@ std::string rectangleText(const Rectangle& box) {
 // (its address as the page writes it, not upper-cased); any other is refused.
 int areaWithScheme(ConversionState& state, const TagAttributes& area, const AttributeValue& href,
                    const AttributeValue& coords, LinkKind kind) {
-    const std::string written(area.asWritten(href.value));
-    switch (kind) {
-    case LinkKind::Launch:
-        break;
-    case LinkKind::Mail:
-        report(state.console, messages::kMailReference, state.currentFileName().c_str(), state.lineNumber,
-               std::string(area.asWritten(href.fromName)).c_str());
-        return -1;
-    case LinkKind::Unsupported:
-        report(state.console, messages::kUnsupportedLink, state.currentFileName().c_str(), state.lineNumber,
-               written.c_str());
-        return -1;
-    case LinkKind::LocalFile:
-    case LinkKind::Reference:
+    const std::string_view written = area.asWritten(href.value);
+    if (kind != LinkKind::Launch) {
+        reportRefusedLink(state, kind, written, area.asWritten(href.fromName));
         return -1;
     }
     if (href.status == AttributeStatus::Unclosed) return -1;
@@ -142,9 +116,7 @@ int areaWithScheme(ConversionState& state, const TagAttributes& area, const Attr
         report(state.console, messages::kAreaCoordsNotUnderstood);
         return -1;
     }
-    writeIpf(state,
-             "\n:link reftype=launch object='netscape.exe' data='" + launchData(written) + "'" + rectangleText(*box),
-             false);
+    writeIpf(state, launchLinkOpening(written) + rectangleText(*box), false);
     return 0;
 }
 
@@ -199,8 +171,8 @@ int handleArea(ConversionState& state, std::string& tagText) {
 
     // A whole page's panel is named as a link to the page names it.
     const bool idHeading = earlier && earlier->idHeading;
-    const std::string panel = anchored ? (idHeading ? "refid=" : "res=") + std::to_string(number)
-                                       : panelReference(state, page, number, idHeading);
+    const std::string panel =
+        anchored ? panelNumber(number, idHeading) : panelReference(state, page, number, idHeading);
     writeIpf(state, "\n:link reftype=hd " + panel + rectangleText(*box), false);
 
     ReferenceEntry& added = state.referenceList.append(std::move(entry));

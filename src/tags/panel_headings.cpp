@@ -27,16 +27,21 @@ bool claimHeading(ConversionState& state) {
     return true;
 }
 
+// A whole-page entry for the current page, appended now, as made on `referencingFile`.
+ReferenceEntry& appendEntryForCurrentPage(ConversionState& state, std::string_view referencingFile) {
+    ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, referencingFile);
+    entry.setTargetKind(TargetKind::FileTarget);
+    return state.referenceList.append(std::move(entry));
+}
+
 // A page no link named yet, with a name from the topic map: an id= heading with a
 // new entry, so later links use refid=. False when the map gives no name.
 bool headingFromMap(ConversionState& state) {
     const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
     if (!panel) return false;
-    ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, state.currentFileName());
-    entry.setTargetKind(TargetKind::FileTarget);
     writeMarkup(state, ":h" + std::to_string(panel->level) + " name=" + panel->name +
                            " id=" + std::to_string(state.referenceList.nextNumber()) + ".");
-    ReferenceEntry& added = state.referenceList.append(std::move(entry));
+    ReferenceEntry& added = appendEntryForCurrentPage(state, state.currentFileName());
     added.setIdHeading();
     added.markHandled();
     return true;
@@ -48,9 +53,7 @@ bool headingFromMap(ConversionState& state) {
 ReferenceEntry* entryForPageNamedByAnchor(ConversionState& state) {
     const ReferenceEntry* naming = state.referenceList.firstNaming(state.currentPage);
     if (naming == nullptr || state.isStartPage(state.currentPage)) return nullptr;
-    ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, naming->referencingFile());
-    entry.setTargetKind(TargetKind::FileTarget);
-    return &state.referenceList.append(std::move(entry));
+    return &appendEntryForCurrentPage(state, naming->referencingFile());
 }
 
 std::string namedHeading(const PanelName& panel, int number) {
