@@ -10,6 +10,7 @@
 #include "host/output_sink.h"
 #include "host/text_reader.h"
 #include "hypertext/page_identity.h"
+#include "hypertext/panel_ref.h"
 #include "hypertext/processed_file_list.h"
 #include "hypertext/reference_list.h"
 #include "hypertext/topic_map.h"
@@ -46,6 +47,15 @@ struct ConversionState {
     bool isStartPage(const PageName& page) const {
         return !topicMap && !startPage.empty() && page.key() == startPage.key();
     }
+    // Records a heading just written: the text after it is in its panel, and a page's
+    // own heading is that page's panel.
+    void noteHeading(PanelRef panel, bool ofCurrentPage) {
+        lastPanel = panel;
+        if (ofCurrentPage) processedFiles.setPanel(currentPage, panel);
+    }
+    // The current page is read from now on: its text continues the last heading's
+    // panel until it writes a heading of its own.
+    void notePageOpened() { processedFiles.setPanel(currentPage, lastPanel); }
 
     // The host and where things go.
     FileSystem& host;
@@ -78,6 +88,8 @@ struct ConversionState {
     bool linkOpen = false;
     ReferenceEntry* currentLinkEntry = nullptr;
     bool linkSuppressed = false;
+    // The panel of the heading written last, which the text written now belongs to.
+    PanelRef lastPanel;
 
     // Open formatting constructs.
     std::uint32_t orderedListDepth = 0;

@@ -23,7 +23,10 @@ bool isNotHtml(const std::string& name) {
 // Opens the page of `entry`, retrying next to the referring page.
 void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
     state.currentInput = state.host.openText(entry.fileName());
-    if (state.currentInput) return;
+    if (state.currentInput) {
+        state.notePageOpened();
+        return;
+    }
     const std::string referencingFile(entry.referencingFile());
     report(state.console, messages::kCannotOpenReferenced, state.currentFileName().c_str(), referencingFile.c_str());
     const std::size_t slash = referencingFile.rfind(kSeparator);
@@ -42,6 +45,7 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
     }
     // Recorded, the current page's name is in upper case from now on.
     state.processedFiles.add(state.currentPage);
+    state.notePageOpened();
     report(state.console, messages::kRetrySucceeded);
 }
 
@@ -88,6 +92,7 @@ MappedFile takeNextMappedFile(ConversionState& state) {
         state.lineNumber = 0;
         state.setCurrentPage(*name);
         report(state.console, messages::kFileFromMap, state.currentFileName().c_str());
+        state.notePageOpened();
         if (state.output != nullptr) writeSeparatorComment(state);
         return MappedFile::Opened;
     }

@@ -3,6 +3,7 @@
 
 #include "conversion/conversion_state.h"
 #include "conversion/ipf_writer.h"
+#include "driver/book_placement.h"
 #include "driver/command_line.h"
 #include "driver/file_queue.h"
 #include "driver/separator_comment.h"
@@ -25,7 +26,9 @@ bool namesAnInput(FileSystem& files, const std::string& output, const std::strin
     return files.sameFile(output, input);
 }
 
-int finishRun(ConversionState& state) {
+// Ends the book and puts it in place; a run that failed to write leaves the output
+// as it was (the temporary book is removed with `book`).
+int finishRun(ConversionState& state, TemporaryFile& book) {
     if (!state.outputFailed) {
         runEndOfDocumentChecks(state);
         writeIpf(state, ":euserdoc.\n", false);
@@ -34,9 +37,10 @@ int finishRun(ConversionState& state) {
         finishTable(state, TableEnd::Dropped);
     }
     state.topicMap.reset();
-    if (!state.output->close()) reportOutputFailure(state);
     state.output = nullptr;
-    return state.outputFailed ? kRunFailed : 0;
+    if (!book.close()) reportOutputFailure(state);
+    if (state.outputFailed || !placeBook(state, book)) return kRunFailed;
+    return 0;
 }
 
 } // namespace
@@ -86,18 +90,22 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
         report(console, messages::kOutputIsAnInput, names.outputName.c_str());
         return kRunFailed;
     }
-    std::unique_ptr<FileSink> output = files.createFile(names.outputName);
-    if (!output) {
+    // The book is written beside the output and takes its place when complete.
+    std::unique_ptr<TemporaryFile> book = files.createTemporaryBeside(names.outputName);
+    if (!book) {
         report(console, messages::kCannotCreateOutput, names.outputName.c_str());
         return kRunFailed;
     }
-    state.output = output.get();
+    state.output = &book->sink();
     state.outputName = names.outputName;
 
     state.lineNumber = 0;
     writeSeparatorComment(state);
     writeIpf(state, ":userdoc.\n", false);
-    if (!state.topicMap) writeIpf(state, ":h1 name=doc.doc\n", false);
+    if (!state.topicMap) {
+        writeIpf(state, ":h1 name=doc.doc\n", false);
+        state.noteHeading(PanelRef::doc(), true);
+    }
 
     while (!state.outputFailed) {
         scanDocument(state);
@@ -108,7 +116,7 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
             next = takeNextMappedFile(state);
         if (next == MappedFile::Exhausted) break;
     }
-    return finishRun(state);
+    return finishRun(state, *book);
 }
 
 } // namespace quillon

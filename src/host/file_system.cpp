@@ -4,6 +4,8 @@
 #include "host/paths.h"
 #include "host/text_case.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -167,6 +169,61 @@ std::unique_ptr<FileSink> FileSystem::createFile(std::string_view name) {
     auto sink = FileSink::create(path);
     if (sink) remember(path);
     return sink;
+}
+
+std::string FileSystem::placeOf(std::string_view name) {
+    std::string fileName;
+    const std::string directory = resolveDirectoryOf(name, fileName);
+    std::string path = join(directory, fileName);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        // A link whose target cannot be found is replaced itself.
+        if (char* target = ::realpath(path.c_str(), nullptr)) {
+            path = target;
+            std::free(target);
+        }
+    }
+    return path;
+}
+
+std::unique_ptr<TemporaryFile> FileSystem::createTemporaryBeside(std::string_view name) {
+    std::string place = placeOf(name);
+    // A device or a pipe is written into, never replaced, so its book need not be
+    // beside it (where a device's directory is no place for it).
+    struct stat info {};
+    if (::stat(place.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        const char* directory = std::getenv("TMPDIR");
+        place = join(directory != nullptr && *directory != '\0' ? directory : "/tmp", "book");
+    }
+    const std::size_t start = fileNamePartStart(place);
+    // A hidden name that no page or image of the run is given: the final name with
+    // the process number and a count behind it.
+    const std::string stem = place.substr(0, start) + "." + place.substr(start) + "." + std::to_string(::getpid());
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string path = stem + "." + std::to_string(attempt) + ".tmp";
+        if (auto sink = FileSink::createNew(path))
+            return std::make_unique<TemporaryFile>(std::move(path), std::move(sink));
+        if (errno != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+
+bool FileSystem::putInPlace(TemporaryFile& file, std::string_view name) {
+    const std::string place = placeOf(name);
+    struct stat previous {};
+    const bool replacing = ::stat(place.c_str(), &previous) == 0;
+    if (!file.close()) return false;
+    if (replacing && ::chmod(file.path().c_str(), previous.st_mode & 07777) != 0) return false;
+    if (::rename(file.path().c_str(), place.c_str()) != 0) return false;
+    file.keep();
+    remember(place);
+    return true;
+}
+
+bool FileSystem::isSpecialFile(std::string_view name) {
+    struct stat info {};
+    return ::stat(placeOf(name).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 std::optional<std::string> FileSystem::readBinary(std::string_view name) {

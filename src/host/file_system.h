@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/output_sink.h"
+#include "host/temporary_file.h"
 #include "host/text_reader.h"
 
 #include <memory>
@@ -39,6 +40,17 @@ class FileSystem {
     // Creates (or empties) a file in binary mode. The directories are found ignoring
     // case; the file itself is the one of exactly that name.
     std::unique_ptr<FileSink> createFile(std::string_view name);
+    // A new file beside the file `name` leads to (a symbolic link is followed; the
+    // directories are found ignoring case), for a file that is to replace it; for a
+    // device or a pipe, which is written into instead, one in the temporary
+    // directory. None when it cannot be made.
+    std::unique_ptr<TemporaryFile> createTemporaryBeside(std::string_view name);
+    // Closes `file` and renames it over the file `name` leads to, whose permissions
+    // it takes; false when that fails.
+    bool putInPlace(TemporaryFile& file, std::string_view name);
+    // Whether `name` leads to an existing file that is not a regular one (a device, a
+    // pipe), which can be written into but not replaced.
+    bool isSpecialFile(std::string_view name);
     // Reads a whole file in binary mode; none when it cannot be read.
     std::optional<std::string> readBinary(std::string_view name);
 
@@ -57,6 +69,9 @@ class FileSystem {
     static void appendComponent(const std::string& component, const Listing& entries, std::string& result,
                                 bool& stillOnDisk);
     std::string resolveDirectoryOf(std::string_view name, std::string& fileName);
+    // The path of the file `name` leads to: its directories found ignoring case, a
+    // symbolic link followed.
+    std::string placeOf(std::string_view name);
     void remember(const std::string& path);
     void forget(const std::string& path);
 

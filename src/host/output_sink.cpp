@@ -14,6 +14,12 @@ std::unique_ptr<FileSink> FileSink::create(const std::string& path) {
     return std::unique_ptr<FileSink>(new FileSink(fd));
 }
 
+std::unique_ptr<FileSink> FileSink::createNew(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    return std::unique_ptr<FileSink>(new FileSink(fd));
+}
+
 FileSink::FileSink(int fd) : fd_(fd), buffer_(kBufferSize) {}
 
 FileSink::~FileSink() {

@@ -42,6 +42,8 @@ class FileSink final : public OutputSink {
 
     // Creates or empties the file; none when it cannot be opened for writing.
     static std::unique_ptr<FileSink> create(const std::string& path);
+    // Creates a file that must not exist yet; none when it does or cannot be made.
+    static std::unique_ptr<FileSink> createNew(const std::string& path);
     ~FileSink() override;
 
     bool write(std::string_view bytes) override;

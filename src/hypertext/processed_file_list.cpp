@@ -23,4 +23,14 @@ bool ProcessedFileList::markHeadingWritten(const PageName& name) {
     return true;
 }
 
+void ProcessedFileList::setPanel(const PageName& name, PanelRef panel) {
+    if (name.empty()) return;
+    if (PageRecord* record = index_.find(name.key())) record->panel = panel;
+}
+
+PanelRef ProcessedFileList::panelOfKey(std::string_view key) const {
+    const PageRecord* record = key.empty() ? nullptr : index_.find(key);
+    return record == nullptr ? PanelRef() : record->panel;
+}
+
 } // namespace quillon

@@ -1,5 +1,6 @@
 // The pages already taken up, by identity, each with a flag for its written panel
-// heading. Two names are the same page when their keys are.
+// heading and, once it was read, the panel that holds its text. Two names are the
+// same page when their keys are.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 
 #include "hypertext/flat_index.h"
 #include "hypertext/page_identity.h"
+#include "hypertext/panel_ref.h"
 
 namespace quillon {
 
@@ -24,12 +26,17 @@ class ProcessedFileList {
     bool containsKey(std::string_view key) const { return !key.empty() && index_.find(key) != nullptr; }
     bool isHeadingWritten(const PageName& name) const;
     bool markHeadingWritten(const PageName& name);
+    // The panel that holds the page's text: its own heading once it wrote one, else
+    // the panel its text continues; none for a page that was never read.
+    void setPanel(const PageName& name, PanelRef panel);
+    PanelRef panelOfKey(std::string_view key) const;
     // Pages recorded, a page recorded under two names counting twice.
     std::size_t size() const { return added_; }
 
   private:
     struct PageRecord {
         bool headingWritten = false;
+        PanelRef panel;
     };
 
     // Key -> the page's record.

@@ -105,6 +105,8 @@ class ReferenceEntry {
     std::string_view anchorName() const { return keptName(anchorName_); }
     std::string_view fileName() const { return keptName(fileName_); }
     std::string_view referencingFile() const { return keptName(referencingFile_); }
+    // The key of the page the entry names; empty for none.
+    std::string_view pageKey() const { return page_ == nullptr ? std::string_view() : page_->key; }
     // The page the entry names, spelled as the entry holds it; empty for none.
     PageName pageName() const { return page_ == nullptr ? PageName() : PageName::withKey(fileName(), page_->key); }
 
@@ -188,6 +190,12 @@ class ReferenceList {
     // counts as taken up from now on. None once every page named so far has been
     // taken up.
     ReferenceEntry* nextPageToConvert(const ProcessedFileList& processed, const ReferenceEntry* entry);
+    // Hands every entry, in append order, to `visit`.
+    template <class Visit> void forEachEntry(Visit&& visit) const {
+        for (const Chunk& chunk : chunks_)
+            for (const ReferenceEntry& entry : chunk)
+                visit(entry);
+    }
 
   private:
     // As many entries as one large page holds.

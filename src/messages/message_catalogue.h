@@ -14,6 +14,8 @@ inline constexpr Message<const char*> kCannotOpenInput{"ERROR: Cannot open input
 inline constexpr Message<const char*> kOutputIsAnInput{"ERROR: Output file %s is an input file\n"};
 inline constexpr Message<const char*> kCannotCreateOutput{"ERROR: Cannot create output file %s\n"};
 inline constexpr Message<const char*> kCannotWriteOutput{"ERROR: Cannot write output file %s\n"};
+inline constexpr Message<int, int> kLinksResolved{
+    "Links: %d pointed at their page, %d to pages not converted written as text\n"};
 inline constexpr Message<const char*> kVersion{"quillon %s\n"};
 inline constexpr Message<> kUsage{"quillon - converts a web of local HTML pages into one OS/2 IPF source file\n"
                                   "See README.md in the quillon source tree for documentation and contact.\n"

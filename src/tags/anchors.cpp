@@ -146,12 +146,15 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
         writePanelComment(state, *found);
         writeMarkup(state, anchorHeading(state, found->number(), name));
         found->markHandled();
+        state.noteHeading(PanelRef::numbered(found->number()), false);
         return;
     }
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
     writeMarkup(state, anchorHeading(state, state.referenceList.nextNumber(), name));
-    state.referenceList.append(std::move(entry)).markHandled();
+    ReferenceEntry& added = state.referenceList.append(std::move(entry));
+    added.markHandled();
+    state.noteHeading(PanelRef::numbered(added.number()), false);
 }
 
 // An A tag's HREF.

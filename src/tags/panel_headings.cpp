@@ -44,6 +44,7 @@ bool headingFromMap(ConversionState& state) {
     ReferenceEntry& added = appendEntryForCurrentPage(state, state.currentFileName());
     added.setIdHeading();
     added.markHandled();
+    state.noteHeading(PanelRef::withId(added.number()), true);
     return true;
 }
 
@@ -86,6 +87,7 @@ void headingFromEntry(ConversionState& state, ReferenceEntry& entry, bool withLi
     }
     entry.markHandled();
     writeMarkup(state, heading);
+    state.noteHeading(PanelRef::numbered(entry.number()), true);
 }
 
 // The page's heading from its first whole-page entry, else from the topic map, else

@@ -3,7 +3,7 @@
 :userdoc.
 :h1 name=doc.doc
 
-:link reftype=hd res=100.the notes:elink.:p.rest
+:link reftype=hd refid=doc.the notes:elink.:p.rest
 
 .br
 end

@@ -3,7 +3,7 @@
 :userdoc.
 :h1 name=doc.doc
 
-:link reftype=hd res=100.next page:elink.
+:link reftype=hd refid=doc.next page:elink.
 
 .br
 

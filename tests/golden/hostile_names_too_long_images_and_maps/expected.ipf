@@ -9,7 +9,6 @@
  
  
  
-:link reftype=hd res=100 x=0 y=0 cx=10 cy=20.
 :eartlink.
 
 

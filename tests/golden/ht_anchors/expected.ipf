@@ -18,7 +18,7 @@ Top here
 
 .br
 
-:link reftype=hd res=101.other case:elink.
+:link reftype=hd refid=doc.other case:elink.
 
 .br
 

@@ -34,7 +34,7 @@ sign
 
 .br
 
-:link reftype=hd res=100.mixed:elink.
+:link reftype=hd refid=doc.mixed:elink.
 
 .br
 

@@ -3,7 +3,7 @@
 :userdoc.
 :h1 name=doc.doc
 
-:link reftype=hd res=100.notes:elink.
+notes
 
 .br
 
@@ -11,7 +11,7 @@
 
 .br
 
-:link reftype=hd res=102.readme:elink.
+:link reftype=hd res=101.readme:elink.
 
 .br
 
@@ -21,7 +21,7 @@
 .*------------------------------------------------
 :h1 res=101.Sub page
 
-:link reftype=hd res=103.missing:elink.
+missing
 
 .br
 

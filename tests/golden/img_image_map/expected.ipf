@@ -18,7 +18,7 @@
  
 :link reftype=hd res=104 x=50 y=30 cx=20 cy=20.
  
-:link reftype=hd res=105 x=1 y=2 cx=29 cy=38.
+:link reftype=hd refid=doc x=1 y=2 cx=29 cy=38.
  
 :link reftype=hd res=100 x=50 y=50 cx=-30 cy=-40.
 :eartlink.

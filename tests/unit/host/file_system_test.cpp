@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quillon {
 namespace {
@@ -132,6 +134,73 @@ TEST_F(CaseInsensitiveFiles, ReadsBinaryAndComparesFileIdentity) {
     EXPECT_TRUE(files.sameFile(dir.file("./Sub/../Page.htm"), dir.file("PAGE.HTM")));
     EXPECT_FALSE(files.sameFile(dir.file("twin.htm"), dir.file("TWIN.htm")));
     EXPECT_FALSE(files.sameFile(dir.file("missing.htm"), dir.file("missing.htm")));
+}
+
+} // namespace
+} // namespace quillon
+
+namespace quillon {
+namespace {
+
+using Perms = std::filesystem::perms;
+
+std::vector<std::string> namesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ReplacingFiles, ABookTakesTheOutputsPlaceWithItsPermissionsOnlyWhenPutThere) {
+    testing::TempDir dir;
+    FileSystem files(dir.path());
+    const std::string output = dir.write("Out/book.ipf", "previous");
+    std::filesystem::permissions(output, Perms::owner_read | Perms::owner_write | Perms::group_read);
+
+    auto book = files.createTemporaryBeside(dir.file("OUT/book.ipf"));
+    ASSERT_TRUE(book);
+    EXPECT_EQ(std::filesystem::path(book->path()).parent_path(), std::filesystem::path(dir.file("Out")));
+    EXPECT_TRUE(book->sink().write("new book"));
+    EXPECT_EQ(dir.read("Out/book.ipf"), "previous") << "the output stays whole while the book is written";
+    ASSERT_TRUE(files.putInPlace(*book, dir.file("OUT/book.ipf")));
+    EXPECT_EQ(dir.read("Out/book.ipf"), "new book");
+    EXPECT_EQ(std::filesystem::status(output).permissions(),
+              Perms::owner_read | Perms::owner_write | Perms::group_read);
+    book.reset();
+    EXPECT_EQ(namesIn(dir.file("Out")), std::vector<std::string>{"book.ipf"});
+
+    // Dropped before it was put in place, a book is removed and the output untouched.
+    book = files.createTemporaryBeside(output);
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(book->sink().write("lost"));
+    book.reset();
+    EXPECT_EQ(namesIn(dir.file("Out")), std::vector<std::string>{"book.ipf"});
+    EXPECT_EQ(dir.read("Out/book.ipf"), "new book");
+
+    EXPECT_FALSE(files.createTemporaryBeside(dir.file("nowhere/x.ipf")));
+}
+
+TEST(ReplacingFiles, ALinkIsFollowedAndADeviceIsNotReplaced) {
+    testing::TempDir dir;
+    FileSystem files(dir.path());
+    dir.write("real/target.ipf", "previous");
+    std::filesystem::create_symlink(dir.file("real/target.ipf"), dir.file("link.ipf"));
+    auto book = files.createTemporaryBeside(dir.file("link.ipf"));
+    ASSERT_TRUE(book);
+    EXPECT_EQ(std::filesystem::path(book->path()).parent_path(), std::filesystem::path(dir.file("real")));
+    EXPECT_TRUE(book->sink().write("through the link"));
+    ASSERT_TRUE(files.putInPlace(*book, dir.file("link.ipf")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.ipf")));
+    EXPECT_EQ(dir.read("real/target.ipf"), "through the link");
+
+    std::filesystem::create_symlink("/dev/null", dir.file("device.ipf"));
+    EXPECT_TRUE(files.isSpecialFile(dir.file("device.ipf")));
+    EXPECT_FALSE(files.isSpecialFile(dir.file("link.ipf")));
+    EXPECT_FALSE(files.isSpecialFile(dir.file("absent.ipf")));
+    book = files.createTemporaryBeside(dir.file("device.ipf"));
+    ASSERT_TRUE(book);
+    EXPECT_NE(std::filesystem::path(book->path()).parent_path(), std::filesystem::path("/dev"));
 }
 
 } // namespace
