@@ -41,8 +41,7 @@ bool placeRewritten(ConversionState& state, const TemporaryFile& book, const Dea
         return device && rewriteInto(state, book, dead, *device, counts) && device->close();
     }
     std::unique_ptr<TemporaryFile> final = files.createTemporaryBeside(state.outputName);
-    return final && rewriteInto(state, book, dead, final->sink(), counts) &&
-           files.putInPlace(*final, state.outputName);
+    return final && rewriteInto(state, book, dead, final->sink(), counts) && files.putInPlace(*final, state.outputName);
 }
 
 } // namespace

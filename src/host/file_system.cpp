@@ -188,10 +188,13 @@ std::string FileSystem::placeOf(std::string_view name) {
 
 std::unique_ptr<TemporaryFile> FileSystem::createTemporaryBeside(std::string_view name) {
     std::string place = placeOf(name);
+    struct stat info {};
+    const bool exists = ::stat(place.c_str(), &info) == 0;
+    // A directory cannot be replaced by a file.
+    if ((exists && S_ISDIR(info.st_mode)) || fileNamePartStart(place) == place.size()) return nullptr;
     // A device or a pipe is written into, never replaced, so its book need not be
     // beside it (where a device's directory is no place for it).
-    struct stat info {};
-    if (::stat(place.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (exists && !S_ISREG(info.st_mode)) {
         const char* directory = std::getenv("TMPDIR");
         place = join(directory != nullptr && *directory != '\0' ? directory : "/tmp", "book");
     }

@@ -1,8 +1,9 @@
 // Rewriting a book's dead links.
 #include "hypertext/dead_link_rewriter.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <cstring>
 
 namespace quillon {
 
@@ -12,35 +13,29 @@ constexpr std::string_view kHdLinkStart = ":link reftype=hd ";
 constexpr std::string_view kNumberedHdLink = ":link reftype=hd res=";
 constexpr std::string_view kLinkEnd = ":elink.";
 constexpr std::size_t kMaxDigits = 10;
-// The bytes that decide any tag: a numbered link's start, its digits and the
-// character after them.
+// The bytes that decide a numbered link: its start, its digits and the character
+// after them.
 constexpr std::size_t kLookahead = kNumberedHdLink.size() + kMaxDigits + 1;
-
-// The next position of one character at or after a position, found once and kept
-// while the reading position stays before it, so no byte is searched twice.
-class NextOf {
-  public:
-    NextOf(std::string_view text, char c) : text_(text), c_(c) {}
-    std::size_t from(std::size_t position) {
-        if (!known_ || at_ < position) {
-            at_ = text_.find(c_, position);
-            known_ = true;
-        }
-        return at_;
-    }
-
-  private:
-    std::string_view text_;
-    char c_;
-    std::size_t at_ = 0;
-    bool known_ = false;
-};
+constexpr std::size_t kNone = std::string_view::npos;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The first `needle` in `text` at or after `from`.
+std::size_t findFrom(std::string_view text, std::string_view needle, std::size_t from) {
+    if (from >= text.size()) return kNone;
+    const void* found = ::memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+    return found == nullptr ? kNone : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+}
+
 } // namespace
+
+DeadLinkRewriter::DeadLinkRewriter(const DeadLinks& dead, OutputSink& out) : dead_(dead), out_(out) {
+    // The book's first line starts after a line end of its own, which is not written.
+    window_ = "\n";
+    handled_ = 1;
+}
 
 bool DeadLinkRewriter::feed(std::string_view block) {
     if (failed_) return false;
@@ -57,89 +52,92 @@ bool DeadLinkRewriter::finish() {
 void DeadLinkRewriter::copyTo(std::size_t to) {
     if (to > handled_ && !failed_ && !out_.write(std::string_view(window_).substr(handled_, to - handled_)))
         failed_ = true;
-    handled_ = to;
+    handled_ = std::max(handled_, to);
+}
+
+bool DeadLinkRewriter::inCommentLine(std::size_t position) const {
+    const void* lineEnd = ::memrchr(window_.data(), '\n', position);
+    if (lineEnd == nullptr) return windowLineIsComment_;
+    const std::size_t start = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - window_.data()) + 1;
+    return std::string_view(window_).substr(start, 2) == ".*";
 }
 
 void DeadLinkRewriter::process(bool atEnd) {
     const std::string_view w = window_;
-    NextOf nextColon(w, ':');
-    NextOf nextLineEnd(w, '\n');
-    std::size_t i = 0;
-    while (i < w.size() && !failed_) {
+    // Every byte before `i` is decided; a link's line end before it may be among them.
+    std::size_t i = handled_;
+    while (!failed_) {
         if (dropping_ == Dropping::AreaTag) {
             const std::size_t dot = w.find('.', i);
-            i = handled_ = dot == std::string_view::npos ? w.size() : dot + 1;
-            if (dot != std::string_view::npos) dropping_ = Dropping::AreaLineEnd;
-            continue;
+            i = dot == kNone ? w.size() : dot + 1;
+            handled_ = i;
+            if (dot == kNone) break;
+            dropping_ = Dropping::AreaLineEnd;
         }
         if (dropping_ == Dropping::AreaLineEnd) {
+            if (i == w.size()) break;
+            if (w[i] == '\n') handled_ = ++i;
             dropping_ = Dropping::Nothing;
-            if (w[i] == '\n') {
-                i = handled_ = i + 1;
-                atLineStart_ = true;
-            }
+        }
+        // The next link the run wrote (at a line start), and while a text link's tags
+        // are being dropped the next link end outside a comment line.
+        const std::size_t link = findFrom(w, kNumberedHdLink, i);
+        std::size_t next = link;
+        while (next != kNone && w[next - 1] != '\n')
+            next = findFrom(w, kNumberedHdLink, next + 1);
+        std::size_t end = kNone;
+        if (dropNextLinkEnd_) {
+            end = findFrom(w, kLinkEnd, i);
+            while (end != kNone && end < next && inCommentLine(end))
+                end = findFrom(w, kLinkEnd, end + 1);
+        }
+        if (end != kNone && end < next) {
+            copyTo(end);
+            handled_ = i = end + kLinkEnd.size();
+            dropNextLinkEnd_ = false;
             continue;
         }
-        if (atLineStart_) {
-            if (w.size() - i < 2 && !atEnd) break;
-            inComment_ = w.substr(i, 2) == ".*";
+        if (next == kNone) {
+            // A link may begin in the last bytes held; at the end there is none.
+            const std::size_t keep = atEnd ? 0 : std::max(kNumberedHdLink.size(), kLinkEnd.size());
+            i = std::max(i, w.size() > keep ? w.size() - keep : 0);
+            break;
         }
-        const std::size_t lineEnd = nextLineEnd.from(i);
-        const std::size_t end = lineEnd == std::string_view::npos ? w.size() : lineEnd;
-        if (!inComment_) {
-            const std::size_t colon = nextColon.from(i);
-            if (colon < end) {
-                const bool atStart = atLineStart_ && colon == i;
-                if (!handleTag(colon, atStart, atEnd)) {
-                    atLineStart_ = atStart;
-                    i = colon;
-                    break;
-                }
-                atLineStart_ = false;
-                i = handled_ > colon ? handled_ : colon + 1;
-                continue;
-            }
+        if (!atEnd && w.size() - next < kLookahead) {
+            i = next;
+            break;
         }
-        // Nothing more to change on this line.
-        atLineStart_ = lineEnd != std::string_view::npos;
-        i = lineEnd == std::string_view::npos ? w.size() : lineEnd + 1;
+        i = handleLink(next);
     }
     copyTo(i);
-    window_.erase(0, handled_);
-    handled_ = 0;
+    // Keep the last byte decided, so that a link at the start of the bytes to come is
+    // seen after its line end, and whether that byte's line is a comment.
+    const std::size_t drop = handled_ - 1;
+    windowLineIsComment_ = inCommentLine(handled_);
+    window_.erase(0, drop);
+    handled_ = 1;
 }
 
-bool DeadLinkRewriter::handleTag(std::size_t colon, bool atLineStart, bool atEnd) {
+std::size_t DeadLinkRewriter::handleLink(std::size_t colon) {
     const std::string_view rest = std::string_view(window_).substr(colon);
-    if (!atEnd && rest.size() < kLookahead && rest.find('\n') == std::string_view::npos) return false;
-
-    if (dropNextLinkEnd_ && rest.starts_with(kLinkEnd)) {
-        copyTo(colon);
-        handled_ = colon + kLinkEnd.size();
-        dropNextLinkEnd_ = false;
-        return true;
-    }
-    if (!atLineStart || !rest.starts_with(kNumberedHdLink)) return true;
-
     std::size_t digitsEnd = kNumberedHdLink.size();
     while (digitsEnd < rest.size() && digitsEnd - kNumberedHdLink.size() <= kMaxDigits && isDigit(rest[digitsEnd]))
         ++digitsEnd;
     const std::size_t digits = digitsEnd - kNumberedHdLink.size();
-    if (digits == 0 || digits > kMaxDigits || digitsEnd == rest.size()) return true;
-    const char after = rest[digitsEnd];
-    if (after != '.' && after != ' ') return true;
+    const char after = digitsEnd < rest.size() ? rest[digitsEnd] : '\0';
+    if (digits == 0 || digits > kMaxDigits || (after != '.' && after != ' ')) return colon + 1;
     long long number = 0;
     for (const char c : rest.substr(kNumberedHdLink.size(), digits))
         number = number * 10 + (c - '0');
     const PanelRef* target = number <= INT32_MAX ? dead_.find(static_cast<int>(number)) : nullptr;
-    if (target == nullptr) return true;
+    if (target == nullptr) return colon + digitsEnd;
 
     if (target->present()) {
         copyTo(colon + kHdLinkStart.size());
         if (!failed_ && !out_.write(target->attribute())) failed_ = true;
         handled_ = colon + digitsEnd;
         ++repointed_;
-        return true;
+        return handled_;
     }
     // The page was never converted: the link's tags go, its text stays.
     copyTo(colon);
@@ -151,7 +149,7 @@ bool DeadLinkRewriter::handleTag(std::size_t colon, bool atLineStart, bool atEnd
         handled_ = colon + digitsEnd;
         dropping_ = Dropping::AreaTag;
     }
-    return true;
+    return handled_;
 }
 
 } // namespace quillon

@@ -21,7 +21,7 @@ namespace quillon {
 
 class DeadLinkRewriter {
   public:
-    DeadLinkRewriter(const DeadLinks& dead, OutputSink& out) : dead_(dead), out_(out) {}
+    DeadLinkRewriter(const DeadLinks& dead, OutputSink& out);
 
     // False once a write has failed.
     bool feed(std::string_view block);
@@ -34,19 +34,24 @@ class DeadLinkRewriter {
   private:
     enum class Dropping { Nothing, AreaTag, AreaLineEnd };
 
-    // Handles the window's bytes; without `atEnd` it stops at a tag that the bytes
-    // held cannot yet tell, leaving it in the window.
+    // Handles the window's bytes; without `atEnd` it stops before a link that the
+    // bytes held cannot yet tell, leaving it in the window.
     void process(bool atEnd);
-    // Decides the tag at window position `colon`; false when more bytes are needed.
-    bool handleTag(std::size_t colon, bool atLineStart, bool atEnd);
+    // Handles the numbered link whose tag starts at window position `colon`, with all
+    // the bytes that decide it held; returns the position after what it decided.
+    std::size_t handleLink(std::size_t colon);
+    // Writes the window's bytes up to `to` that are not yet written or dropped.
     void copyTo(std::size_t to);
+    // Whether the line holding window position `position` is a comment line.
+    bool inCommentLine(std::size_t position) const;
 
     const DeadLinks& dead_;
     OutputSink& out_;
+    // The bytes not yet handled, behind the last byte handled (kept to see the line
+    // end before a link).
     std::string window_;
-    std::size_t handled_ = 0; // window bytes before this one are written or dropped
-    bool atLineStart_ = true;
-    bool inComment_ = false;
+    std::size_t handled_ = 0;          // window bytes before this one are written or dropped
+    bool windowLineIsComment_ = false; // of the line the window starts in
     bool dropNextLinkEnd_ = false;
     Dropping dropping_ = Dropping::Nothing;
     bool failed_ = false;

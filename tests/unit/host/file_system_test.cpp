@@ -179,6 +179,9 @@ TEST(ReplacingFiles, ABookTakesTheOutputsPlaceWithItsPermissionsOnlyWhenPutThere
     EXPECT_EQ(dir.read("Out/book.ipf"), "new book");
 
     EXPECT_FALSE(files.createTemporaryBeside(dir.file("nowhere/x.ipf")));
+    EXPECT_FALSE(files.createTemporaryBeside(dir.file("Out"))) << "a directory is not replaced";
+    EXPECT_FALSE(files.createTemporaryBeside(dir.file("Out/")));
+    EXPECT_EQ(namesIn(dir.file("Out")), std::vector<std::string>{"book.ipf"});
 }
 
 TEST(ReplacingFiles, ALinkIsFollowedAndADeviceIsNotReplaced) {
