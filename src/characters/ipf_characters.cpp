@@ -95,7 +95,11 @@ std::string ipfTextOfBytes(std::string_view bytes, PageEncoding encoding) {
     std::string out;
     for (std::size_t pos = 0; pos < bytes.size();) {
         const auto byte = static_cast<unsigned char>(bytes[pos]);
-        if (byte < 0x80 || encoding == PageEncoding::PassThrough) {
+        if (byte == '&') {
+            // An ampersand alone would open an IPF symbol.
+            out += "&amp.";
+            ++pos;
+        } else if (byte < 0x80 || encoding == PageEncoding::PassThrough) {
             appendAscii(out, static_cast<char>(byte));
             ++pos;
         } else if (encoding == PageEncoding::Utf8) {

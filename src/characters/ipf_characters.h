@@ -33,7 +33,7 @@ std::optional<char32_t> numericReferenceCharacter(unsigned long value);
 char32_t singleByteCharacter(PageEncoding encoding, unsigned char byte);
 
 // `bytes` decoded from `encoding` and written as page text would be (reserved
-// characters as IPF symbols); an invalid sequence becomes "?".
+// characters and the ampersand as IPF symbols); an invalid sequence becomes "?".
 std::string ipfTextOfBytes(std::string_view bytes, PageEncoding encoding);
 
 } // namespace quillon

@@ -102,6 +102,10 @@ struct ConversionState {
     // Images.
     std::string pendingMapName;
     bool mapPending = false;
+    // The image that announced the pending map has no bitmap, so the map's areas are
+    // written as text links (areasAsTextLinks, from its MAP to its /MAP).
+    bool pendingMapWithoutPicture = false;
+    bool areasAsTextLinks = false;
 
     // Lists and files of the run.
     ReferenceList referenceList;

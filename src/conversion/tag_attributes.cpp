@@ -67,12 +67,14 @@ constexpr std::array kAttributes{
     AttributeRow{AttributeTag::Image, Attribute::Width, "W", "w", NameSearch::UpperThenLower, ValueRule::NameOnly},
     AttributeRow{AttributeTag::Image, Attribute::Height, "HEIGHT", "height", NameSearch::UpperThenLower,
                  ValueRule::NameOnly},
+    AttributeRow{AttributeTag::Image, Attribute::Alt, "ALT", "alt", NameSearch::UpperThenLower, ValueRule::Html},
     AttributeRow{AttributeTag::Area, Attribute::Coords, "COORDS", "coords", NameSearch::InTagCase, ValueRule::Html},
     AttributeRow{AttributeTag::Area, Attribute::Href, "HREF", "href", NameSearch::InTagCase, ValueRule::Url},
+    AttributeRow{AttributeTag::Area, Attribute::Alt, "ALT", "alt", NameSearch::InTagCase, ValueRule::Html},
     AttributeRow{AttributeTag::Frame, Attribute::Src, "SRC", "src", NameSearch::InTagCase, ValueRule::Quoted},
     AttributeRow{AttributeTag::Font, Attribute::Face, "FACE", "face", NameSearch::WholeTag, ValueRule::WholeTag},
 };
-static_assert(kAttributes.size() == 10);
+static_assert(kAttributes.size() == 12);
 
 // Every row's lower-case name is its name in lower case.
 constexpr bool lowerNamesMatch() {

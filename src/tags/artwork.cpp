@@ -1,6 +1,7 @@
 // IMG.
 #include "tags/artwork.h"
 
+#include "characters/ipf_characters.h"
 #include "conversion/ipf_writer.h"
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
@@ -40,7 +41,14 @@ std::string artworkName(ConversionState& state, const std::string& bitmapPath, c
     return relative.empty() ? bitmapName : relative;
 }
 
-int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap) {
+// An image whose bitmap is missing shows its ALT text, when it has one, as page text.
+void writeAltText(ConversionState& state, const TagAttributes& image) {
+    const AttributeValue alt = image.find(Attribute::Alt);
+    if (alt.status == AttributeStatus::Value && !alt.value.empty())
+        writeIpf(state, ipfTextOfBytes(alt.value, state.pageEncoding), false);
+}
+
+int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap, bool pictured) {
     // The map name follows the value's number sign.
     const std::size_t sign = usemap.value.find('#');
     if (usemap.status != AttributeStatus::Value || sign == npos) {
@@ -55,6 +63,7 @@ int announceMap(ConversionState& state, const TagAttributes& image, const Attrib
     if (state.mapPending) report(state.console, messages::kUsemapNotResolved, state.pendingMapName.c_str());
     state.pendingMapName = mapName;
     state.mapPending = true;
+    state.pendingMapWithoutPicture = !pictured;
     const AttributeValue width = image.find(Attribute::Width, usemap.end);
     if (!width.present()) {
         report(state.console, messages::kImageMapWithoutWidth);
@@ -99,10 +108,15 @@ int handleImage(ConversionState& state, std::string& tagText) {
     const std::string bitmapName = bitmapNameFor(imageName);
     const std::string bitmapPath = bitmapNameFor(imagePath);
     if (!namesABitmap(imageName)) convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
-    writeIpf(state, ":artwork name='" + artworkName(state, bitmapPath, bitmapName) + "' runin.", true);
+    // Artwork whose bitmap is missing would stop the IPF compiler.
+    const bool pictured = state.host.exists(bitmapPath);
+    if (pictured)
+        writeIpf(state, ":artwork name='" + artworkName(state, bitmapPath, bitmapName) + "' runin.", true);
+    else
+        writeAltText(state, image);
 
     const AttributeValue map = image.find(Attribute::Usemap);
-    return map.present() ? announceMap(state, image, map) : 0;
+    return map.present() ? announceMap(state, image, map, pictured) : 0;
 }
 
 std::span<const TagRow> artworkTags() {

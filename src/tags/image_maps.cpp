@@ -3,6 +3,7 @@
 
 #include "tags/anchors.h"
 
+#include "characters/ipf_characters.h"
 #include "conversion/ipf_writer.h"
 #include "conversion/link_scheme.h"
 #include "conversion/name_limits.h"
@@ -70,12 +71,15 @@ std::optional<Rectangle> readCoords(const AttributeValue& coords) {
 } // namespace
 
 int handleMap(ConversionState& state, std::string&) {
-    writeIpf(state, ":artlink.\n", true);
+    // The map of an image without a bitmap has no picture to link from.
+    state.areasAsTextLinks = state.mapPending && state.pendingMapWithoutPicture;
+    if (!state.areasAsTextLinks) writeIpf(state, ":artlink.\n", true);
     return 0;
 }
 
 int handleMapEnd(ConversionState& state, std::string&) {
-    writeIpf(state, ":eartlink.\n", true);
+    if (!state.areasAsTextLinks) writeIpf(state, ":eartlink.\n", true);
+    state.areasAsTextLinks = false;
     state.mapPending = false;
     return 0;
 }
@@ -101,6 +105,23 @@ std::string rectangleText(const Rectangle& box) {
     return text;
 }
 
+// An area's link from its link opening (":link ..." without its period): in the
+// picture's link block with its rectangle, or over a missing picture as a text link
+// showing the area's ALT text, else its target as the page writes it.
+void writeAreaLink(ConversionState& state, const TagAttributes& area, const AttributeValue& href,
+                   const std::string& opening, const Rectangle& box) {
+    if (!state.areasAsTextLinks) {
+        writeIpf(state, opening + rectangleText(box), false);
+        return;
+    }
+    const AttributeValue alt = area.find(Attribute::Alt);
+    const std::string_view text =
+        area.asWritten(alt.status == AttributeStatus::Value && !alt.value.empty() ? alt.value : href.value);
+    writeIpf(state, opening + ".", true);
+    writeIpf(state, ipfTextOfBytes(text, state.pageEncoding), false);
+    writeIpf(state, ":elink.", true);
+}
+
 // An area whose HREF has a scheme: a web or file-transfer address is a launch link
 // (its address as the page writes it, not upper-cased); any other is refused.
 int areaWithScheme(ConversionState& state, const TagAttributes& area, const AttributeValue& href,
@@ -116,7 +137,7 @@ int areaWithScheme(ConversionState& state, const TagAttributes& area, const Attr
         report(state.console, messages::kAreaCoordsNotUnderstood);
         return -1;
     }
-    writeIpf(state, launchLinkOpening(written) + rectangleText(*box), false);
+    writeAreaLink(state, area, href, launchLinkOpening(written), *box);
     return 0;
 }
 
@@ -173,7 +194,7 @@ int handleArea(ConversionState& state, std::string& tagText) {
     const bool idHeading = earlier && earlier->idHeading;
     const std::string panel =
         anchored ? panelNumber(number, idHeading) : panelReference(state, page, number, idHeading);
-    writeIpf(state, "\n:link reftype=hd " + panel + rectangleText(*box), false);
+    writeAreaLink(state, area, href, "\n:link reftype=hd " + panel, *box);
 
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
     added.setNumber(number);

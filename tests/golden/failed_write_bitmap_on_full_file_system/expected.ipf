@@ -2,5 +2,5 @@
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
 :h1 name=doc.doc
-:artwork name='img/pic.BMP' runin.
+
 :euserdoc.

@@ -3,7 +3,6 @@
 :userdoc.
 :h1 name=doc.doc
 
-:artwork name='pic.BMP' runin.
 :artlink.
 
  

@@ -6,5 +6,4 @@
 :artwork name='pic.bmp' runin.
 :artwork name='pic.bmp' runin.
 :artwork name='Gone.bmp' runin.
-:artwork name='other.BMP' runin.
 :euserdoc.
