@@ -88,6 +88,9 @@ struct ConversionState {
     bool linkOpen = false;
     ReferenceEntry* currentLinkEntry = nullptr;
     bool linkSuppressed = false;
+    // The opening of the link written last (":link ..." with its period), which a
+    // picture inside the link repeats for its own link.
+    std::string openLinkOpening;
     // The panel of the heading written last, which the text written now belongs to.
     PanelRef lastPanel;
 

@@ -12,10 +12,12 @@ namespace {
 constexpr std::string_view kHdLinkStart = ":link reftype=hd ";
 constexpr std::string_view kNumberedHdLink = ":link reftype=hd res=";
 constexpr std::string_view kLinkEnd = ":elink.";
+// What follows the link of a picture inside a text link, on its own line.
+constexpr std::string_view kPictureLinkEnd = "\n:eartlink.";
 constexpr std::size_t kMaxDigits = 10;
-// The bytes that decide a numbered link: its start, its digits and the character
-// after them.
-constexpr std::size_t kLookahead = kNumberedHdLink.size() + kMaxDigits + 1;
+// The bytes that decide a numbered link: its start, its digits, the character after
+// them and what may follow a picture's link.
+constexpr std::size_t kLookahead = kNumberedHdLink.size() + kMaxDigits + 1 + kPictureLinkEnd.size();
 constexpr std::size_t kNone = std::string_view::npos;
 
 bool isDigit(char c) {
@@ -142,7 +144,10 @@ std::size_t DeadLinkRewriter::handleLink(std::size_t colon) {
     // The page was never converted: the link's tags go, its text stays.
     copyTo(colon);
     ++writtenAsText_;
-    if (after == '.') {
+    if (after == '.' && rest.substr(digitsEnd + 1).starts_with(kPictureLinkEnd)) {
+        // A picture's link: no text and no link end; its line goes.
+        handled_ = colon + digitsEnd + 2;
+    } else if (after == '.') {
         handled_ = colon + digitsEnd + 1;
         dropNextLinkEnd_ = true;
     } else {

@@ -6,8 +6,9 @@
 //
 // The links it looks at are the ones the run writes, each at the start of a line:
 // ":link reftype=hd res=N." before a text link's text, ":link reftype=hd res=N x=..."
-// for an image-map area (a tag of its own line, without text). Page text never holds
-// a raw colon, so a colon outside a comment line is always a tag's.
+// for an image-map area and ":link reftype=hd res=N." before a line ":eartlink." for
+// a picture inside a text link (tags of their own lines, without text). Page text
+// never holds a raw colon, so a colon outside a comment line is always a tag's.
 #pragma once
 
 #include "host/output_sink.h"

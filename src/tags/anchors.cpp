@@ -21,6 +21,12 @@ void writeMarkup(ConversionState& state, const std::string& text) {
     writeIpf(state, text, true);
 }
 
+// Writes a link's opening, remembered for a picture inside the link.
+void openLink(ConversionState& state, std::string opening) {
+    writeMarkup(state, opening);
+    state.openLinkOpening = std::move(opening);
+}
+
 void reject(ConversionState& state) {
     state.linkSuppressed = true;
     state.linkOpen = false;
@@ -54,12 +60,12 @@ void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     // An anchor of the page the link is on.
     if (ReferenceEntry* found = state.referenceList.findAnchorInFile(name, state.currentPage)) {
         state.currentLinkEntry = found;
-        writeMarkup(state, linkTo(panelNumber(found->number(), false)));
+        openLink(state, linkTo(panelNumber(found->number(), false)));
         return;
     }
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
-    writeMarkup(state, linkTo(panelNumber(state.referenceList.nextNumber(), false)));
+    openLink(state, linkTo(panelNumber(state.referenceList.nextNumber(), false)));
     state.currentLinkEntry = &state.referenceList.append(std::move(entry));
 }
 
@@ -82,8 +88,8 @@ void linkToTarget(ConversionState& state, std::string_view anchor, const PageNam
     ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName());
     entry.setTargetKind(kind);
     const bool idHeading = earlier && earlier->idHeading;
-    writeMarkup(state, linkTo(kind == TargetKind::FileTarget ? panelReference(state, page, number, idHeading)
-                                                             : panelNumber(number, idHeading)));
+    openLink(state, linkTo(kind == TargetKind::FileTarget ? panelReference(state, page, number, idHeading)
+                                                          : panelNumber(number, idHeading)));
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
     added.setNumber(number);
     state.currentLinkEntry = &added;
@@ -170,7 +176,7 @@ void followHref(ConversionState& state, const AttributeValue& href) {
     if (const LinkKind kind = linkKindOf(value); kind != LinkKind::Reference) {
         // An address whose quote is never closed is refused too.
         if (kind == LinkKind::Launch && href.status != AttributeStatus::Unclosed) {
-            writeMarkup(state, launchLinkOpening(value) + ".");
+            openLink(state, launchLinkOpening(value) + ".");
             return;
         }
         reportRefusedLink(state, kind, value, href.fromName);

@@ -48,6 +48,21 @@ void writeAltText(ConversionState& state, const TagAttributes& image) {
         writeIpf(state, ipfTextOfBytes(alt.value, state.pageEncoding), false);
 }
 
+// The artwork. Inside an open link, where the compiler drops artwork, the picture
+// becomes a link of its own to the same target (the link is closed around it and
+// opened again for the text that follows); a picture with an image map has the
+// map's links instead.
+void writeArtwork(ConversionState& state, const std::string& name, bool mayLink) {
+    const std::string artwork = ":artwork name='" + name + "' runin.";
+    if (!mayLink || !state.linkOpen || state.linkSuppressed || state.openLinkOpening.empty()) {
+        writeIpf(state, artwork, true);
+        return;
+    }
+    const std::string opening = state.openLinkOpening;
+    writeIpf(state, ":elink." + artwork + "\n:artlink." + opening + "\n:eartlink.\n", true);
+    writeIpf(state, opening, true);
+}
+
 int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap, bool pictured) {
     // The map name follows the value's number sign.
     const std::size_t sign = usemap.value.find('#');
@@ -110,12 +125,11 @@ int handleImage(ConversionState& state, std::string& tagText) {
     if (!namesABitmap(imageName)) convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
     // Artwork whose bitmap is missing would stop the IPF compiler.
     const bool pictured = state.host.exists(bitmapPath);
+    const AttributeValue map = image.find(Attribute::Usemap);
     if (pictured)
-        writeIpf(state, ":artwork name='" + artworkName(state, bitmapPath, bitmapName) + "' runin.", true);
+        writeArtwork(state, artworkName(state, bitmapPath, bitmapName), !map.present());
     else
         writeAltText(state, image);
-
-    const AttributeValue map = image.find(Attribute::Usemap);
     return map.present() ? announceMap(state, image, map, pictured) : 0;
 }
 

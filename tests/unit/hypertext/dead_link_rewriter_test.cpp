@@ -50,6 +50,16 @@ const RewriteCase kCases[] = {
     {"a link end in a comment line is not the dropped link's",
      "\n:link reftype=hd res=107.t\n.* Refenced from:[a:elink.htm]\n:elink.x", "\nt\n.* Refenced from:[a:elink.htm]\nx",
      0, 1},
+    {"a picture inside a link takes the link's target",
+     "\n:link reftype=hd res=105.a:elink.:artwork name='p.bmp' runin.\n:artlink.\n:link reftype=hd res=105.\n"
+     ":eartlink.\n\n:link reftype=hd res=105.b:elink.",
+     "\n:link reftype=hd res=100.a:elink.:artwork name='p.bmp' runin.\n:artlink.\n:link reftype=hd res=100.\n"
+     ":eartlink.\n\n:link reftype=hd res=100.b:elink.",
+     3, 0},
+    {"a picture's link to a page never converted goes with its line, and the text links around it lose theirs",
+     "\n:link reftype=hd res=107.a:elink.:artwork name='p.bmp' runin.\n:artlink.\n:link reftype=hd res=107.\n"
+     ":eartlink.\n\n:link reftype=hd res=107.b:elink.",
+     "\na:artwork name='p.bmp' runin.\n:artlink.\n:eartlink.\n\nb", 0, 3},
     {"comment lines are copied as they are", ".* Refenced from:[a:link reftype=hd res=105.htm]\n:elink.",
      ".* Refenced from:[a:link reftype=hd res=105.htm]\n:elink.", 0, 0},
     {"a link in the middle of a line is not one the run wrote",
