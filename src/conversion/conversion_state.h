@@ -74,13 +74,19 @@ struct ConversionState {
     // book's first heading, named "doc".
     PageName startPage;
     bool titleTextSuppressed = false;
+    // A TITLE made a heading whose line its text is still writing, since this many
+    // bytes of page text had been written.
+    bool titleHeadingOpen = false;
+    std::uint64_t titleTextFrom = 0;
     bool linkJustClosed = false;
     // The current page's encoding, and whether an invalid byte sequence was reported.
     PageEncoding pageEncoding = PageEncoding::PassThrough;
     bool invalidSequenceReported = false;
 
-    // Writer memory: first character of the last text written outside table mode.
+    // Writer memory: first character of the last text written outside table mode,
+    // and the bytes of page text (not markup) written to the book.
     char lastLeadChar = 0;
+    std::uint64_t textBytesWritten = 0;
     // Reused by the scanner to write runs of page text in one piece.
     std::string textRun;
 

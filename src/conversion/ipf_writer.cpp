@@ -39,7 +39,9 @@ int writeIpf(ConversionState& state, std::string_view text, bool markup) {
         state.lastLeadChar = text.front();
         captureLinkText(state, text, markup);
     }
-    return writeOutput(state, text) ? static_cast<int>(text.size()) : 0;
+    if (!writeOutput(state, text)) return 0;
+    if (!markup) state.textBytesWritten += text.size();
+    return static_cast<int>(text.size());
 }
 
 } // namespace quillon

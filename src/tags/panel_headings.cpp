@@ -1,7 +1,9 @@
 // TITLE, /TITLE, BODY, HTML and /HTML: panel headings.
 #include "tags/panel_headings.h"
 
+#include "characters/ipf_characters.h"
 #include "conversion/ipf_writer.h"
+#include "host/paths.h"
 #include "messages/message_catalogue.h"
 
 #include <optional>
@@ -32,6 +34,19 @@ ReferenceEntry& appendEntryForCurrentPage(ConversionState& state, std::string_vi
     ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, referencingFile);
     entry.setTargetKind(TargetKind::FileTarget);
     return state.referenceList.append(std::move(entry));
+}
+
+// The title of a heading that would have none: the page's file name, without its
+// directory (else the compiler takes the panel's next line for the title).
+std::string fileNameTitle(const ConversionState& state) {
+    const std::string& name = state.currentFileName();
+    return ipfTextOfBytes(std::string_view(name).substr(fileNamePartStart(name)), PageEncoding::PassThrough);
+}
+
+// Ends a heading's line, so that the page text after the tag that made it is not
+// part of the title. A line end that follows in the page is dropped by the writer.
+void endHeadingLine(ConversionState& state) {
+    writeIpf(state, "\n", false);
 }
 
 // A page no link named yet, with a name from the topic map: an id= heading with a
@@ -82,12 +97,16 @@ void headingFromEntry(ConversionState& state, ReferenceEntry& entry, bool withLi
         heading = namedHeading(*panel, entry.number());
     } else {
         heading = ":h1 res=" + std::to_string(entry.number()) + ".";
-        if (withLinkText)
-            if (const std::string* linkText = entry.linkTextOrNone()) heading += *linkText;
     }
     entry.markHandled();
     writeMarkup(state, heading);
     state.noteHeading(PanelRef::numbered(entry.number()), true);
+    // BODY's heading takes the link's text as its title (a named heading has none).
+    if (withLinkText) {
+        const std::string* linkText = panel ? nullptr : entry.linkTextOrNone();
+        writeMarkup(state, linkText != nullptr ? *linkText : fileNameTitle(state));
+        endHeadingLine(state);
+    }
 }
 
 // The page's heading from its first whole-page entry, else from the topic map, else
@@ -97,7 +116,14 @@ bool headingOfPage(ConversionState& state, bool withLinkText) {
         headingFromEntry(state, *entry, withLinkText);
         return true;
     }
-    if (state.topicMap && headingFromMap(state)) return true;
+    if (state.topicMap && headingFromMap(state)) {
+        // At BODY no text follows for its title.
+        if (withLinkText) {
+            writeMarkup(state, fileNameTitle(state));
+            endHeadingLine(state);
+        }
+        return true;
+    }
     if (ReferenceEntry* entry = entryForPageNamedByAnchor(state)) {
         headingFromEntry(state, *entry, withLinkText);
         return true;
@@ -109,17 +135,29 @@ bool headingOfPage(ConversionState& state, bool withLinkText) {
 
 int headingFromTitle(ConversionState& state, std::string&) {
     if (!claimHeading(state)) return 0;
-    // Without a heading (the start page, headed by name) the title text is not written.
-    if (!headingOfPage(state, false) && !state.topicMap) state.titleTextSuppressed = true;
+    if (headingOfPage(state, false)) {
+        // The title text follows as page text, up to /TITLE.
+        state.titleHeadingOpen = true;
+        state.titleTextFrom = state.textBytesWritten;
+    } else if (!state.topicMap) {
+        // Without a heading (the start page, headed by name) the title text is not written.
+        state.titleTextSuppressed = true;
+    }
     return 0;
 }
 
 int handleTitleEnd(ConversionState& state, std::string&) {
     state.titleTextSuppressed = false;
+    if (state.titleHeadingOpen) {
+        if (state.textBytesWritten == state.titleTextFrom) writeMarkup(state, fileNameTitle(state));
+        endHeadingLine(state);
+        state.titleHeadingOpen = false;
+    }
     return 0;
 }
 
 void headingFromBody(ConversionState& state) {
+    state.titleHeadingOpen = false;
     headingOfPage(state, true);
 }
 

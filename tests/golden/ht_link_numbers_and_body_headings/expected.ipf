@@ -50,7 +50,7 @@ Ccc
 .* Panel heading made while reading:[@RUNUPPER@/D.HTM]
 .* Refenced from:[INDEX.HTM]
 .*------------------------------------------------
-:h1 res=104.
+:h1 res=104.D&per.HTM
 Late
 Ddd
 :euserdoc.

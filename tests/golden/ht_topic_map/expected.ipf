@@ -5,7 +5,7 @@
 Text seven
 
 .*---------------------------------[ CHAPTER.HTM ]-----------------------------------
-:h3 name=chapter id=101.
+:h3 name=chapter id=101.CHAPTER&per.HTM
 
 :link reftype=hd refid=100.seven:elink.
 

@@ -15,7 +15,7 @@ Plain title
 .* Panel heading made while reading:[@RUNUPPER@/BODY.HTM]
 .* Refenced from:[PLAIN.HTM]
 .*------------------------------------------------
-:h2 res=100 name=body.
+:h2 res=100 name=body.BODY&per.HTM
 Body text
 
 .*---------------------------------[ @RUNUPPER@/EXTRA.HTM ]-----------------------------------

@@ -5,7 +5,7 @@
 Text
 
 .*---------------------------------[ MAPS.HTM ]-----------------------------------
-:h1 name=maps id=101.
+:h1 name=maps id=101.MAPS&per.HTM
 :artlink.
 
  

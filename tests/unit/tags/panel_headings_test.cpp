@@ -21,12 +21,17 @@ struct HeadingCase {
 
 TEST(PanelHeadings, WhichHeadingAPageGetsWithoutATopicMap) {
     const HeadingCase cases[] = {
-        {"<title>T</title>x", true, kComment + ":h1 res=100.Tx"},
-        {"<body>x", true, kComment + ":h1 res=100.the linkx"},
+        // The heading's line ends after its title; a line end of the page after it is
+        // not written twice.
+        {"<title>T</title>x", true, kComment + ":h1 res=100.T\nx"},
+        {"<title>T</title>\nx", true, kComment + ":h1 res=100.T\nx"},
+        {"<body>x", true, kComment + ":h1 res=100.the link\nx"},
+        // A title without text: the page's file name.
+        {"<title></title>x", true, kComment + ":h1 res=100.PAGE&per.HTM\nx"},
         // One heading per page, at whichever tag comes first; the other writes nothing
         // and a later title's text stays page text.
-        {"<title>T</title><title>U</title><body>x", true, kComment + ":h1 res=100.TUx"},
-        {"<body><title>T</title>x", true, kComment + ":h1 res=100.the linkTx"},
+        {"<title>T</title><title>U</title><body>x", true, kComment + ":h1 res=100.T\nUx"},
+        {"<body><title>T</title>x", true, kComment + ":h1 res=100.the link\nTx"},
         // Not named by a link: no heading, and the title's text is dropped.
         {"<title>T</title>x", false, "x"},
         {"<body>x", false, "x"},
