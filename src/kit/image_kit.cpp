@@ -1,8 +1,11 @@
-// The six operations of the kit, dispatched through the format table.
+// The operations of the kit, dispatched through the format and signature tables.
 #include "kit/image_kit.h"
 
 #include "host/paths.h"
 #include "host/text_case.h"
+#include "kit/signature_table.h"
+
+#include <algorithm>
 
 namespace quillon::kit {
 namespace {
@@ -22,6 +25,23 @@ bool listHolds(std::string_view extensions, std::string_view extension) {
         extensions.remove_prefix(blank + 1);
     }
     return false;
+}
+
+// Whether `bytes` hold the mark's bytes at its offset (from the end when negative).
+bool holds(std::span<const std::uint8_t> bytes, const SignatureMark& mark) {
+    const std::size_t length = mark.bytes.size();
+    std::size_t start = 0;
+    if (mark.offset >= 0) {
+        start = static_cast<std::size_t>(mark.offset);
+        if (start > bytes.size() || bytes.size() - start < length) return false;
+    } else {
+        const std::size_t fromEnd = static_cast<std::size_t>(-mark.offset);
+        if (fromEnd > bytes.size() || fromEnd < length) return false;
+        start = bytes.size() - fromEnd;
+    }
+    const std::span<const std::uint8_t> there = bytes.subspan(start, length);
+    return std::equal(there.begin(), there.end(), mark.bytes.begin(),
+                      [](std::uint8_t held, char wanted) { return held == static_cast<std::uint8_t>(wanted); });
 }
 
 // The codec of a format that has a reader and whose header was read by it. The
@@ -52,6 +72,16 @@ KitStatus guessFormat(std::string_view fileName, int& formatIndex) {
         }
     }
     return KitStatus::unknownExtension;
+}
+
+KitStatus guessFormatFromContent(std::span<const std::uint8_t> bytes, int& formatIndex, int passedOver) {
+    for (const SignatureRow& row : kSignatureTable) {
+        if (row.format == passedOver || !holds(bytes, row.mark)) continue;
+        if (!row.secondMark.bytes.empty() && !holds(bytes, row.secondMark)) continue;
+        formatIndex = row.format;
+        return KitStatus::ok;
+    }
+    return KitStatus::unknownFormat;
 }
 
 std::optional<FormatInfo> queryFormat(int formatIndex) {

@@ -1,5 +1,6 @@
-// The image kit's operations: pick a format by extension, query its flags, read an
-// image's header, palette and pixel rows, and write a bitmap.
+// The image kit's operations: pick a format by extension or by the signature in the
+// file's bytes, query its flags, read an image's header, palette and pixel rows, and
+// write a bitmap.
 #pragma once
 
 #include "kit/bitmap.h"
@@ -7,7 +8,9 @@
 #include "kit/image_handle.h"
 #include "kit/kit_status.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace quillon {
@@ -19,6 +22,13 @@ namespace quillon::kit {
 // The index of the first format whose extension list holds the extension of
 // `fileName` (the text after the last dot of its file name part), ignoring case.
 KitStatus guessFormat(std::string_view fileName, int& formatIndex);
+
+// The format of the first row of the signature table (kit/signature_table.h) whose
+// marks `bytes` hold, passing over the rows of `passedOver`: the format whose reader
+// has just refused the file, which is not tried again (KitHeader::kNoFormat: none).
+// unknownFormat when no other row's marks are there.
+KitStatus guessFormatFromContent(std::span<const std::uint8_t> bytes, int& formatIndex,
+                                 int passedOver = KitHeader::kNoFormat);
 
 // The row of `formatIndex`, or none for an index outside the table.
 std::optional<FormatInfo> queryFormat(int formatIndex);

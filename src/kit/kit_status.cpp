@@ -41,6 +41,8 @@ std::string_view kitStatusText(KitStatus status) {
         return "palette file cannot be read";
     case KitStatus::writeFailed:
         return "output cannot be written";
+    case KitStatus::unknownFormat:
+        return "no format's signature in the file";
     }
     return "unknown code";
 }

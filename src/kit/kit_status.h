@@ -25,6 +25,7 @@ enum class KitStatus : int {
     widthNotMultipleOf4 = 15, // a YUV12C frame whose width is not a multiple of 4
     noCompanionPalette = 16,  // the KIPS palette file cannot be read
     writeFailed = 17,         // the output refused the bytes
+    unknownFormat = 18,       // the file holds no format's signature
 };
 
 constexpr int code(KitStatus status) {

@@ -21,15 +21,9 @@ int kitFailure(kit::KitStatus status) {
     return kKitFailure + kit::code(status);
 }
 
-} // namespace
-
-int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view options, kit::Bitmap& bitmap) {
-    int format = 0;
-    if (const kit::KitStatus status = kit::guessFormat(imagePath, format); status != kit::KitStatus::ok)
-        return kitFailure(status);
-    const std::optional<std::string> bytes = files.readBinary(imagePath);
-    if (!bytes) return kCannotOpen;
-    const kit::ImageHandle file = kit::imageHandle(*bytes, kit::companionsFrom(files));
+// The header, palette and pixel reads of the image as the format `format`.
+int readAs(const std::string& imagePath, const kit::ImageHandle& file, int format, std::string_view options,
+           kit::Bitmap& bitmap) {
     if (const kit::KitStatus status = kit::readHeader(imagePath, file, format, bitmap, options);
         status != kit::KitStatus::ok)
         return kitFailure(status);
@@ -41,6 +35,25 @@ int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view
         return kitFailure(status);
     }
     return 0;
+}
+
+} // namespace
+
+int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view options, kit::Bitmap& bitmap) {
+    int byName = kit::KitHeader::kNoFormat;
+    const kit::KitStatus named = kit::guessFormat(imagePath, byName);
+    const std::optional<std::string> bytes = files.readBinary(imagePath);
+    if (!bytes) return named == kit::KitStatus::ok ? kCannotOpen : kitFailure(named);
+    const kit::ImageHandle file = kit::imageHandle(*bytes, kit::companionsFrom(files));
+    const int failure =
+        named == kit::KitStatus::ok ? readAs(imagePath, file, byName, options, bitmap) : kitFailure(named);
+    if (failure == 0) return 0;
+    // The name led to no reader that accepts the file: the signature its bytes carry
+    // may lead to another format. When that fails too, the name's failure is reported.
+    int byContent = kit::KitHeader::kNoFormat;
+    if (kit::guessFormatFromContent(file.bytes, byContent, byName) != kit::KitStatus::ok) return failure;
+    bitmap = kit::Bitmap{};
+    return readAs(imagePath, file, byContent, options, bitmap) == 0 ? 0 : failure;
 }
 
 int writeBitmap(FileSystem& files, const kit::Bitmap& bitmap, const std::string& targetPath, std::string_view options) {

@@ -9,8 +9,10 @@
 
 namespace quillon {
 
-// Reads an image into `bitmap`: 0, 1 (no memory for the pixels), 2 (the file cannot
-// be opened) or 0x8000 plus the kit's code.
+// Reads an image into `bitmap`, as the format its extension names or, when no format
+// claims the extension or that format's reader refuses the file, as the format whose
+// signature the file carries: 0, 1 (no memory for the pixels), 2 (the file cannot be
+// opened) or 0x8000 plus the kit's code, those of the read by the extension.
 int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view options, kit::Bitmap& bitmap);
 
 // Writes `bitmap` to `targetPath`: 0, 3 (cannot be created), 4 (the format cannot

@@ -1,7 +1,8 @@
-// One image through the kit as the program reads it (format by the name's extension,
-// header, palette, pixels), then, when it was read, written as a bitmap. A companion
-// file (the KIPS palette) is there whatever its name: a fixed one, so that the input
-// goes on to the pixel read.
+// One image through the kit as the program first reads it (format by the name's
+// extension, header, palette, pixels), then, when it was read, written as a bitmap.
+// Each target keeps to its one reader: the program's second try, by the signature in
+// the bytes, is run by the site target. A companion file (the KIPS palette) is there
+// whatever its name: a fixed one, so that the input goes on to the pixel read.
 #pragma once
 
 #include "host/output_sink.h"

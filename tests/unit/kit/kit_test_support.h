@@ -34,11 +34,12 @@ inline CompanionReader companionsIn(std::map<std::string, std::string> files) {
     };
 }
 
-// guessFormat, readHeader, readPalette, allocatePixels, readPixels, in this order.
-inline Decoded decode(const std::string& name, const std::string& bytes, CompanionReader companions = {}) {
+// readHeader, readPalette, allocatePixels, readPixels as `format`, in this order.
+inline Decoded decodeAs(const std::string& name, const std::string& bytes, int format,
+                        CompanionReader companions = {}) {
     Decoded result;
+    result.format = format;
     const ImageHandle file = imageHandle(bytes, std::move(companions));
-    if ((result.status = guessFormat(name, result.format)) != KitStatus::ok) return result;
     result.stage = Stage::header;
     if ((result.status = readHeader(name, file, result.format, result.bitmap, "")) != KitStatus::ok) return result;
     result.stage = Stage::palette;
@@ -52,6 +53,17 @@ inline Decoded decode(const std::string& name, const std::string& bytes, Compani
     }
     result.stage = Stage::done;
     return result;
+}
+
+// guessFormat, then the reads of decodeAs.
+inline Decoded decode(const std::string& name, const std::string& bytes, CompanionReader companions = {}) {
+    int format = -1;
+    if (const KitStatus status = guessFormat(name, format); status != KitStatus::ok) {
+        Decoded result;
+        result.status = status;
+        return result;
+    }
+    return decodeAs(name, bytes, format, std::move(companions));
 }
 
 // The palette index of pixel (x, y), y counted from the top row.

@@ -24,6 +24,8 @@ constexpr int kKitBase = 0x8000;
 const std::string kPixmap =
     std::string("P6\n2 2\n255\n") + kit::testing::bytesOf({255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
 const std::vector<Rgb> kPixmapColours = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+// Text that carries no format's signature.
+const std::string kText = "not an image\n";
 // 3 x 1 greys.
 const std::string kGreymap = std::string("P5\n3 1\n255\n") + kit::testing::bytesOf({0, 128, 255});
 
@@ -44,9 +46,11 @@ class ImageConversion : public ::testing::Test {
     }
 };
 
-// Statuses of readBitmap for images that stop at each step.
+// Statuses of readBitmap for images that stop at each step. None of the files carries
+// a signature that leads to another format.
 TEST_F(ImageConversion, ReadBitmapGivesTheStatusOfTheFirstFailingStep) {
     const std::string truncated = kPixmap.substr(0, kPixmap.size() - 2);
+    const std::string plainPixmap = "P3\n1 1\n255\n0 0 0\n";
     struct Case {
         const char* name;
         const std::string* bytes; // none: the file is not made
@@ -54,12 +58,13 @@ TEST_F(ImageConversion, ReadBitmapGivesTheStatusOfTheFirstFailingStep) {
         int status;
     };
     const Case cases[] = {
-        {"pic.xyz", &kPixmap, "", kKitBase + kit::code(KitStatus::unknownExtension)},
-        {"noext", &kPixmap, "", kKitBase + kit::code(KitStatus::noExtension)},
+        {"pic.xyz", &kText, "", kKitBase + kit::code(KitStatus::unknownExtension)},
+        {"noext", &kText, "", kKitBase + kit::code(KitStatus::noExtension)},
         {"missing.ppm", nullptr, "", 2},
+        {"missing.xyz", nullptr, "", kKitBase + kit::code(KitStatus::unknownExtension)},
         {"pic.ppm", &kPixmap, "2.0", kKitBase + kit::code(KitStatus::badOptions)},
         {"short.ppm", &truncated, "", kKitBase + kit::code(kit::testing::decode("short.ppm", truncated).status)},
-        {"grey.ppm", &kGreymap, "", kKitBase + kit::code(kit::testing::decode("grey.ppm", kGreymap).status)},
+        {"plain.ppm", &plainPixmap, "", kKitBase + kit::code(kit::testing::decode("plain.ppm", plainPixmap).status)},
     };
     for (const Case& c : cases) {
         const std::string path = c.bytes ? dir.write(c.name, *c.bytes) : dir.file(c.name);
@@ -69,7 +74,69 @@ TEST_F(ImageConversion, ReadBitmapGivesTheStatusOfTheFirstFailingStep) {
     }
     // The two format errors above are real kit failures, not success.
     EXPECT_NE(kit::testing::decode("short.ppm", truncated).status, KitStatus::ok);
-    EXPECT_NE(kit::testing::decode("grey.ppm", kGreymap).status, KitStatus::ok);
+    EXPECT_NE(kit::testing::decode("plain.ppm", plainPixmap).status, KitStatus::ok);
+}
+
+// A file that no format claims by its name, or that the reader its name picks
+// refuses, is read as the format whose signature it carries.
+TEST_F(ImageConversion, ReadBitmapReadsTheFormatTheContentNames) {
+    const std::string png = kit::testing::fixture("png/rgb.png");
+    const kit::testing::Decoded pngAsPng = kit::testing::decode("rgb.png", png);
+    ASSERT_TRUE(pngAsPng.ok());
+    const std::vector<Rgb> greys = {{0, 0, 0}, {128, 128, 128}, {255, 255, 255}};
+    struct Case {
+        const char* name;
+        const std::string* bytes;
+        int bitsPerPixel;
+        std::vector<Rgb> colours;
+    };
+    const Case cases[] = {
+        {"pic.xyz", &kPixmap, 24, kPixmapColours},
+        {"noext", &kPixmap, 24, kPixmapColours},
+        {"grey.ppm", &kGreymap, 8, greys},
+        {"photo.jpg", &png, 24, kit::testing::colours(pngAsPng.bitmap)},
+        {"photo.GIF", &png, 24, kit::testing::colours(pngAsPng.bitmap)},
+    };
+    for (const Case& c : cases) {
+        kit::Bitmap bitmap;
+        ASSERT_EQ(readBitmap(files, dir.write(c.name, *c.bytes), "", bitmap), 0) << c.name;
+        EXPECT_EQ(bitmap.bitsPerPixel, c.bitsPerPixel) << c.name;
+        ASSERT_TRUE(bitmap.hasPixels()) << c.name;
+        EXPECT_EQ(kit::testing::colours(bitmap), c.colours) << c.name;
+    }
+}
+
+// When the content leads to no format, or to one that refuses it too, the status is
+// the one the name gave: the content's format is never the one that just failed.
+TEST_F(ImageConversion, ReadBitmapGivesTheNamesStatusWhenTheContentLeadsNowhere) {
+    const std::string png = kit::testing::fixture("png/rgb.png");
+    const std::string cutPng = png.substr(0, png.size() - 30);
+    const std::string cutPixmap = kPixmap.substr(0, kPixmap.size() - 2);
+    const KitStatus gifOfText = kit::testing::decode("pic.gif", kText).status;
+    const KitStatus jpegOfPng = kit::testing::decode("pic.jpg", cutPng).status;
+    const KitStatus pngOfCutPng = kit::testing::decode("pic.png", cutPng).status;
+    struct Case {
+        const char* name;
+        const std::string* bytes;
+        KitStatus status;
+    };
+    const Case cases[] = {
+        {"pic.gif", &kText, gifOfText},                       // no signature at all
+        {"cut.png", &cutPng, pngOfCutPng},                    // its own signature: not tried again
+        {"cut.jpg", &cutPng, jpegOfPng},                      // a PNG that PNG's reader refuses too
+        {"cut.xyz", &cutPixmap, KitStatus::unknownExtension}, // a pixmap the pixmap reader refuses
+    };
+    for (const Case& c : cases) {
+        kit::Bitmap bitmap;
+        EXPECT_EQ(readBitmap(files, dir.write(c.name, *c.bytes), "", bitmap), kKitBase + kit::code(c.status)) << c.name;
+        EXPECT_FALSE(bitmap.hasPixels()) << c.name;
+    }
+    // The refusals are real, and the PNG reader's differs from the JPEG reader's, so the
+    // case of cut.jpg tells which of the two is reported.
+    EXPECT_NE(gifOfText, KitStatus::ok);
+    EXPECT_NE(pngOfCutPng, KitStatus::ok);
+    EXPECT_NE(jpegOfPng, KitStatus::ok);
+    EXPECT_NE(jpegOfPng, pngOfCutPng);
 }
 
 TEST_F(ImageConversion, ReadBitmapFillsTheBitmapWithEveryPixel) {
