@@ -3,5 +3,4 @@
 :userdoc.
 :h1 name=doc.doc
 :artwork name='pic.BMP' runin. a PNG named as a JPEG
-:artwork name='notes.BMP' runin.
 :euserdoc.

@@ -4,4 +4,5 @@
 :h1 name=doc.doc
  one
  two
+:artwork name='noext.BMP' runin.
 :euserdoc.
