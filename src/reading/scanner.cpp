@@ -189,19 +189,38 @@ bool translateNumericEntity(ConversionState& state) {
         if (const auto character = numericReferenceCharacter(value)) writeEntityCharacter(state, *character);
     }
     if (c == '&') return true;
+    // The character that ends the reference is page text: through the IPF symbols, so
+    // that it cannot begin a control word; as before, it begins no tag.
     if (c != ';' && c != kEndOfInput) {
         const char byte = static_cast<char>(c);
-        writeEntityText(state, std::string_view(&byte, 1));
+        writeEntityText(state, ipfTextOfBytes(std::string_view(&byte, 1), PageEncoding::PassThrough));
     }
     return false;
 }
 
-// The named form; `first` is the character after the "&".
-void translateNamedEntity(ConversionState& state, int first) {
-    std::string name(1, static_cast<char>(first));
+// A character that cannot be part of an entity name and means something of its own
+// as page text (a blank or line end, a tag, another entity, a byte of an encoded
+// character, the end of the input); it is left to be read as page text.
+bool endsEntityName(int c) {
+    return c == kEndOfInput || c == 0 || c == ' ' || c == '\t' || c == kNewline || c == '<' || c == '&' || c >= 0x80;
+}
+
+// An ampersand that begins no known reference keeps its text: "&amp." and the name's
+// characters as page text (they hold none of the characters that end a name).
+void writeNotAReference(ConversionState& state, std::string_view name) {
+    writeEntityText(state, "&amp." + ipfTextOfBytes(name, PageEncoding::PassThrough));
+}
+
+// The named form, after the "&".
+void translateNamedEntity(ConversionState& state) {
+    std::string name;
     for (;;) {
-        const int c = readChar(state);
-        if (c == kEndOfInput) return;
+        const int c = state.currentInput->peek();
+        if (endsEntityName(c)) {
+            writeNotAReference(state, name);
+            return;
+        }
+        readChar(state);
         name += static_cast<char>(c);
         if (const EntityRow* row = findEntity(name)) {
             writeEntityText(state, row->text);
@@ -211,7 +230,7 @@ void translateNamedEntity(ConversionState& state, int first) {
         if (name.size() == kEntityNameLimit) {
             report(state.console, messages::kEntityTooLong, state.currentFileName().c_str(), state.lineNumber,
                    name.c_str());
-            writeEntityText(state, name);
+            writeNotAReference(state, name);
             return;
         }
         if (c == ';') {
@@ -223,6 +242,7 @@ void translateNamedEntity(ConversionState& state, int first) {
             } else {
                 report(state.console, messages::kUnknownEntity, state.currentFileName().c_str(), state.lineNumber,
                        name.c_str());
+                writeNotAReference(state, name + ";");
             }
             return;
         }
@@ -242,14 +262,11 @@ void translateEntity(ConversionState& state) {
     bool another = true;
     while (another) {
         another = false;
-        const int first = readChar(state);
-        if (first == kEndOfInput) return;
-        if (first == ' ') {
-            writeEntityText(state, "&amp. ");
-        } else if (first == '#') {
+        if (state.currentInput->peek() == '#') {
+            readChar(state);
             another = translateNumericEntity(state);
         } else {
-            translateNamedEntity(state, first);
+            translateNamedEntity(state);
         }
     }
 }

@@ -3,11 +3,11 @@
 :userdoc.
 :h1 name=doc.doc
         
- !&odq.&numsign.&dollar.%'()*+,-./0123456789&colon.&semi.?&atsign.ABCDEFGHIJKLMNOPQRSTUVWXYZ&lbrk.&bsl.&rbrk.^_`abcdefghijklmnopqrstuvwxyz&lbrc.|&rbrc.~&Cc.‚ƒ„…†&cc.‰‹‘’“”•–—™› 
+ !&odq.&numsign.&dollar.%&amp.'&lpar.&rpar.&asterisk.+&comma.-&per./0123456789&colon.&semi.?&atsign.ABCDEFGHIJKLMNOPQRSTUVWXYZ&lbrk.&bsl.&rbrk.^_`abcdefghijklmnopqrstuvwxyz&lbrc.|&rbrc.~&Cc.‚ƒ„…†&cc.‰‹‘’“”•–—™› 
 ΅Ά£¤¥¦§&odq.©ª«¬­®―°±²³΄µ¶·ΈΉΊ»Ό½ΎΏΐΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡÒΣΤΥΦΧΨΩΪΫάέήίΰαβγδεζηθικλμνξοπρςστυφχψωϊϋόύώÿ        
- !&odq.&numsign.&dollar.%'()*+,-./0123456789&colon.&semi.?&atsign.ABCDEFGHIJKLMNOPQRSTUVWXYZ&lbrk.&bsl.&rbrk.^_`abcdefghijklmnopqrstuvwxyz&lbrc.|&rbrc.~&Cc.‚ƒ„…†&cc.‰‹‘’“”•–—™› 
+ !&odq.&numsign.&dollar.%&amp.'&lpar.&rpar.&asterisk.+&comma.-&per./0123456789&colon.&semi.?&atsign.ABCDEFGHIJKLMNOPQRSTUVWXYZ&lbrk.&bsl.&rbrk.^_`abcdefghijklmnopqrstuvwxyz&lbrc.|&rbrc.~&Cc.‚ƒ„…†&cc.‰‹‘’“”•–—™› 
 ΅Ά£¤¥¦§&odq.©ª«¬­®―°±²³΄µ¶·ΈΉΊ»Ό½ΎΏΐΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡÒΣΤΥΦΧΨΩΪΫάέήίΰαβγδεζηθικλμνξοπρςστυφχψωϊϋόύώÿ        
- !&odq.&numsign.&dollar.%'()*+,-./0123456789&colon.&semi.?&atsign.ABCDEFGHIJKLMNOPQRSTUVWXYZ&lbrk.&bsl.&rbrk.^_`abcdefghijklmnopqrstuvwxyz&lbrc.|&rbrc.~&Cc.‚ƒ„…†&cc.‰‹‘’“”•–—™› 
+ !&odq.&numsign.&dollar.%&amp.'&lpar.&rpar.&asterisk.+&comma.-&per./0123456789&colon.&semi.?&atsign.ABCDEFGHIJKLMNOPQRSTUVWXYZ&lbrk.&bsl.&rbrk.^_`abcdefghijklmnopqrstuvwxyz&lbrc.|&rbrc.~&Cc.‚ƒ„…†&cc.‰‹‘’“”•–—™› 
 ΅Ά£¤¥¦§&odq.©ª«¬­®―°±²³΄µ¶·ΈΉΊ»Ό½ΎΏΐΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡÒΣΤΥΦΧΨΩΪΫάέήίΰαβγδεζηθικλμνξοπρςστυφχψωϊϋόύώÿ        
- !&odq.&numsign.&dollar.%'()*+,-./0123456789&colon.&semi.?&atsign.ABCDEFGHIJKLMNOPQRSTUVWXYZ&lbrk.&bsl.&rbrk.^_`abcdefghijklmnopqrstuvwxyz&lbrc.|&rbrc.~&Cc.‚ƒ„…†&cc.‰‹‘’“”•–—™› 
+ !&odq.&numsign.&dollar.%&amp.'&lpar.&rpar.&asterisk.+&comma.-&per./0123456789&colon.&semi.?&atsign.ABCDEFGHIJKLMNOPQRSTUVWXYZ&lbrk.&bsl.&rbrk.^_`abcdefghijklmnopqrstuvwxyz&lbrc.|&rbrc.~&Cc.‚ƒ„…†&cc.‰‹‘’“”•–—™› 
 ΅Ά£¤¥¦§&odq.©ª«¬­®―°±²³΄µ¶·ΈΉΊ»Ό½ΎΏΐΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡÒΣΤΥΦΧΨΩΪΫάέήίΰαβγδεζηθικλμνξοπρςστυφχψωϊϋόύώÿ:euserdoc.

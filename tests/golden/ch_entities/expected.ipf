@@ -3,5 +3,5 @@
 :userdoc.
 :h1 name=doc.doc
 ¸ ‚ ‚ ‚ ‚ / &colon. &amp. - EUR
- <? end
+&amp.foo&semi. <? end
 :euserdoc.

@@ -3,7 +3,7 @@
 :userdoc.
 :h1 name=doc.doc
 ab
-cabcdefghijk&semi.
+c&amp.abcdefghijk&semi.
 de
 fg
 :euserdoc.

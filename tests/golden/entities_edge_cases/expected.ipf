@@ -10,6 +10,6 @@ a/b
 aA B
 <<
 a¸b
-abcdefghijk&semi.
+&amp.abcdefghijk&semi.
 ab
 :euserdoc.

@@ -14,7 +14,7 @@ two  spaces
 ><
 //x
 /x
-/:
+/&colon.
 ><FOO>
 &amp. x
 &amp. &semi.

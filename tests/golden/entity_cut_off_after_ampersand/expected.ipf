@@ -2,4 +2,4 @@
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
 :h1 name=doc.doc
-c :euserdoc.
+c &amp.:euserdoc.

@@ -2,4 +2,4 @@
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
 :h1 name=doc.doc
-a :euserdoc.
+a &amp.am:euserdoc.

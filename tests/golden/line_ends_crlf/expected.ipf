@@ -6,6 +6,6 @@ First line
 Second &lbrk.line&rbrk.
 Thirdline
 A  inside
-abcdefghijk&semi.
+&amp.abcdefghijk&semi.
 end
 :euserdoc.

@@ -1,1 +1,11 @@
-../line_ends_crlf/expected.ipf
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+First line
+Second &lbrk.line&rbrk.
+Thirdline
+A  inside
+&amp.abcdefghijk&semi.
+end
+:euserdoc.

@@ -2,5 +2,5 @@
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
 :h1 name=doc.doc
-beforeafterabcdefghijk&semi.
+beforeafter&amp.abcdefghijk&semi.
 :euserdoc.

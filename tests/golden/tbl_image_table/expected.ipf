@@ -5,20 +5,20 @@
 PicNameNote
 
 .br
-:artwork name='a.bmp'.     firstone
+:artwork name='a.bmp' runin.     firstone
 
 .br
-:artwork name='b.bmp'.     second
+:artwork name='b.bmp' runin.     second
 .br
 :p.
 
 
-:table cols='22 3 3 '.
+:table cols='3 3 3 '.
 
 :row.
 :c.a
 :c.b
 :c.c
 :row.
-:c.:artwork name='c.bmp'.:etable.
+:c.:artwork name='c.bmp' runin.:etable.
 :euserdoc.

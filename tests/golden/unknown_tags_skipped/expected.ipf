@@ -6,6 +6,6 @@
 one two
 b'>c
 x>y
-zabcdefghijk&semi.
+z&amp.abcdefghijk&semi.
 t
 :euserdoc.

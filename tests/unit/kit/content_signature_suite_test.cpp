@@ -20,9 +20,9 @@ const std::filesystem::path kSuites(QUILLON_IMGSUITES);
 
 // The folders read, each under the suites' folder.
 const char* const kFolders[] = {
-    "zigimg-test-suite/bmp",    "zigimg-test-suite/gif",  "zigimg-test-suite/ilbm", "zigimg-test-suite/jpeg",
-    "zigimg-test-suite/netpbm", "zigimg-test-suite/pcx",  "zigimg-test-suite/png",  "zigimg-test-suite/tga",
-    "zigimg-test-suite/tiff",   "bmpsuite-2.8/g",         "bmpsuite-2.8/q",         "bmpsuite-2.8/b",
+    "zigimg-test-suite/bmp",    "zigimg-test-suite/gif", "zigimg-test-suite/ilbm", "zigimg-test-suite/jpeg",
+    "zigimg-test-suite/netpbm", "zigimg-test-suite/pcx", "zigimg-test-suite/png",  "zigimg-test-suite/tga",
+    "zigimg-test-suite/tiff",   "bmpsuite-2.8/g",        "bmpsuite-2.8/q",         "bmpsuite-2.8/b",
     "bmpsuite-2.8/x",
 };
 
@@ -45,7 +45,8 @@ const std::map<std::string, std::string>& withoutSignature() {
 
 TEST(ContentSignatureSuites, EveryFileNamesTheFormatOfItsName) {
     if (!std::filesystem::is_directory(kSuites))
-        GTEST_SKIP() << "the public suites are not at " << kSuites.string() << "; these files are read only where they are";
+        GTEST_SKIP() << "the public suites are not at " << kSuites.string()
+                     << "; these files are read only where they are";
     std::vector<std::string> files;
     for (const char* folder : kFolders)
         if (std::filesystem::is_directory(kSuites / folder))
@@ -61,8 +62,8 @@ TEST(ContentSignatureSuites, EveryFileNamesTheFormatOfItsName) {
         const std::optional<std::string> bytes = readFile((kSuites / file).string());
         ASSERT_TRUE(bytes) << file;
         int byContent = -1;
-        const KitStatus status = guessFormatFromContent(
-            {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, byContent);
+        const KitStatus status =
+            guessFormatFromContent({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, byContent);
         const bool listed = withoutSignature().count(file) > 0;
         EXPECT_EQ(byContent, listed ? -1 : byName) << file << ": " << status;
     }

@@ -53,8 +53,7 @@ TEST(ContentSignatures, NameTheFormatOfEachSignature) {
         {"binary pixmap", "P6 1 1 255 ", format::kPixmap},
         {"KIPS image", "DFIMAG00" + zeros, format::kKips},
         {"page segment", bytesOf({0x00, 0x10, 0xD3, 0xA8, 0x5F}) + zeros, format::kPseg},
-        {"page segment with carriage control", bytesOf({0x5A, 0x00, 0x10, 0xD3, 0xA8, 0x5F}) + zeros,
-         format::kPseg},
+        {"page segment with carriage control", bytesOf({0x5A, 0x00, 0x10, 0xD3, 0xA8, 0x5F}) + zeros, format::kPseg},
         {"PNG", "\x89PNG\r\n\x1A\n" + zeros, format::kPng},
         {"JPEG (JFIF)", bytesOf({0xFF, 0xD8, 0xFF, 0xE0}) + zeros, format::kJpeg},
         {"JPEG (Adobe)", bytesOf({0xFF, 0xD8, 0xFF, 0xEE}), format::kJpeg},
@@ -100,7 +99,9 @@ TEST(ContentSignatures, BytesWithoutASignatureAreOfUnknownFormat) {
         {"PCX cut after its version", bytesOf({0x0A, 5})},
         {"Targa 1.0 (no footer)", bytesOf({0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 24, 0, 1, 2, 3})},
         {"Targa footer not at the end", kTargaFooter + "x"},
-        {"IFF sound", std::string("FORM\0\0\0\x04" "8SVX", 12)},
+        {"IFF sound", std::string("FORM\0\0\0\x04"
+                                  "8SVX",
+                                  12)},
         {"ILBM type without FORM", std::string("LIST\0\0\0\x04ILBM", 12)},
         {"ASCII pixmap", "P3\n1 1\n255\n0 0 0\n"},
         {"binary bitmap", "P4\n8 1\n\x55"},
@@ -149,10 +150,10 @@ TEST(ContentSignatures, PassOverTheFormatThatRefusedTheFile) {
 // format their name says.
 TEST(ContentSignatures, FixturesCarryTheSignatureOfTheirFormat) {
     const char* fixtures[] = {
-        "colours-win8.bmp",    "colours-os2-24.bmp", "twotone-os2-1.bmp",     "gif/gif87a.gif", "gif/four.gif",
-        "pcx/ega-version3.pcx", "pcx/rgb24.pcx",      "tiff/grey8-lzw.tif",    "ilbm/planes4.iff",
-        "ilbm/chunky.iff",     "ramp-raw.pgm",       "colours-raw.ppm",       "pseg/simple.pseg",
-        "pseg/plain.pseg38pp", "png/rgb.png",        "png/palette1.png",      "jpeg/baseline.jpg", "jpeg/cmyk.jpg",
+        "colours-win8.bmp",     "colours-os2-24.bmp", "twotone-os2-1.bmp",  "gif/gif87a.gif",      "gif/four.gif",
+        "pcx/ega-version3.pcx", "pcx/rgb24.pcx",      "tiff/grey8-lzw.tif", "ilbm/planes4.iff",    "ilbm/chunky.iff",
+        "ramp-raw.pgm",         "colours-raw.ppm",    "pseg/simple.pseg",   "pseg/plain.pseg38pp", "png/rgb.png",
+        "png/palette1.png",     "jpeg/baseline.jpg",  "jpeg/cmyk.jpg",
     };
     for (const char* name : fixtures) {
         const std::string bytes = fixture(name);

@@ -92,7 +92,7 @@ TEST(Scanner, EntitiesAndTheirPrefixRule) {
         {"fish & chips", "fish &amp. chips"},
         {"&#047;", "/"},
         {"&#139&lt;", "<<"},
-        {"&abcdefghijk;", "abcdefghijk&semi.", tooLong(0, "abcdefghij")},
+        {"&abcdefghijk;", "&amp.abcdefghijk&semi.", tooLong(0, "abcdefghij")},
         {"a&#12345678;b", "ab"},
         {"a&#123456789;b", "a&semi.b"},
         {"&gt;&GT;&quot;&Quot;", "&gt.&gt.&odq.&odq."},
@@ -101,11 +101,19 @@ TEST(Scanner, EntitiesAndTheirPrefixRule) {
         {"&ltfoo;", "<foo&semi."},
         {"&#155;&#139;", "><"},
         {"&#047&#047;x", "//x"},
-        {"&#047:", "/:"},
+        // The character that ends a numeric reference is page text, through the symbols.
+        {"&#047:", "/&colon."},
+        {"&#.", "&per."},
         {"&#155<x>", "><x>"},
         {"&amp ;", "&amp. &semi."},
-        {"line\n&abcdefghij", "line\nabcdefghij", tooLong(1, "abcdefghij")},
-        {"&ab\ncdefghijk", "ab\ncdefghijk", tooLong(1, "ab\ncdefghi")},
+        {"line\n&abcdefghij", "line\n&amp.abcdefghij", tooLong(1, "abcdefghij")},
+        // An ampersand that begins no known reference keeps its text, and what ends its
+        // name is read as page text.
+        {"&ab\ncdefghijk", "&amp.ab\ncdefghijk"},
+        {"&db);", "&amp.db&rpar.&semi.", "PAGE.HTM (0) warning: unknown entity [&db);]\n"},
+        {"a && b", "a &amp.&amp. b"},
+        {"&:euserdoc.", "&amp.&colon.euserdoc&per.", tooLong(0, ":euserdoc.")},
+        {"&\xe9t\xe9", "&amp.\xe9t\xe9"},
     };
     for (const Case& c : cases)
         expectScans(c);
@@ -113,7 +121,7 @@ TEST(Scanner, EntitiesAndTheirPrefixRule) {
 
 TEST(Scanner, EntitiesCutOffByTheEndOfTheInput) {
     const Case cases[] = {
-        {"c &", "c "}, {"a &am", "a "}, {"b &#047", "b /"}, {"&lt", "<"}, {"&#", ""},
+        {"c &", "c &amp."}, {"a &am", "a &amp.am"}, {"b &#047", "b /"}, {"&lt", "<"}, {"&#", ""},
     };
     for (const Case& c : cases)
         expectScans(c);
