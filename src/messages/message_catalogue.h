@@ -79,7 +79,6 @@ inline constexpr PageMessage<> kMissingOlSolved{"%s (%d) warning: solved missing
 inline constexpr PageMessage<> kMissingUlSolved{"%s (%d) warning: solved missing </UL>\n"};
 inline constexpr PageMessage<> kMissingDlSolved{"%s (%d) warning: solved missing </DL>\n"};
 inline constexpr PageMessage<> kMissingTableEnd{"%s (%d) warning: missing </TABLE>\n"};
-inline constexpr Message<> kCellFull{"ERROR: Maximum cellsize is 1000 chars"};
 inline constexpr Message<> kEmptyTable{"ERROR: Found empty table....\n"};
 inline constexpr Message<> kImageTableFound{"Yes found an image table"};
 inline constexpr Message<> kNoDataInRow{"warning: No data found in table\n"};

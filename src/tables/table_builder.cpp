@@ -19,14 +19,9 @@ void put(OutputSink& out, std::string_view text) {
 
 } // namespace
 
-void TableCell::appendText(std::string_view text, bool markup, Console& console) {
-    if (text.empty()) return;
-    if (text_.size() + text.size() >= kCellTextLimit) {
-        report(console, messages::kCellFull);
-        return;
-    }
+void TableCell::appendText(std::string_view text, bool markup) {
     text_.append(text);
-    if (!markup) contentLength_ += static_cast<std::int32_t>(text.size());
+    if (!markup) contentLength_ += text.size();
 }
 
 int TableBuilder::columnCount() const {
@@ -36,8 +31,8 @@ int TableBuilder::columnCount() const {
     return count;
 }
 
-int TableBuilder::columnWidth(std::size_t position) const {
-    int width = 0;
+std::size_t TableBuilder::columnWidth(std::size_t position) const {
+    std::size_t width = 0;
     for (const TableRow& row : rows_)
         width = std::max(width, row.cellWidth(position));
     return std::min(width, kMaxColumnWidth);
