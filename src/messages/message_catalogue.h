@@ -82,7 +82,6 @@ inline constexpr PageMessage<> kMissingTableEnd{"%s (%d) warning: missing </TABL
 inline constexpr Message<> kEmptyTable{"ERROR: Found empty table....\n"};
 inline constexpr Message<> kImageTableFound{"Yes found an image table"};
 inline constexpr Message<> kNoDataInRow{"warning: No data found in table\n"};
-inline constexpr Message<int> kTooManyColumns{"warning: Table with %d columns, only the first 100 written\n"};
 
 // Text styles: a refused opening, a closing tag without its opening, a style left
 // open at the end of the page (with the line it was opened on).

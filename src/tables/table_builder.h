@@ -4,6 +4,7 @@
 
 #include "host/console.h"
 #include "host/output_sink.h"
+#include "tables/longest_word.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,21 +15,22 @@
 namespace quillon {
 
 constexpr std::size_t kMinColumnWidth = 3;
-constexpr std::size_t kMaxColumnWidth = 40;
-constexpr std::size_t kMaxTableColumns = 100;
+constexpr std::size_t kMaxColumnWidth = 40; // unless a word of the column is longer
 
 class TableCell {
   public:
     // Appends captured text, however long the cell grows; text written as markup
-    // takes no width.
+    // takes no width and is no part of a word.
     void appendText(std::string_view text, bool markup);
     bool hasArtwork() const { return text_.find(":artwork") != std::string::npos; }
     std::size_t displayWidth() const { return std::max(contentLength_, kMinColumnWidth); }
     std::size_t contentLength() const { return contentLength_; }
+    std::size_t longestWord() const { return longestWord_.length(); }
     const std::string& text() const { return text_; }
 
   private:
     std::size_t contentLength_ = 0;
+    LongestWord longestWord_;
     std::string text_;
 };
 
@@ -41,6 +43,10 @@ class TableRow {
     // The display width of the cell at `position`, 0 when the row has none there.
     std::size_t cellWidth(std::size_t position) const {
         return position < cells_.size() ? cells_[position].displayWidth() : 0;
+    }
+    // The longest word of the cell at `position`, 0 when the row has none there.
+    std::size_t cellLongestWord(std::size_t position) const {
+        return position < cells_.size() ? cells_[position].longestWord() : 0;
     }
     // A first cell holding artwork and a second cell.
     bool hasImagePair() const { return cells_.size() >= 2 && cells_[0].hasArtwork(); }
@@ -67,14 +73,18 @@ class TableBuilder {
     // The widest cell's content length in the column, between kMinColumnWidth and
     // kMaxColumnWidth.
     std::size_t columnWidth(std::size_t position) const;
+    // The column's width in an IPF table: columnWidth, or the column's longest word
+    // where that is wider, so the compiler cuts no word.
+    std::size_t ipfColumnWidth(std::size_t position) const;
     bool isImageTable() const;
     const std::vector<TableRow>& rows() const { return rows_; }
 
   private:
-    void writeSingleColumn(OutputSink& out) const;
+    std::vector<std::size_t> ipfColumnWidths() const;
+    void writeLines(OutputSink& out) const;
     void writeDefinitionList(OutputSink& out, Console& console) const;
     void writeImageTable(OutputSink& out) const;
-    void writeIpfTable(OutputSink& out, Console& console, int columns) const;
+    void writeIpfTable(OutputSink& out, const std::vector<std::size_t>& widths) const;
 
     std::vector<TableRow> rows_;
 };

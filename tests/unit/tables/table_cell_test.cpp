@@ -1,4 +1,5 @@
-// A cell's store: all of its text however long, width counting and artwork.
+// A cell's store: all of its text however long, width counting, its longest word and
+// artwork.
 #include "table_fixture.h"
 
 namespace quillon::testing {
@@ -66,6 +67,39 @@ TEST_F(TableCellTest, AnEmptyTextChangesNothing) {
     cell.appendText("", true);
     EXPECT_EQ(cell.text(), "");
     EXPECT_EQ(cell.contentLength(), 0u);
+    EXPECT_EQ(cell.longestWord(), 0u);
+}
+
+TEST_F(TableCellTest, TheLongestWordIsTheLongestRunOfCountedBytesWithoutABlank) {
+    struct Case {
+        const char* what;
+        std::vector<Piece> pieces;
+        std::size_t longest;
+    } cases[] = {
+        {"no text", {}, 0},
+        {"blanks only", {{" \t\n  "}}, 0},
+        {"one word", {{"word"}}, 4},
+        {"the longest of three", {{"ab abcde abc"}}, 5},
+        {"a blank ends a word", {{"abc def"}}, 3},
+        {"a tab ends a word", {{"abc\tdefg"}}, 4},
+        {"a line end ends a word", {{"abcd\nefg"}}, 4},
+        {"leading and trailing blanks", {{"  abc  "}}, 3},
+        {"a word goes on into the next piece", {{"abc"}, {"def"}}, 6},
+        {"a piece ending in a blank ends it", {{"abc "}, {"def"}}, 3},
+        {"markup neither adds to a word", {{"ab"}, {":hp2.", true}, {"cd"}}, 4},
+        {"nor ends it", {{"ab"}, {"\n:link reftype=hd res=3.", true}, {"cd"}}, 4},
+        {"markup alone is no word", {{":artwork name='a-long-picture-name.bmp'.", true}}, 0},
+        {"symbols count as written", {{"x&colon.y"}}, 9},
+        {"punctuation is part of a word", {{"http://example.com/a-b_c"}}, 24},
+        {"a carriage return is no blank", {{"ab\rcd"}}, 5},
+        {"a 60-character word among short ones", {{"see "}, {std::string(60, 'w')}, {" and more"}}, 60},
+    };
+    for (const Case& c : cases) {
+        TableCell cell;
+        for (const Piece& piece : c.pieces)
+            cell.appendText(piece.text, piece.markup);
+        EXPECT_EQ(cell.longestWord(), c.longest) << c.what;
+    }
 }
 
 TEST_F(TableCellTest, DisplayWidthIsTheCountedLengthButAtLeastThree) {
