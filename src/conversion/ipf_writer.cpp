@@ -31,7 +31,7 @@ int writeIpf(ConversionState& state, std::string_view text, bool markup) {
     if (state.currentTable) {
         captureLinkText(state, text, markup);
         if (state.currentTable->hasCurrentCell()) {
-            state.currentTable->appendText(text, markup, state.console);
+            state.currentTable->appendText(text, markup);
             return 0;
         }
     } else {

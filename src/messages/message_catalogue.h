@@ -79,11 +79,9 @@ inline constexpr PageMessage<> kMissingOlSolved{"%s (%d) warning: solved missing
 inline constexpr PageMessage<> kMissingUlSolved{"%s (%d) warning: solved missing </UL>\n"};
 inline constexpr PageMessage<> kMissingDlSolved{"%s (%d) warning: solved missing </DL>\n"};
 inline constexpr PageMessage<> kMissingTableEnd{"%s (%d) warning: missing </TABLE>\n"};
-inline constexpr Message<> kCellFull{"ERROR: Maximum cellsize is 1000 chars"};
 inline constexpr Message<> kEmptyTable{"ERROR: Found empty table....\n"};
 inline constexpr Message<> kImageTableFound{"Yes found an image table"};
 inline constexpr Message<> kNoDataInRow{"warning: No data found in table\n"};
-inline constexpr Message<int> kTooManyColumns{"warning: Table with %d columns, only the first 100 written\n"};
 
 // Text styles: a refused opening, a closing tag without its opening, a style left
 // open at the end of the page (with the line it was opened on).

@@ -1,9 +1,10 @@
 // The table model and the table output: a one-column table becomes lines, two
 // columns a definition list, three with artwork lines of artwork, any other shape
-// an IPF table.
+// an IPF table, or lines when the IPF table would be wider than the compiler takes.
 #include "tables/table_builder.h"
 
 #include "messages/message_catalogue.h"
+#include "tables/ipf_table_limits.h"
 
 #include <algorithm>
 
@@ -17,16 +18,24 @@ void put(OutputSink& out, std::string_view text) {
     if (!text.empty()) out.write(text);
 }
 
+// Whether the widths add up to no more than the compiler takes; the sum stops as soon
+// as it is past the limit.
+bool withinIpfTableWidth(const std::vector<std::size_t>& widths) {
+    std::size_t total = 0;
+    for (const std::size_t width : widths) {
+        if (width > kMaxIpfTableWidth - total) return false;
+        total += width;
+    }
+    return true;
+}
+
 } // namespace
 
-void TableCell::appendText(std::string_view text, bool markup, Console& console) {
-    if (text.empty()) return;
-    if (text_.size() + text.size() >= kCellTextLimit) {
-        report(console, messages::kCellFull);
-        return;
-    }
+void TableCell::appendText(std::string_view text, bool markup) {
     text_.append(text);
-    if (!markup) contentLength_ += static_cast<std::int32_t>(text.size());
+    if (markup) return;
+    contentLength_ += text.size();
+    longestWord_.add(text);
 }
 
 int TableBuilder::columnCount() const {
@@ -36,11 +45,25 @@ int TableBuilder::columnCount() const {
     return count;
 }
 
-int TableBuilder::columnWidth(std::size_t position) const {
-    int width = 0;
+std::size_t TableBuilder::columnWidth(std::size_t position) const {
+    std::size_t width = 0;
     for (const TableRow& row : rows_)
         width = std::max(width, row.cellWidth(position));
     return std::min(width, kMaxColumnWidth);
+}
+
+std::size_t TableBuilder::ipfColumnWidth(std::size_t position) const {
+    std::size_t width = columnWidth(position);
+    for (const TableRow& row : rows_)
+        width = std::max(width, row.cellLongestWord(position));
+    return width;
+}
+
+std::vector<std::size_t> TableBuilder::ipfColumnWidths() const {
+    std::vector<std::size_t> widths;
+    for (std::size_t column = 0; column < static_cast<std::size_t>(columnCount()); ++column)
+        widths.push_back(ipfColumnWidth(column));
+    return widths;
 }
 
 bool TableBuilder::isImageTable() const {
@@ -53,18 +76,21 @@ void TableBuilder::write(OutputSink& out, Console& console) const {
     if (columns == 0) {
         report(console, messages::kEmptyTable);
     } else if (columns == 1) {
-        writeSingleColumn(out);
+        writeLines(out);
     } else if (columns == 2) {
         writeDefinitionList(out, console);
     } else if (columns == 3 && isImageTable()) {
         report(console, messages::kImageTableFound);
         writeImageTable(out);
+    } else if (const std::vector<std::size_t> widths = ipfColumnWidths(); withinIpfTableWidth(widths)) {
+        writeIpfTable(out, widths);
     } else {
-        writeIpfTable(out, console, columns);
+        // Lines keep every word whole and need no width the compiler could refuse.
+        writeLines(out);
     }
 }
 
-void TableBuilder::writeSingleColumn(OutputSink& out) const {
+void TableBuilder::writeLines(OutputSink& out) const {
     for (const TableRow& row : rows_) {
         for (const TableCell& cell : row.cells()) {
             put(out, cell.text());
@@ -116,22 +142,17 @@ void TableBuilder::writeImageTable(OutputSink& out) const {
     put(out, ":p.\n");
 }
 
-void TableBuilder::writeIpfTable(OutputSink& out, Console& console, int columns) const {
-    if (static_cast<std::size_t>(columns) > kMaxTableColumns) {
-        report(console, messages::kTooManyColumns, columns);
-        columns = static_cast<int>(kMaxTableColumns);
-    }
+void TableBuilder::writeIpfTable(OutputSink& out, const std::vector<std::size_t>& widths) const {
     std::string header = "\n:table cols='";
-    for (int column = 0; column < columns; ++column)
-        header += std::to_string(columnWidth(static_cast<std::size_t>(column))) + " ";
+    for (const std::size_t width : widths)
+        header += std::to_string(width) + " ";
     header += "'.\n";
     put(out, header);
     for (const TableRow& row : rows_) {
         put(out, "\n:row.");
-        const std::size_t cells = std::min<std::size_t>(row.cells().size(), static_cast<std::size_t>(columns));
-        for (std::size_t i = 0; i < cells; ++i) {
+        for (const TableCell& cell : row.cells()) {
             put(out, "\n:c.");
-            put(out, row.cells()[i].text());
+            put(out, cell.text());
         }
     }
     put(out, ":etable.\n");

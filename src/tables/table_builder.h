@@ -4,32 +4,33 @@
 
 #include "host/console.h"
 #include "host/output_sink.h"
+#include "tables/longest_word.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillon {
 
-constexpr std::size_t kCellTextLimit = 20000; // a cell holds at most 19,999 characters
-constexpr int kMinColumnWidth = 3;
-constexpr int kMaxColumnWidth = 40;
-constexpr std::size_t kMaxTableColumns = 100;
+constexpr std::size_t kMinColumnWidth = 3;
+constexpr std::size_t kMaxColumnWidth = 40; // unless a word of the column is longer
 
 class TableCell {
   public:
-    // Appends captured text; text written as markup takes no width. Refuses (with
-    // its message) a text that would bring the cell to its limit.
-    void appendText(std::string_view text, bool markup, Console& console);
+    // Appends captured text, however long the cell grows; text written as markup
+    // takes no width and is no part of a word.
+    void appendText(std::string_view text, bool markup);
     bool hasArtwork() const { return text_.find(":artwork") != std::string::npos; }
-    int displayWidth() const { return contentLength_ < kMinColumnWidth ? kMinColumnWidth : contentLength_; }
-    int contentLength() const { return contentLength_; }
+    std::size_t displayWidth() const { return std::max(contentLength_, kMinColumnWidth); }
+    std::size_t contentLength() const { return contentLength_; }
+    std::size_t longestWord() const { return longestWord_.length(); }
     const std::string& text() const { return text_; }
 
   private:
-    std::int32_t contentLength_ = 0;
+    std::size_t contentLength_ = 0;
+    LongestWord longestWord_;
     std::string text_;
 };
 
@@ -40,7 +41,13 @@ class TableRow {
     TableCell& currentCell() { return cells_.back(); }
     int cellCount() const { return static_cast<int>(cells_.size()); }
     // The display width of the cell at `position`, 0 when the row has none there.
-    int cellWidth(std::size_t position) const { return position < cells_.size() ? cells_[position].displayWidth() : 0; }
+    std::size_t cellWidth(std::size_t position) const {
+        return position < cells_.size() ? cells_[position].displayWidth() : 0;
+    }
+    // The longest word of the cell at `position`, 0 when the row has none there.
+    std::size_t cellLongestWord(std::size_t position) const {
+        return position < cells_.size() ? cells_[position].longestWord() : 0;
+    }
     // A first cell holding artwork and a second cell.
     bool hasImagePair() const { return cells_.size() >= 2 && cells_[0].hasArtwork(); }
     const std::vector<TableCell>& cells() const { return cells_; }
@@ -56,22 +63,28 @@ class TableBuilder {
         if (!rows_.empty()) rows_.back().addCell();
     }
     bool hasCurrentCell() const { return !rows_.empty() && rows_.back().hasCurrentCell(); }
-    void appendText(std::string_view text, bool markup, Console& console) {
-        if (hasCurrentCell()) rows_.back().currentCell().appendText(text, markup, console);
+    void appendText(std::string_view text, bool markup) {
+        if (hasCurrentCell()) rows_.back().currentCell().appendText(text, markup);
     }
     // Writes the collected table; its messages go to `console`.
     void write(OutputSink& out, Console& console) const;
 
     int columnCount() const;
-    int columnWidth(std::size_t position) const;
+    // The widest cell's content length in the column, between kMinColumnWidth and
+    // kMaxColumnWidth.
+    std::size_t columnWidth(std::size_t position) const;
+    // The column's width in an IPF table: columnWidth, or the column's longest word
+    // where that is wider, so the compiler cuts no word.
+    std::size_t ipfColumnWidth(std::size_t position) const;
     bool isImageTable() const;
     const std::vector<TableRow>& rows() const { return rows_; }
 
   private:
-    void writeSingleColumn(OutputSink& out) const;
+    std::vector<std::size_t> ipfColumnWidths() const;
+    void writeLines(OutputSink& out) const;
     void writeDefinitionList(OutputSink& out, Console& console) const;
     void writeImageTable(OutputSink& out) const;
-    void writeIpfTable(OutputSink& out, Console& console, int columns) const;
+    void writeIpfTable(OutputSink& out, const std::vector<std::size_t>& widths) const;
 
     std::vector<TableRow> rows_;
 };

@@ -3,7 +3,7 @@
 :userdoc.
 :h1 name=doc.doc
 
-:table cols='3 10 40 3 '.
+:table cols='3 10 45 3 '.
 
 :row.
 :c.a

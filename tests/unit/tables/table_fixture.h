@@ -35,8 +35,8 @@ class TableTest : public ::testing::Test {
             table->addRow();
             for (const CellText& cell : row) {
                 table->addCell();
-                table->appendText(cell.text, false, console);
-                table->appendText(cell.markup, true, console);
+                table->appendText(cell.text, false);
+                table->appendText(cell.markup, true);
             }
         }
         return table;

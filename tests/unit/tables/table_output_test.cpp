@@ -1,4 +1,5 @@
-// The five outcomes of closing a table, written straight to the output.
+// The outcomes of closing a table, written straight to the output: each shape's form,
+// and lines for a table wider than the IPF compiler takes.
 #include "table_fixture.h"
 
 namespace quillon::testing {
@@ -53,7 +54,7 @@ TEST_F(TableOutputTest, EachShapeIsWrittenInItsForm) {
          "Yes found an image table"},
         {"four columns",
          {{{"a"}, {std::string(10, 'b')}, {std::string(45, 'c')}, {""}}, {{"dd"}, {"ee"}, {"ff"}}},
-         join({"\n:table cols='3 10 40 3 '.\n\n:row.\n:c.a\n:c.", std::string(10, 'b'), "\n:c.", std::string(45, 'c'),
+         join({"\n:table cols='3 10 45 3 '.\n\n:row.\n:c.a\n:c.", std::string(10, 'b'), "\n:c.", std::string(45, 'c'),
                "\n:c.\n:row.\n:c.dd\n:c.ee\n:c.ff:etable.\n"}),
          ""},
         {"three columns in a single row",
@@ -80,33 +81,80 @@ TEST_F(TableOutputTest, EachShapeIsWrittenInItsForm) {
     }
 }
 
-TEST_F(TableOutputTest, ATableOfMoreThanAHundredColumnsKeepsTheFirstHundred) {
-    RowTexts wide;
-    for (int i = 1; i <= 103; ++i)
-        wide.push_back({i == 100 ? std::string(50, 'w') : join({"c", std::to_string(i)})});
-    std::string expected = "\n:table cols='";
-    for (int i = 1; i <= 99; ++i)
-        expected += i == 1 ? "4 " : "3 ";
-    expected += "40 '.\n\n:row.";
-    for (int i = 1; i <= 100; ++i)
-        expected += join({"\n:c.", i == 100 ? std::string(50, 'w') : join({"c", std::to_string(i)})});
-    expected += "\n:row.\n:c.last:etable.\n";
-
-    EXPECT_EQ(written(tableOf({wide, {{"last"}}})), expected);
-    EXPECT_EQ(console.text(), "warning: Table with 103 columns, only the first 100 written\n");
+// A row of `count` cells, each holding `text`.
+RowTexts cellsOf(int count, const std::string& text) {
+    return RowTexts(static_cast<std::size_t>(count), CellText{text});
 }
 
-TEST_F(TableOutputTest, AHundredColumnsAreWrittenWithoutWarning) {
-    RowTexts row(100, CellText{"x"});
-    std::string expected = "\n:table cols='";
-    for (int i = 0; i < 100; ++i)
-        expected += "3 ";
-    expected += "'.\n\n:row.";
-    for (int i = 0; i < 100; ++i)
-        expected += "\n:c.x";
-    expected += ":etable.\n";
-    EXPECT_EQ(written(tableOf({row})), expected);
-    EXPECT_EQ(console.text(), "");
+// The IPF table of the rows, with their cells' texts, under `widths`.
+std::string ipfTable(const std::string& widths, const std::vector<RowTexts>& rows) {
+    std::string text = "\n:table cols='" + widths + "'.\n";
+    for (const RowTexts& row : rows) {
+        text += "\n:row.";
+        for (const CellText& cell : row)
+            text += "\n:c." + cell.text;
+    }
+    return text + ":etable.\n";
+}
+
+// Every cell's text followed by a line break, row after row.
+std::string lines(const std::vector<RowTexts>& rows) {
+    std::string text;
+    for (const RowTexts& row : rows)
+        for (const CellText& cell : row)
+            text += cell.text + "\n.br\n";
+    return text;
+}
+
+// "3 3 ... 3 ", `count` times.
+std::string leastWidths(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "3 ";
+    return text;
+}
+
+TEST_F(TableOutputTest, ATableWiderThanTheCompilerTakesIsWrittenAsLines) {
+    const std::string w100(100, 'a');
+    const std::string w47(47, 'b');
+    const std::vector<RowTexts> at250{{{w100}, {w100}, {std::string(50, 'b')}}, {{"x"}}};
+    const std::vector<RowTexts> at251{{{w100}, {w100}, {std::string(51, 'b')}}, {{"x"}}};
+    std::string shortWords;
+    for (int i = 0; i < 40; ++i)
+        shortWords += "word ";
+    const std::vector<RowTexts> capped{{{shortWords}, {shortWords + shortWords}, {"e"}}};
+    const std::vector<RowTexts> spaced{{{"a " + w100 + " b"}, {"c"}, {"d"}}, {{"e"}, {"f " + w100}, {w47}}};
+    const std::vector<RowTexts> hundredAndTwo{cellsOf(102, "c"), {{"last"}}};
+    struct Case {
+        const char* what;
+        std::vector<RowTexts> rows;
+        std::string ipf;
+    } cases[] = {
+        {"widths adding up to 250", at250, ipfTable("100 100 50 ", at250)},
+        {"widths adding up to 251", at251, lines(at251)},
+        {"long cells of short words", capped, ipfTable("40 40 3 ", capped)},
+        {"long words in several rows", spaced, ipfTable("100 100 47 ", spaced)},
+        {"83 columns of the least width", {cellsOf(83, "x")}, ipfTable(leastWidths(83), {cellsOf(83, "x")})},
+        {"84 columns of the least width", {cellsOf(84, "x")}, lines({cellsOf(84, "x")})},
+        {"102 columns, every cell written", hundredAndTwo, lines(hundredAndTwo)},
+        {"four cells of 25,000 characters",
+         {cellsOf(4, std::string(25000, 'x'))},
+         lines({cellsOf(4, std::string(25000, 'x'))})},
+    };
+    for (const Case& c : cases) {
+        console.clear();
+        EXPECT_EQ(written(tableOf(c.rows)), c.ipf) << c.what;
+        EXPECT_EQ(console.text(), "") << c.what;
+    }
+}
+
+TEST_F(TableOutputTest, TheOtherFormsKeepTheirShapeHoweverLongTheirWords) {
+    const std::string word(300, 'w');
+    EXPECT_EQ(written(tableOf({{{word}, {word}}})),
+              join({"\n:dl compact tsize=42.\n:dt.", word, ":dd.", word, ":edl.\n\n.br\n"}));
+    EXPECT_EQ(written(tableOf({{{word}}, {{"b"}}})), lines({{{word}}, {{"b"}}}));
+    EXPECT_EQ(written(tableOf({{{"Pic"}, {word}, {"Note"}}, {kArtA, {word}}})),
+              join({"Pic", word, "Note\n.br\n:artwork name='a.bmp'.     ", word, "\n.br\n:p.\n"}));
 }
 
 TEST_F(TableOutputTest, ADroppedTableWritesNothing) {

@@ -1,5 +1,6 @@
 // What the output form and the column widths are decided from: cell widths, the
-// column count, the capped column widths and the image-table pattern.
+// column count, the capped column widths, their widening to the longest word and the
+// image-table pattern.
 #include "table_fixture.h"
 
 namespace quillon::testing {
@@ -13,10 +14,12 @@ TEST_F(TableShapeTest, CellWidthIsZeroWhereTheRowHasNoCell) {
     auto table = tableOf({{{"a"}, {"abcdef"}}});
     const TableRow& row = table->rows().front();
     EXPECT_EQ(row.cellCount(), 2);
-    EXPECT_EQ(row.cellWidth(0), 3);
-    EXPECT_EQ(row.cellWidth(1), 6);
-    EXPECT_EQ(row.cellWidth(2), 0);
-    EXPECT_EQ(row.cellWidth(100), 0);
+    EXPECT_EQ(row.cellWidth(0), 3u);
+    EXPECT_EQ(row.cellWidth(1), 6u);
+    EXPECT_EQ(row.cellWidth(2), 0u);
+    EXPECT_EQ(row.cellWidth(100), 0u);
+    EXPECT_EQ(row.cellLongestWord(1), 6u);
+    EXPECT_EQ(row.cellLongestWord(2), 0u);
 }
 
 TEST_F(TableShapeTest, AnImagePairIsAnArtworkCellFollowedByAnyCell) {
@@ -62,14 +65,60 @@ TEST_F(TableShapeTest, ColumnWidthIsTheWidestCellBetweenThreeAndForty) {
         {{"a"}, {std::string(40, 'b')}, {"c"}},
         {{std::string(39, 'a')}, {std::string(41, 'b')}},
     });
-    EXPECT_EQ(table->columnWidth(0), 40);
-    EXPECT_EQ(table->columnWidth(1), 40);
-    EXPECT_EQ(table->columnWidth(2), 3) << "markup takes no width";
-    EXPECT_EQ(table->columnWidth(3), 3) << "rows without a cell there count 0";
+    EXPECT_EQ(table->columnWidth(0), 40u);
+    EXPECT_EQ(table->columnWidth(1), 40u);
+    EXPECT_EQ(table->columnWidth(2), 3u) << "markup takes no width";
+    EXPECT_EQ(table->columnWidth(3), 3u) << "rows without a cell there count 0";
+    EXPECT_EQ(table->ipfColumnWidth(0), 57u) << "an IPF table widens it to its word";
+    EXPECT_EQ(table->ipfColumnWidth(1), 41u);
+    EXPECT_EQ(table->ipfColumnWidth(2), 3u);
 
     auto narrow = tableOf({{{"ab"}, {std::string(10, 'x')}}, {{"a"}, {std::string(9, 'x')}}});
-    EXPECT_EQ(narrow->columnWidth(0), 3);
-    EXPECT_EQ(narrow->columnWidth(1), 10);
+    EXPECT_EQ(narrow->columnWidth(0), 3u);
+    EXPECT_EQ(narrow->columnWidth(1), 10u);
+}
+
+// Words of nine letters, each followed by a blank, `count` of them.
+std::string shortWords(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "abcdefghi ";
+    return text;
+}
+
+TEST_F(TableShapeTest, AnIpfTableColumnIsWidenedToItsLongestWordPastTheCapOnly) {
+    struct Case {
+        const char* what;
+        std::vector<RowTexts> rows;
+        std::size_t width;
+    } cases[] = {
+        {"a short cell keeps the least width", {{{"ab"}}}, 3},
+        {"a cell within the bounds", {{{"abcdefghij"}}}, 10},
+        {"a word as wide as the cap", {{{std::string(40, 'a')}}}, 40},
+        {"a word one past the cap", {{{std::string(41, 'a')}}}, 41},
+        {"a 60-character word", {{{"see " + std::string(60, 'u') + " here"}}}, 60},
+        {"a 25,000-character word", {{{std::string(25000, 'x')}}}, 25000},
+        {"long text of short words keeps the cap", {{{shortWords(30)}}}, 40},
+        {"a long word among short ones", {{{shortWords(5) + std::string(45, 'l') + " " + shortWords(5)}}}, 45},
+        {"the long word of another row", {{{shortWords(6)}}, {{std::string(44, 'l')}}, {{"x"}}}, 44},
+        {"markup takes no width", {{{"ab", std::string(50, 'm')}}}, 3},
+        {"rows without a cell there", {{}, {{std::string(42, 'q')}}, {}}, 42},
+    };
+    for (const Case& c : cases) {
+        auto table = tableOf(c.rows);
+        EXPECT_EQ(table->ipfColumnWidth(0), c.width) << c.what;
+    }
+}
+
+TEST_F(TableShapeTest, AWordRunningOnAcrossMarkupIsOneWord) {
+    auto table = std::make_unique<TableBuilder>();
+    table->addRow();
+    table->addCell();
+    table->appendText(std::string(30, 'a'), false);
+    table->appendText(":hp2.", true);
+    table->appendText(std::string(20, 'b'), false);
+    EXPECT_EQ(table->columnWidth(0), 40u);
+    EXPECT_EQ(table->ipfColumnWidth(0), 50u);
 }
 
 TEST_F(TableShapeTest, AnImageTableHasImagePairsInEveryRowAfterTheFirst) {
