@@ -66,6 +66,13 @@ std::vector<std::size_t> TableBuilder::ipfColumnWidths() const {
     return widths;
 }
 
+bool TableBuilder::holdsArtwork() const {
+    return std::any_of(rows_.begin(), rows_.end(), [](const TableRow& row) {
+        return std::any_of(row.cells().begin(), row.cells().end(),
+                           [](const TableCell& cell) { return cell.hasArtwork(); });
+    });
+}
+
 bool TableBuilder::isImageTable() const {
     if (rows_.size() < 2) return false;
     return std::all_of(rows_.begin() + 1, rows_.end(), [](const TableRow& row) { return row.hasImagePair(); });
@@ -77,11 +84,15 @@ void TableBuilder::write(OutputSink& out, Console& console) const {
         report(console, messages::kEmptyTable);
     } else if (columns == 1) {
         writeLines(out);
-    } else if (columns == 2) {
-        writeDefinitionList(out, console);
     } else if (columns == 3 && isImageTable()) {
         report(console, messages::kImageTableFound);
         writeImageTable(out);
+    } else if (holdsArtwork()) {
+        // The compiler drops artwork in a definition list and in an IPF table's cell;
+        // lines keep the pictures with the text.
+        writeLines(out);
+    } else if (columns == 2) {
+        writeDefinitionList(out, console);
     } else if (const std::vector<std::size_t> widths = ipfColumnWidths(); withinIpfTableWidth(widths)) {
         writeIpfTable(out, widths);
     } else {

@@ -77,6 +77,8 @@ class TableBuilder {
     // where that is wider, so the compiler cuts no word.
     std::size_t ipfColumnWidth(std::size_t position) const;
     bool isImageTable() const;
+    // Whether any cell holds artwork.
+    bool holdsArtwork() const;
     const std::vector<TableRow>& rows() const { return rows_; }
 
   private:

@@ -12,11 +12,10 @@ PicNameNote
 .br
 :p.
 
-
-:table cols='3 3 3 '.
-
-:row.
-:c.:artwork name='b.bmp' runin.
-:c.xy
-:c.z:etable.
+:artwork name='b.bmp' runin.
+.br
+xy
+.br
+z
+.br
 :euserdoc.

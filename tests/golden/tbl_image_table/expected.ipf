@@ -12,13 +12,12 @@ PicNameNote
 .br
 :p.
 
-
-:table cols='3 3 3 '.
-
-:row.
-:c.a
-:c.b
-:c.c
-:row.
-:c.:artwork name='c.bmp' runin.:etable.
+a
+.br
+b
+.br
+c
+.br
+:artwork name='c.bmp' runin.
+.br
 :euserdoc.
