@@ -274,7 +274,10 @@ void translateEntity(ConversionState& state) {
 void scanDocument(ConversionState& state) {
     if (state.currentInput) startPage(state);
     while (state.currentInput && !state.outputFailed) {
-        const bool capturing = state.currentTable || (state.linkOpen && state.currentLinkEntry != nullptr);
+        // A panel title is read a character at a time too: it is never wrapped, since
+        // its line is the title.
+        const bool capturing =
+            state.currentTable || (state.linkOpen && state.currentLinkEntry != nullptr) || state.titleHeadingOpen;
         if (!capturing && !state.titleTextSuppressed && writeTextRun(state)) continue;
         const int c = readChar(state);
         if (c == kEndOfInput || c == 0) break;
@@ -299,7 +302,7 @@ void scanDocument(ConversionState& state) {
                 writeChar(state, c);
             }
             ++state.outputColumn;
-            if (c == ' ' && state.outputColumn > kWrapColumn) {
+            if (c == ' ' && state.outputColumn > kWrapColumn && !state.titleHeadingOpen) {
                 writeIpf(state, "\n", false);
                 state.outputColumn = 0;
             }

@@ -14,7 +14,7 @@ const std::string kComment = "\n.*----------------------------------------------
                              ".*------------------------------------------------\n";
 
 struct HeadingCase {
-    const char* html;
+    std::string html;
     bool linked; // a link from INDEX.HTM named the page, with the text "the link"
     std::string ipf;
 };
@@ -26,6 +26,9 @@ TEST(PanelHeadings, WhichHeadingAPageGetsWithoutATopicMap) {
         {"<title>T</title>x", true, kComment + ":h1 res=100.T\nx"},
         {"<title>T</title>\nx", true, kComment + ":h1 res=100.T\nx"},
         {"<body>x", true, kComment + ":h1 res=100.the link\nx"},
+        // A title is never wrapped, however long.
+        {"<title>" + std::string(90, 'a') + " " + std::string(10, 'b') + "</title>x", true,
+         kComment + ":h1 res=100." + std::string(90, 'a') + " " + std::string(10, 'b') + "\nx"},
         // A title without text: the page's file name.
         {"<title></title>x", true, kComment + ":h1 res=100.PAGE&per.HTM\nx"},
         // One heading per page, at whichever tag comes first; the other writes nothing
