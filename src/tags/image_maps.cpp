@@ -111,7 +111,8 @@ std::string rectangleText(const Rectangle& box) {
 void writeAreaLink(ConversionState& state, const TagAttributes& area, const AttributeValue& href,
                    const std::string& opening, const Rectangle& box) {
     if (!state.areasAsTextLinks) {
-        writeIpf(state, opening + rectangleText(box), false);
+        // Markup, so that the writer never drops it as a repeated line end.
+        writeIpf(state, opening + rectangleText(box), true);
         return;
     }
     const AttributeValue alt = area.find(Attribute::Alt);

@@ -21,6 +21,8 @@
 :link reftype=hd refid=doc x=1 y=2 cx=29 cy=38.
  
 :link reftype=hd res=100 x=50 y=50 cx=-30 cy=-40.
+
+:link reftype=hd res=107 x=0 y=0 cx=1 cy=1.
 :eartlink.
 
 
