@@ -60,6 +60,9 @@ struct ConversionState {
     // The host and where things go.
     FileSystem& host;
     Console& console;
+    // /MODERN: today's HTML tags are read too (the modern rows of the tag table);
+    // without it the tag table is the one of every earlier run.
+    bool modern = false;
     OutputSink* output = nullptr;
     std::string outputName;
     bool outputFailed = false; // the write error has been reported; the run ends
