@@ -110,6 +110,8 @@ struct ConversionState {
     DefinitionListState definitionListState = DefinitionListState::None;
     std::unique_ptr<TableBuilder> currentTable;
     StyleMarks styles; // one per row of the style table
+    // Opened by the modern rows only: BLOCKQUOTEs open now.
+    std::uint32_t blockQuoteDepth = 0;
 
     // Images.
     std::string pendingMapName;

@@ -2,6 +2,7 @@
 #include "reading/end_of_document.h"
 
 #include "tags/anchors.h"
+#include "tags/block_quotes.h"
 #include "tags/lists.h"
 #include "tags/table_tags.h"
 #include "tags/text_styles.h"
@@ -12,12 +13,10 @@ namespace {
 
 using PageEndStep = void (*)(ConversionState& state);
 
-// In the order the checks report and write.
+// In the order the checks report and write. The last finds something open only in
+// the modern reading.
 constexpr PageEndStep kPageEndSteps[] = {
-    endOpenLink,
-    closeListsAtPageEnd,
-    finishTableAtPageEnd,
-    closeTextStylesAtPageEnd,
+    endOpenLink, closeListsAtPageEnd, finishTableAtPageEnd, closeTextStylesAtPageEnd, closeBlockQuotesAtPageEnd,
 };
 
 } // namespace

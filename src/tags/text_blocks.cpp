@@ -23,4 +23,12 @@ std::span<const TagRow> textBlockTags() {
     return kRows;
 }
 
+std::span<const TagRow> modernTextBlockTags() {
+    static constexpr TagRow kRows[] = {
+        {"H4", handleHeading4},         {"/H4", handleSmallHeadingEnd}, {"H5", handleHeading5},
+        {"/H5", handleSmallHeadingEnd}, {"H6", handleHeading6},         {"/H6", handleSmallHeadingEnd},
+    };
+    return kRows;
+}
+
 } // namespace quillon

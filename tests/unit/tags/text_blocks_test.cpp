@@ -107,5 +107,16 @@ TEST(TextBlocks, ParagraphClosesAnOpenLinkFirst) {
     }
 }
 
+// The smaller headings are written in tables too, as H1 and H2 are.
+TEST(TextBlocks, ModernSmallerHeadingsAlsoInTables) {
+    const std::string end = "\n.br\n:font facename=Helv size=0x0.";
+    for (const bool tableSet : {false, true}) {
+        EXPECT_EQ(testing::convertModernPage("<H4>a\n</H4>\n", tableSet).ipf,
+                  ":font facename=Helv size=14x14.\n.br\na\n" + end + "\n");
+        EXPECT_EQ(testing::convertModernPage("</H5><H6>a</H6>", tableSet).ipf,
+                  end + ":font facename=Helv size=10x10.\n.br\na" + end);
+    }
+}
+
 } // namespace
 } // namespace quillon
