@@ -53,6 +53,9 @@ struct ConversionState {
         lastPanel = panel;
         if (ofCurrentPage) processedFiles.setPanel(currentPage, panel);
     }
+    // Inside a modern PRE the text is kept as written: every line end stays and no
+    // line is wrapped.
+    bool keepsLinesAsWritten() const { return preformattedDepth > 0; }
     // The current page is read from now on: its text continues the last heading's
     // panel until it writes a heading of its own.
     void notePageOpened() { processedFiles.setPanel(currentPage, lastPanel); }
@@ -110,7 +113,8 @@ struct ConversionState {
     DefinitionListState definitionListState = DefinitionListState::None;
     std::unique_ptr<TableBuilder> currentTable;
     StyleMarks styles; // one per row of the style table
-    // Opened by the modern rows only: BLOCKQUOTEs open now.
+    // Opened by the modern rows only: PRE blocks and BLOCKQUOTEs open now.
+    std::uint32_t preformattedDepth = 0;
     std::uint32_t blockQuoteDepth = 0;
 
     // Images.

@@ -5,6 +5,7 @@
 #include "tags/block_quotes.h"
 #include "tags/lists.h"
 #include "tags/table_tags.h"
+#include "tags/text_blocks.h"
 #include "tags/text_styles.h"
 
 namespace quillon {
@@ -13,10 +14,15 @@ namespace {
 
 using PageEndStep = void (*)(ConversionState& state);
 
-// In the order the checks report and write. The last finds something open only in
-// the modern reading.
+// In the order the checks report and write. The last two find something open only
+// in the modern reading; a PRE ends after the styles, whose fonts end inside it.
 constexpr PageEndStep kPageEndSteps[] = {
-    endOpenLink, closeListsAtPageEnd, finishTableAtPageEnd, closeTextStylesAtPageEnd, closeBlockQuotesAtPageEnd,
+    endOpenLink,
+    closeListsAtPageEnd,
+    finishTableAtPageEnd,
+    closeTextStylesAtPageEnd,
+    closePreformattedAtPageEnd,
+    closeBlockQuotesAtPageEnd,
 };
 
 } // namespace

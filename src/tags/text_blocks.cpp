@@ -1,4 +1,4 @@
-// P: the one block tag with more to do than write fixed texts.
+// P, and the modern PRE: the block tags with more to do than write fixed texts.
 #include "tags/text_blocks.h"
 
 #include "conversion/ipf_writer.h"
@@ -10,6 +10,24 @@ int handleParagraph(ConversionState& state, std::string&) {
     if (state.linkOpen) closeLink(state);
     if (!insideTable(state)) writeIpf(state, ":p.", false);
     return 0;
+}
+
+int handleModernPreformatted(ConversionState& state, std::string&) {
+    writeFixedTag(state, kPreformattedTag);
+    ++state.preformattedDepth;
+    return 0;
+}
+
+// A /PRE without its PRE writes its texts all the same, as the plain /PRE does.
+int handleModernPreformattedEnd(ConversionState& state, std::string&) {
+    writeFixedTag(state, kPreformattedEndTag);
+    if (state.preformattedDepth > 0) --state.preformattedDepth;
+    return 0;
+}
+
+void closePreformattedAtPageEnd(ConversionState& state) {
+    for (; state.preformattedDepth > 0; --state.preformattedDepth)
+        writeFixedTag(state, kPreformattedEndTag);
 }
 
 std::span<const TagRow> textBlockTags() {
@@ -25,8 +43,14 @@ std::span<const TagRow> textBlockTags() {
 
 std::span<const TagRow> modernTextBlockTags() {
     static constexpr TagRow kRows[] = {
-        {"H4", handleHeading4},         {"/H4", handleSmallHeadingEnd}, {"H5", handleHeading5},
-        {"/H5", handleSmallHeadingEnd}, {"H6", handleHeading6},         {"/H6", handleSmallHeadingEnd},
+        {"H4", handleHeading4},
+        {"/H4", handleSmallHeadingEnd},
+        {"H5", handleHeading5},
+        {"/H5", handleSmallHeadingEnd},
+        {"H6", handleHeading6},
+        {"/H6", handleSmallHeadingEnd},
+        {"PRE", handleModernPreformatted},
+        {"/PRE", handleModernPreformattedEnd},
     };
     return kRows;
 }

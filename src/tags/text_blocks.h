@@ -1,6 +1,6 @@
 // Headings H1 to H3, paragraphs (P), line breaks (BR), centring (CENTER),
 // preformatted text (PRE) and the horizontal rule (HR), with their closing tags; and
-// the modern reading's rows: headings H4 to H6.
+// the modern reading's rows: headings H4 to H6 and a PRE that keeps its lines.
 #pragma once
 
 #include "conversion/conversion_state.h"
@@ -62,9 +62,19 @@ int handleParagraph(ConversionState& state, std::string& tagText);
 // /P
 inline constexpr TagHandler handleParagraphEnd = handleRecognisedOnly;
 
+// The modern PRE and /PRE write what PRE and /PRE write and count the blocks open:
+// inside one the text is kept as written (see ConversionState::keepsLinesAsWritten).
+int handleModernPreformatted(ConversionState& state, std::string& tagText);
+int handleModernPreformattedEnd(ConversionState& state, std::string& tagText);
+
+// The page ends: every modern PRE left open is closed as /PRE closes it, so that the
+// next page is neither inside its lines nor kept as written.
+void closePreformattedAtPageEnd(ConversionState& state);
+
 // The family's rows of the tag table.
 std::span<const TagRow> textBlockTags();
-// The family's rows that the modern reading adds.
+// The family's rows that the modern reading adds; its PRE and /PRE take the place of
+// the rows above.
 std::span<const TagRow> modernTextBlockTags();
 
 } // namespace quillon

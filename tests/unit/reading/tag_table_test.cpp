@@ -39,7 +39,8 @@ TEST(TagTable, LookupIgnoresCaseAndFindsNothingForOtherNames) {
     EXPECT_EQ(findTag("menu")->handler, findTag("UL")->handler);
 }
 
-// The modern rows: each name once, none of them in the plain table.
+// The modern rows: each name once, none of them in the plain table but PRE and /PRE,
+// which they take the place of.
 TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
     std::vector<std::string> names;
     for (const TagFamily family : modernTagFamilies())
@@ -50,19 +51,23 @@ TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
     for (const TagAlias& alias : modernTagAliases())
         names.emplace_back(alias.name);
     std::vector<std::string> expected = {
-        "H4",     "/H4",     "H5",       "/H5",       "H6",      "/H6",      "BLOCKQUOTE", "/BLOCKQUOTE",
-        "SUB",    "/SUB",    "SUP",      "/SUP",      "S",       "/S",       "DEL",        "/DEL",
-        "DIV",    "/DIV",    "SECTION",  "/SECTION",  "ARTICLE", "/ARTICLE", "MAIN",       "/MAIN",
-        "HEADER", "/HEADER", "FOOTER",   "/FOOTER",   "THEAD",   "/THEAD",   "TBODY",      "/TBODY",
-        "TFOOT",  "/TFOOT",  "COLGROUP", "/COLGROUP", "COL",     "/COL",     "STRONG",     "/STRONG",
-        "EM",     "/EM",     "CITE",     "/CITE",     "DFN",     "/DFN",     "VAR",        "/VAR",
-        "CODE",   "/CODE",   "KBD",      "/KBD",      "SAMP",    "/SAMP",    "INS",        "/INS",
+        "H4",          "/H4",       "H5",      "/H5",      "H6",      "/H6",      "PRE",    "/PRE",  "BLOCKQUOTE",
+        "/BLOCKQUOTE", "SUB",       "/SUB",    "SUP",      "/SUP",    "S",        "/S",     "DEL",   "/DEL",
+        "DIV",         "/DIV",      "SECTION", "/SECTION", "ARTICLE", "/ARTICLE", "MAIN",   "/MAIN", "HEADER",
+        "/HEADER",     "FOOTER",    "/FOOTER", "THEAD",    "/THEAD",  "TBODY",    "/TBODY", "TFOOT", "/TFOOT",
+        "COLGROUP",    "/COLGROUP", "COL",     "/COL",     "STRONG",  "/STRONG",  "EM",     "/EM",   "CITE",
+        "/CITE",       "DFN",       "/DFN",    "VAR",      "/VAR",    "CODE",     "/CODE",  "KBD",   "/KBD",
+        "SAMP",        "/SAMP",     "INS",     "/INS",
     };
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
     for (const std::string& name : names)
-        EXPECT_EQ(findTag(name), nullptr) << name;
+        if (name != "PRE" && name != "/PRE") {
+            EXPECT_EQ(findTag(name), nullptr) << name;
+        }
+    EXPECT_NE(findModernTag("pre")->handler, findTag("PRE")->handler);
+    EXPECT_NE(findModernTag("/Pre")->handler, findTag("/PRE")->handler);
     EXPECT_EQ(findModernTag("B"), nullptr) << "the plain rows are found in the plain table";
 }
 

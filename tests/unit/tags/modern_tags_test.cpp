@@ -32,6 +32,8 @@ TEST(ModernTags, AreReadOnlyInTheModernReading) {
         {"<H5>a</H5>", "a", ":font facename=Helv size=12x12.\n.br\na\n.br\n:font facename=Helv size=0x0."},
         {"<h6>a</h6>", "a", ":font facename=Helv size=10x10.\n.br\na\n.br\n:font facename=Helv size=0x0."},
         {"<BLOCKQUOTE>a</BLOCKQUOTE>", "a", ":lm margin=5.\n:p.a:lm margin=1.\n:p."},
+        {"<PRE>a\n\nb</PRE>", ":lines.\n" + kCourier + "a\nb" + kDefault + "\n:elines.",
+         ":lines.\n" + kCourier + "a\n\nb" + kDefault + "\n:elines."},
         // U has no row, so INS, which acts as U, does nothing in either reading.
         {"<INS>a</INS>", "a", "a"},
         // Tags that are in the table anyway do the same in both.
