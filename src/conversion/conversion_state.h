@@ -53,6 +53,9 @@ struct ConversionState {
         lastPanel = panel;
         if (ofCurrentPage) processedFiles.setPanel(currentPage, panel);
     }
+    // Inside a modern PRE the text is kept as written: every line end stays and no
+    // line is wrapped.
+    bool keepsLinesAsWritten() const { return preformattedDepth > 0; }
     // The current page is read from now on: its text continues the last heading's
     // panel until it writes a heading of its own.
     void notePageOpened() { processedFiles.setPanel(currentPage, lastPanel); }
@@ -60,6 +63,9 @@ struct ConversionState {
     // The host and where things go.
     FileSystem& host;
     Console& console;
+    // /MODERN: today's HTML tags are read too (the modern rows of the tag table);
+    // without it the tag table is the one of every earlier run.
+    bool modern = false;
     OutputSink* output = nullptr;
     std::string outputName;
     bool outputFailed = false; // the write error has been reported; the run ends
@@ -107,6 +113,9 @@ struct ConversionState {
     DefinitionListState definitionListState = DefinitionListState::None;
     std::unique_ptr<TableBuilder> currentTable;
     StyleMarks styles; // one per row of the style table
+    // Opened by the modern rows only: PRE blocks and BLOCKQUOTEs open now.
+    std::uint32_t preformattedDepth = 0;
+    std::uint32_t blockQuoteDepth = 0;
 
     // Images.
     std::string pendingMapName;

@@ -35,7 +35,7 @@ int writeIpf(ConversionState& state, std::string_view text, bool markup) {
             return 0;
         }
     } else {
-        if (text.front() == '\n' && state.lastLeadChar == '\n' && !markup) return 0;
+        if (text.front() == '\n' && state.lastLeadChar == '\n' && !markup && !state.keepsLinesAsWritten()) return 0;
         state.lastLeadChar = text.front();
         captureLinkText(state, text, markup);
     }

@@ -1,6 +1,7 @@
 // The one writer of IPF text while pages are converted. It drops repeated line ends
-// of document text, copies document text into an open link's reference entry, and
-// diverts text into the current table cell while a table is collected.
+// of document text (not inside a modern PRE), copies document text into an open
+// link's reference entry, and diverts text into the current table cell while a table
+// is collected.
 #pragma once
 
 #include "conversion/conversion_state.h"

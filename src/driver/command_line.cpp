@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::string_view kMapOption = "/MAP:";
 constexpr std::string_view kOutOption = "/OUT:";
+// A switch with no value: only the whole argument, in any letter case, is the option
+// (any other argument that begins with "/" is still a name).
+constexpr std::string_view kModernOption = "/MODERN";
 
 bool isOption(std::string_view argument) {
     return startsWithIgnoringCase(argument, kMapOption) || startsWithIgnoringCase(argument, kOutOption);
@@ -48,7 +51,9 @@ ParseOutcome parseCommandLine(std::span<const std::string> arguments, CommandLin
         }
     }
     for (const std::string& argument : arguments) {
-        if (isOption(argument)) {
+        if (equalsIgnoringCase(argument, kModernOption)) {
+            names.modern = true;
+        } else if (isOption(argument)) {
             std::string value = withHostSeparators(argument.substr(argument.find(':') + 1));
             if (startsWithIgnoringCase(argument, kMapOption)) {
                 names.mapName = std::move(value);

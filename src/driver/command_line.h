@@ -1,4 +1,4 @@
-// The command line: an input page or a topic map, and the output file.
+// The command line: an input page or a topic map, the output file, and the reading.
 #pragma once
 
 #include "host/console.h"
@@ -16,6 +16,7 @@ struct CommandLine {
     std::string outputName;
     std::string mapName;
     std::string startDirectory;
+    bool modern = false; // /MODERN: today's HTML is read as well
 };
 
 enum class ParseOutcome { Accepted, Refused, HelpShown, VersionShown };

@@ -58,6 +58,7 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
     }
 
     ConversionState state(files, console);
+    state.modern = names.modern;
 
     if (!names.mapName.empty()) {
         if (!files.exists(names.mapName)) {

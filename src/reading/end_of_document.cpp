@@ -2,8 +2,10 @@
 #include "reading/end_of_document.h"
 
 #include "tags/anchors.h"
+#include "tags/block_quotes.h"
 #include "tags/lists.h"
 #include "tags/table_tags.h"
+#include "tags/text_blocks.h"
 #include "tags/text_styles.h"
 
 namespace quillon {
@@ -12,12 +14,15 @@ namespace {
 
 using PageEndStep = void (*)(ConversionState& state);
 
-// In the order the checks report and write.
+// In the order the checks report and write. The last two find something open only
+// in the modern reading; a PRE ends after the styles, whose fonts end inside it.
 constexpr PageEndStep kPageEndSteps[] = {
     endOpenLink,
     closeListsAtPageEnd,
     finishTableAtPageEnd,
     closeTextStylesAtPageEnd,
+    closePreformattedAtPageEnd,
+    closeBlockQuotesAtPageEnd,
 };
 
 } // namespace

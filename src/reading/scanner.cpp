@@ -21,6 +21,12 @@ constexpr int kNoBreakSpace = 0xA0;
 constexpr std::string_view kTabText = "        ";
 constexpr std::string_view kLinkLineBreak = "\n.br\n";
 
+// Whether a blank past the wrap column ends the output line here: everywhere but in
+// text kept as written and in a panel title, whose line is the title.
+bool wrapsAfter(const ConversionState& state, std::uint32_t column) {
+    return column > kWrapColumn && !state.keepsLinesAsWritten() && !state.titleHeadingOpen;
+}
+
 void writeChar(ConversionState& state, int c) {
     const char byte = static_cast<char>(c);
     writeIpf(state, std::string_view(&byte, 1), false);
@@ -66,7 +72,7 @@ void writePageCharacter(ConversionState& state, int lead) {
     }
     writeIpf(state, text, false);
     ++state.outputColumn;
-    if (character == kNoBreakSpaceCharacter && state.outputColumn > kWrapColumn) {
+    if (character == kNoBreakSpaceCharacter && wrapsAfter(state, state.outputColumn)) {
         writeIpf(state, "\n", false);
         state.outputColumn = 0;
     }
@@ -132,7 +138,8 @@ bool writeTextRun(ConversionState& state) {
         }
         run += ' ';
         plainSeen = true;
-        if (++column > kWrapColumn) {
+        ++column;
+        if (wrapsAfter(state, column)) {
             wrap = true;
             break;
         }
@@ -302,7 +309,7 @@ void scanDocument(ConversionState& state) {
                 writeChar(state, c);
             }
             ++state.outputColumn;
-            if (c == ' ' && state.outputColumn > kWrapColumn && !state.titleHeadingOpen) {
+            if (c == ' ' && wrapsAfter(state, state.outputColumn)) {
                 writeIpf(state, "\n", false);
                 state.outputColumn = 0;
             }

@@ -1,6 +1,6 @@
 // The character scanner: copies a page's text to IPF one character at a time,
 // hands tags to the dispatcher, translates entities and reserved characters, and
-// wraps long lines.
+// wraps long lines (not the lines of a modern PRE).
 #pragma once
 
 #include "conversion/conversion_state.h"

@@ -60,10 +60,14 @@ std::optional<std::string> readTagText(ConversionState& state) {
 
 } // namespace
 
+// The modern reading's rows come first: its PRE takes the place of the plain one.
 void dispatchTag(ConversionState& state) {
     std::optional<std::string> tagText = readTagText(state);
     if (!tagText) return;
-    if (const TagRow* row = findTag(tagNameOf(*tagText))) row->handler(state, *tagText);
+    const std::string_view name = tagNameOf(*tagText);
+    const TagRow* row = state.modern ? findModernTag(name) : nullptr;
+    if (row == nullptr) row = findTag(name);
+    if (row != nullptr) row->handler(state, *tagText);
 }
 
 void dispatchTag(ConversionState& state, std::span<const TagRow> table) {

@@ -13,8 +13,9 @@ namespace quillon {
 constexpr std::size_t kTagBufferSize = 1252; // a handler sees at most 1,251 characters
 
 // Reads the rest of a tag (the "<" has been read) and dispatches it through the
-// program's tag table, or through `table` when one is given. A comment ("<!--" to
-// "-->") is skipped whole. A tag cut off by the end of the input is dropped.
+// program's tag table (with its modern rows when the state says so), or through
+// `table` when one is given. A comment ("<!--" to "-->") is skipped whole. A tag cut
+// off by the end of the input is dropped.
 void dispatchTag(ConversionState& state);
 void dispatchTag(ConversionState& state, std::span<const TagRow> table);
 

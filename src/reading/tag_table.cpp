@@ -4,6 +4,7 @@
 #include "host/text_case.h"
 #include "tags/anchors.h"
 #include "tags/artwork.h"
+#include "tags/block_quotes.h"
 #include "tags/ignored_tags.h"
 #include "tags/image_maps.h"
 #include "tags/lists.h"
@@ -25,29 +26,61 @@ constexpr TagFamily kTagFamilies[] = {
     panelHeadingTags, artworkTags, imageMapTags, ignoredTags,
 };
 
-// The rows of every family by the upper-case first letter of their names, gathered
-// once: a lookup compares a name with the few rows that share its first letter.
+// Within the modern rows too no name is in two rows.
+constexpr TagFamily kModernTagFamilies[] = {
+    modernTextBlockTags,
+    blockQuoteTags,
+    modernIgnoredTags,
+};
+
+// Inline styles and code as the styles of the table. U has no row (underlining is
+// not translated), so INS, acting as U, does what U does: nothing.
+constexpr TagAlias kModernTagAliases[] = {
+    {"STRONG", "B"}, {"/STRONG", "/B"}, {"EM", "I"},    {"/EM", "/I"},    {"CITE", "I"},  {"/CITE", "/I"},
+    {"DFN", "I"},    {"/DFN", "/I"},    {"VAR", "I"},   {"/VAR", "/I"},   {"CODE", "TT"}, {"/CODE", "/TT"},
+    {"KBD", "TT"},   {"/KBD", "/TT"},   {"SAMP", "TT"}, {"/SAMP", "/TT"}, {"INS", "U"},   {"/INS", "/U"},
+};
+
+// Rows by the upper-case first letter of their names, gathered once: a lookup
+// compares a name with the few rows that share its first letter.
 class TagIndex {
   public:
-    TagIndex() {
-        for (const TagFamily family : kTagFamilies)
+    explicit TagIndex(std::span<const TagFamily> families) {
+        for (const TagFamily family : families)
             for (const TagRow& row : family())
-                byFirstLetter_[static_cast<unsigned char>(row.name.front())].push_back(&row);
+                add(row);
     }
+    void add(const TagRow& row) { byFirstLetter_[static_cast<unsigned char>(row.name.front())].push_back(row); }
     const TagRow* find(std::string_view name) const {
-        for (const TagRow* row : byFirstLetter_[static_cast<unsigned char>(upperAscii(name.front()))])
-            if (row->name.size() == name.size() && equalsIgnoringCase(row->name, name)) return row;
+        for (const TagRow& row : byFirstLetter_[static_cast<unsigned char>(upperAscii(name.front()))])
+            if (row.name.size() == name.size() && equalsIgnoringCase(row.name, name)) return &row;
         return nullptr;
     }
 
   private:
-    std::array<std::vector<const TagRow*>, 256> byFirstLetter_;
+    std::array<std::vector<TagRow>, 256> byFirstLetter_;
 };
+
+// The modern families' rows and every alias that leads to a row.
+TagIndex makeModernIndex() {
+    TagIndex index(kModernTagFamilies);
+    for (const TagAlias& alias : kModernTagAliases)
+        if (const TagRow* row = findTag(alias.actsAs)) index.add(TagRow{alias.name, row->handler});
+    return index;
+}
 
 } // namespace
 
 std::span<const TagFamily> tagFamilies() {
     return kTagFamilies;
+}
+
+std::span<const TagFamily> modernTagFamilies() {
+    return kModernTagFamilies;
+}
+
+std::span<const TagAlias> modernTagAliases() {
+    return kModernTagAliases;
 }
 
 const TagRow* findTag(std::span<const TagRow> rows, std::string_view name) {
@@ -61,7 +94,13 @@ const TagRow* findTag(std::span<const TagRow> rows, std::string_view name) {
 
 const TagRow* findTag(std::string_view name) {
     if (name.empty()) return nullptr;
-    static const TagIndex index;
+    static const TagIndex index(kTagFamilies);
+    return index.find(name);
+}
+
+const TagRow* findModernTag(std::string_view name) {
+    if (name.empty()) return nullptr;
+    static const TagIndex index = makeModernIndex();
     return index.find(name);
 }
 

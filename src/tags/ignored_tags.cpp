@@ -1,4 +1,5 @@
-// SCRIPT, SPAN, FRAMESET, FRAME and APPLET: warnings, and the script skip.
+// SCRIPT, SPAN, FRAMESET, FRAME and APPLET: warnings, and the script skip; the
+// modern reading's silent tags.
 #include "tags/ignored_tags.h"
 
 #include "conversion/page_input.h"
@@ -72,6 +73,25 @@ std::span<const TagRow> ignoredTags() {
         {"FRAME", handleFrame},       {"APPLET", handleApplet},
         {"SPAN", handleSpan},         {"ESPAN", handleSpanEnd},
         {"SCRIPT", handleScript},
+    };
+    return kRows;
+}
+
+// Their text is converted as usual; the tags themselves neither write nor report.
+// Sub- and superscripts and struck text have no IPF form; the structural tags only
+// group what they hold.
+std::span<const TagRow> modernIgnoredTags() {
+    static constexpr TagRow kRows[] = {
+        {"SUB", handleRecognisedOnly},       {"/SUB", handleRecognisedOnly},     {"SUP", handleRecognisedOnly},
+        {"/SUP", handleRecognisedOnly},      {"S", handleRecognisedOnly},        {"/S", handleRecognisedOnly},
+        {"DEL", handleRecognisedOnly},       {"/DEL", handleRecognisedOnly},     {"DIV", handleRecognisedOnly},
+        {"/DIV", handleRecognisedOnly},      {"SECTION", handleRecognisedOnly},  {"/SECTION", handleRecognisedOnly},
+        {"ARTICLE", handleRecognisedOnly},   {"/ARTICLE", handleRecognisedOnly}, {"MAIN", handleRecognisedOnly},
+        {"/MAIN", handleRecognisedOnly},     {"HEADER", handleRecognisedOnly},   {"/HEADER", handleRecognisedOnly},
+        {"FOOTER", handleRecognisedOnly},    {"/FOOTER", handleRecognisedOnly},  {"THEAD", handleRecognisedOnly},
+        {"/THEAD", handleRecognisedOnly},    {"TBODY", handleRecognisedOnly},    {"/TBODY", handleRecognisedOnly},
+        {"TFOOT", handleRecognisedOnly},     {"/TFOOT", handleRecognisedOnly},   {"COLGROUP", handleRecognisedOnly},
+        {"/COLGROUP", handleRecognisedOnly}, {"COL", handleRecognisedOnly},      {"/COL", handleRecognisedOnly},
     };
     return kRows;
 }

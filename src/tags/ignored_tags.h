@@ -1,5 +1,7 @@
 // Tags recognised but not translated: SCRIPT (its text is skipped), SPAN, ESPAN,
-// FRAMESET, /FRAMESET, FRAME and APPLET. They write nothing to the IPF output.
+// FRAMESET, /FRAMESET, FRAME and APPLET; and, in the modern reading, the tags of
+// today's HTML that have no IPF form (SUB, DIV, TBODY...), accepted without a word.
+// They write nothing to the IPF output.
 #pragma once
 
 #include "conversion/conversion_state.h"
@@ -31,5 +33,7 @@ inline constexpr TagHandler handleFramesetEnd = handleRecognisedOnly;
 
 // The family's rows of the tag table.
 std::span<const TagRow> ignoredTags();
+// The family's rows that the modern reading adds.
+std::span<const TagRow> modernIgnoredTags();
 
 } // namespace quillon

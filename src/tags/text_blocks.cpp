@@ -1,4 +1,4 @@
-// P: the one block tag with more to do than write fixed texts.
+// P, and the modern PRE: the block tags with more to do than write fixed texts.
 #include "tags/text_blocks.h"
 
 #include "conversion/ipf_writer.h"
@@ -12,6 +12,24 @@ int handleParagraph(ConversionState& state, std::string&) {
     return 0;
 }
 
+int handleModernPreformatted(ConversionState& state, std::string&) {
+    writeFixedTag(state, kPreformattedTag);
+    ++state.preformattedDepth;
+    return 0;
+}
+
+// A /PRE without its PRE writes its texts all the same, as the plain /PRE does.
+int handleModernPreformattedEnd(ConversionState& state, std::string&) {
+    writeFixedTag(state, kPreformattedEndTag);
+    if (state.preformattedDepth > 0) --state.preformattedDepth;
+    return 0;
+}
+
+void closePreformattedAtPageEnd(ConversionState& state) {
+    for (; state.preformattedDepth > 0; --state.preformattedDepth)
+        writeFixedTag(state, kPreformattedEndTag);
+}
+
 std::span<const TagRow> textBlockTags() {
     static constexpr TagRow kRows[] = {
         {"P", handleParagraph},     {"/P", handleParagraphEnd},  {"BR", handleBreak},
@@ -19,6 +37,20 @@ std::span<const TagRow> textBlockTags() {
         {"/H2", handleHeading2End}, {"H3", handleHeading3},      {"/H3", handleHeading3End},
         {"CENTER", handleCenter},   {"PRE", handlePreformatted}, {"/PRE", handlePreformattedEnd},
         {"HR", handleRule},
+    };
+    return kRows;
+}
+
+std::span<const TagRow> modernTextBlockTags() {
+    static constexpr TagRow kRows[] = {
+        {"H4", handleHeading4},
+        {"/H4", handleSmallHeadingEnd},
+        {"H5", handleHeading5},
+        {"/H5", handleSmallHeadingEnd},
+        {"H6", handleHeading6},
+        {"/H6", handleSmallHeadingEnd},
+        {"PRE", handleModernPreformatted},
+        {"/PRE", handleModernPreformattedEnd},
     };
     return kRows;
 }

@@ -1,5 +1,6 @@
 // Headings H1 to H3, paragraphs (P), line breaks (BR), centring (CENTER),
-// preformatted text (PRE) and the horizontal rule (HR), with their closing tags.
+// preformatted text (PRE) and the horizontal rule (HR), with their closing tags; and
+// the modern reading's rows: headings H4 to H6 and a PRE that keeps its lines.
 #pragma once
 
 #include "conversion/conversion_state.h"
@@ -20,6 +21,12 @@ inline constexpr FixedTag kHeading2Tag{{":font facename=Helv size=18x18.", "\n.b
 inline constexpr FixedTag kHeading2EndTag{{"\n.br\n", ":font facename=Helv size=0x0."}, kAsText, kAlsoInTables};
 inline constexpr FixedTag kHeading3Tag{{"\n.br\n", ":hp2."}, kAsText, kSkippedInTables};
 inline constexpr FixedTag kHeading3EndTag{{":ehp2.", "\n.br\n"}, kAsText, kSkippedInTables};
+// The modern reading's smaller headings continue the font sizes of H1 and H2, written
+// as H1 writes them.
+inline constexpr FixedTag kHeading4Tag{{":font facename=Helv size=14x14.", "\n.br\n"}, kAsMarkup, kAlsoInTables};
+inline constexpr FixedTag kHeading5Tag{{":font facename=Helv size=12x12.", "\n.br\n"}, kAsMarkup, kAlsoInTables};
+inline constexpr FixedTag kHeading6Tag{{":font facename=Helv size=10x10.", "\n.br\n"}, kAsMarkup, kAlsoInTables};
+inline constexpr FixedTag kSmallHeadingEndTag{{"\n.br\n", ":font facename=Helv size=0x0."}, kAsMarkup, kAlsoInTables};
 inline constexpr FixedTag kBreakTag{{"\n.br\n"}, kAsMarkup, kSkippedInTables};
 // A line end, the control word and one blank; dropped after a line end.
 inline constexpr FixedTag kCenterTag{{"\n.ce "}, kAsText, kAlsoInTables};
@@ -39,6 +46,10 @@ inline constexpr TagHandler handleHeading2 = handleFixedTag<kHeading2Tag>;
 inline constexpr TagHandler handleHeading2End = handleFixedTag<kHeading2EndTag>;
 inline constexpr TagHandler handleHeading3 = handleFixedTag<kHeading3Tag>;
 inline constexpr TagHandler handleHeading3End = handleFixedTag<kHeading3EndTag>;
+inline constexpr TagHandler handleHeading4 = handleFixedTag<kHeading4Tag>;
+inline constexpr TagHandler handleHeading5 = handleFixedTag<kHeading5Tag>;
+inline constexpr TagHandler handleHeading6 = handleFixedTag<kHeading6Tag>;
+inline constexpr TagHandler handleSmallHeadingEnd = handleFixedTag<kSmallHeadingEndTag>;
 inline constexpr TagHandler handleBreak = handleFixedTag<kBreakTag>;
 inline constexpr TagHandler handleCenter = handleFixedTag<kCenterTag>;
 inline constexpr TagHandler handlePreformatted = handleFixedTag<kPreformattedTag>;
@@ -51,7 +62,19 @@ int handleParagraph(ConversionState& state, std::string& tagText);
 // /P
 inline constexpr TagHandler handleParagraphEnd = handleRecognisedOnly;
 
+// The modern PRE and /PRE write what PRE and /PRE write and count the blocks open:
+// inside one the text is kept as written (see ConversionState::keepsLinesAsWritten).
+int handleModernPreformatted(ConversionState& state, std::string& tagText);
+int handleModernPreformattedEnd(ConversionState& state, std::string& tagText);
+
+// The page ends: every modern PRE left open is closed as /PRE closes it, so that the
+// next page is neither inside its lines nor kept as written.
+void closePreformattedAtPageEnd(ConversionState& state);
+
 // The family's rows of the tag table.
 std::span<const TagRow> textBlockTags();
+// The family's rows that the modern reading adds; its PRE and /PRE take the place of
+// the rows above.
+std::span<const TagRow> modernTextBlockTags();
 
 } // namespace quillon

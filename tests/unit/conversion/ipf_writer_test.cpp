@@ -65,6 +65,15 @@ TEST_F(IpfWriterTest, BlankLineRuleComparesFirstCharactersAndSparesMarkup) {
     }
 }
 
+TEST_F(IpfWriterTest, InsideAModernPreformattedBlockEveryLineEndIsKept) {
+    state.preformattedDepth = 1;
+    writeAll({{"\n", false, 1}, {"\n", false, 1}, {"\n.br\n", false, 5}, {"x", false, 1}});
+    EXPECT_EQ(ipf.text(), "\n\n\n.br\nx");
+    state.preformattedDepth = 0;
+    writeAll({{"\n", false, 1}, {"\n", false, 0}});
+    EXPECT_EQ(ipf.text(), "\n\n\n.br\nx\n") << "once it is closed the rule holds again";
+}
+
 TEST_F(IpfWriterTest, OpenLinkCapturesDocumentTextOnly) {
     ReferenceEntry target("", "B.HTM", "INDEX.HTM");
     state.currentLinkEntry = &target;

@@ -59,6 +59,40 @@ TEST(CommandLine, AcceptsAndCompletesTheNames) {
     }
 }
 
+// /MODERN is a switch: the whole argument in any letter case, anywhere, even twice.
+// Any other argument that begins with "/" stays a name.
+TEST(CommandLine, TheModernSwitch) {
+    struct Case {
+        std::vector<std::string> arguments;
+        ParseOutcome outcome;
+        bool modern;
+        std::string input, map;
+    } cases[] = {
+        {{"index.htm", "/MODERN"}, ParseOutcome::Accepted, true, "index.htm", ""},
+        {{"/modern", "page"}, ParseOutcome::Accepted, true, "page.htm", ""},
+        {{"/MoDeRn", "/MAP:m.map", "/OUT:book"}, ParseOutcome::Accepted, true, "", "m.map"},
+        {{"/MODERN", "index.htm", "/modern"}, ParseOutcome::Accepted, true, "index.htm", ""},
+        {{"index.htm"}, ParseOutcome::Accepted, false, "index.htm", ""},
+        {{"/MODERNX"}, ParseOutcome::Accepted, false, "/MODERNX.htm", ""},
+        {{"/MODERN"}, ParseOutcome::Refused, false, "", ""},           // no page and no map
+        {{"/MODERN:", "a.htm"}, ParseOutcome::Refused, false, "", ""}, // two names
+        {{"/MODERN", "a.htm", "b.htm"}, ParseOutcome::Refused, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        const Parsed parsed = parse(c.arguments);
+        const std::string what = "first argument: " + c.arguments.front();
+        EXPECT_EQ(parsed.outcome, c.outcome) << what;
+        if (c.outcome == ParseOutcome::Refused) {
+            EXPECT_EQ(parsed.console, usage()) << what;
+            continue;
+        }
+        EXPECT_EQ(parsed.names.modern, c.modern) << what;
+        EXPECT_EQ(parsed.names.inputName, c.input) << what;
+        EXPECT_EQ(parsed.names.mapName, c.map) << what;
+        EXPECT_EQ(parsed.console, "") << what;
+    }
+}
+
 TEST(CommandLine, RefusesWithTheUsageText) {
     // Absolute names of 256 characters: too long for their field, though their full
     // path would fit.
@@ -119,6 +153,7 @@ TEST(CommandLine, UsageTextLinesInOrder) {
     const std::string specified = "HTML to IPF compiler for OS/2, Version 1.3.\n"
                                   "Translates HTML sources into one IPF file \n"
                                   "USAGE: quillon {<infile> | /MAP:<mapfile> } { /OUT:<outfile> }\n"
+                                  "Option /MODERN: also reads today's HTML (STRONG, EM, CODE, BLOCKQUOTE, H4-H6...)\n"
                                   "Example:\n"
                                   "\tquillon hello.htm\n"
                                   "Reads hello.htm and creates hello.ipf \n"

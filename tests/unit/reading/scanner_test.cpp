@@ -23,15 +23,16 @@ struct Scanned {
 };
 
 // Scans `input` as PAGE.HTM; see scan() below.
-Scanned scanInput(std::unique_ptr<TextReader> input, bool linkOpen);
+Scanned scanInput(std::unique_ptr<TextReader> input, bool linkOpen, bool keptAsWritten = false);
 
 // Scans `page` as PAGE.HTM. With `linkOpen` a link is open, so every piece of text is
 // also captured into its entry (and the scanner takes it character by character).
-Scanned scan(std::string page, bool linkOpen = false) {
-    return scanInput(TextReader::fromBytes(std::move(page)), linkOpen);
+// With `keptAsWritten` the text is inside a modern PRE.
+Scanned scan(std::string page, bool linkOpen = false, bool keptAsWritten = false) {
+    return scanInput(TextReader::fromBytes(std::move(page)), linkOpen, keptAsWritten);
 }
 
-Scanned scanInput(std::unique_ptr<TextReader> input, bool linkOpen) {
+Scanned scanInput(std::unique_ptr<TextReader> input, bool linkOpen, bool keptAsWritten) {
     FileSystem files("/");
     StringConsole console;
     StringSink ipf;
@@ -44,6 +45,7 @@ Scanned scanInput(std::unique_ptr<TextReader> input, bool linkOpen) {
         state.linkOpen = true;
         state.currentLinkEntry = &target;
     }
+    if (keptAsWritten) state.preformattedDepth = 1;
     scanDocument(state);
     EXPECT_EQ(state.lastLeadChar, 0) << "the end of the input clears the writer's memory";
     return {ipf.text(), console.text(), state.lineNumber, target.linkText()};
@@ -170,6 +172,28 @@ TEST(Scanner, WrapsAfterTheFirstSpacePastColumnEighty) {
     };
     for (const Case& c : cases)
         expectScans(c);
+}
+
+// Inside a modern PRE no line is wrapped, whichever way the text is taken, and line
+// ends are all kept.
+TEST(Scanner, TextKeptAsWrittenIsNeverWrapped) {
+    const std::string x80(80, 'x');
+    const std::string utf8 = "\xef\xbb\xbf"; // a byte order mark: the page is decoded
+    const Case cases[] = {
+        {x80 + " y z", x80 + " y z"},
+        {x80 + "\xa0y", x80 + " y"},
+        {utf8 + x80 + "\xc2\xa0y", x80 + " y"}, // a decoded no-break space is a blank
+        {x80 + " " + x80 + " " + x80 + "\n" + x80 + " y", x80 + " " + x80 + " " + x80 + "\n" + x80 + " y"},
+        {"a\n\n\nb\n\n", "a\n\n\nb\n\n"},
+    };
+    for (const Case& c : cases) {
+        for (const bool linkOpen : {false, true}) {
+            const Scanned scanned = scan(c.page, linkOpen, true);
+            EXPECT_EQ(scanned.ipf, c.ipf) << "in a link: " << linkOpen << ", page: " << c.page;
+        }
+    }
+    // The same decoded page wraps after its no-break space outside a PRE.
+    EXPECT_EQ(scan(utf8 + x80 + "\xc2\xa0y").ipf, x80 + " \ny");
 }
 
 TEST(Scanner, AFileReadInBlocksGivesWhatCharacterByCharacterReadingGives) {

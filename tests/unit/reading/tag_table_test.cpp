@@ -39,5 +39,57 @@ TEST(TagTable, LookupIgnoresCaseAndFindsNothingForOtherNames) {
     EXPECT_EQ(findTag("menu")->handler, findTag("UL")->handler);
 }
 
+// The modern rows: each name once, none of them in the plain table but PRE and /PRE,
+// which they take the place of.
+TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
+    std::vector<std::string> names;
+    for (const TagFamily family : modernTagFamilies())
+        for (const TagRow& row : family()) {
+            EXPECT_NE(row.handler, nullptr) << row.name;
+            names.emplace_back(row.name);
+        }
+    for (const TagAlias& alias : modernTagAliases())
+        names.emplace_back(alias.name);
+    std::vector<std::string> expected = {
+        "H4",          "/H4",       "H5",      "/H5",      "H6",      "/H6",      "PRE",    "/PRE",  "BLOCKQUOTE",
+        "/BLOCKQUOTE", "SUB",       "/SUB",    "SUP",      "/SUP",    "S",        "/S",     "DEL",   "/DEL",
+        "DIV",         "/DIV",      "SECTION", "/SECTION", "ARTICLE", "/ARTICLE", "MAIN",   "/MAIN", "HEADER",
+        "/HEADER",     "FOOTER",    "/FOOTER", "THEAD",    "/THEAD",  "TBODY",    "/TBODY", "TFOOT", "/TFOOT",
+        "COLGROUP",    "/COLGROUP", "COL",     "/COL",     "STRONG",  "/STRONG",  "EM",     "/EM",   "CITE",
+        "/CITE",       "DFN",       "/DFN",    "VAR",      "/VAR",    "CODE",     "/CODE",  "KBD",   "/KBD",
+        "SAMP",        "/SAMP",     "INS",     "/INS",
+    };
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    for (const std::string& name : names)
+        if (name != "PRE" && name != "/PRE") {
+            EXPECT_EQ(findTag(name), nullptr) << name;
+        }
+    EXPECT_NE(findModernTag("pre")->handler, findTag("PRE")->handler);
+    EXPECT_NE(findModernTag("/Pre")->handler, findTag("/PRE")->handler);
+    EXPECT_EQ(findModernTag("B"), nullptr) << "the plain rows are found in the plain table";
+}
+
+TEST(TagTable, ModernAliasesAreBoundToTheHandlersOfTheirTags) {
+    struct Case {
+        const char* name;
+        const char* actsAs;
+    } cases[] = {
+        {"STRONG", "B"}, {"/strong", "/B"}, {"EM", "I"},    {"/em", "/I"},    {"Cite", "I"},  {"/CITE", "/I"},
+        {"DFN", "I"},    {"/DFN", "/I"},    {"var", "I"},   {"/VAR", "/I"},   {"CODE", "TT"}, {"/code", "/TT"},
+        {"KBD", "TT"},   {"/KBD", "/TT"},   {"SAMP", "TT"}, {"/SAMP", "/TT"},
+    };
+    for (const Case& c : cases) {
+        const TagRow* row = findModernTag(c.name);
+        ASSERT_NE(row, nullptr) << c.name;
+        EXPECT_EQ(row->handler, findTag(c.actsAs)->handler) << c.name;
+    }
+    // U has no row, so neither has INS, which acts as U.
+    EXPECT_EQ(findTag("U"), nullptr);
+    EXPECT_EQ(findModernTag("INS"), nullptr);
+    EXPECT_EQ(findModernTag("/INS"), nullptr);
+}
+
 } // namespace
 } // namespace quillon

@@ -39,8 +39,10 @@ class PageConversion {
 
     ConvertedPage run() {
         scanDocument(state_);
-        return {output_.text(), console_.text()};
+        return written();
     }
+    // What reached the output and the console so far (after steps run by hand, too).
+    ConvertedPage written() const { return {output_.text(), console_.text()}; }
 
   private:
     FileSystem files_;
@@ -51,6 +53,13 @@ class PageConversion {
 
 inline ConvertedPage convertPage(std::string html, bool tableSet = false) {
     PageConversion conversion(std::move(html), tableSet);
+    return conversion.run();
+}
+
+// The same in the modern reading (/MODERN).
+inline ConvertedPage convertModernPage(std::string html, bool tableSet = false) {
+    PageConversion conversion(std::move(html), tableSet);
+    conversion.state().modern = true;
     return conversion.run();
 }
 

@@ -1,3 +1,5 @@
+#include "tags/text_blocks.h"
+
 #include "page_conversion.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,60 @@ TEST(TextBlocks, ParagraphClosesAnOpenLinkFirst) {
         // A suppressed anchor has no link to close; P leaves it alone.
         EXPECT_EQ(state.linkSuppressed, c.suppressed);
         EXPECT_EQ(state.currentLinkEntry, nullptr);
+    }
+}
+
+const std::string kPreOpening = ":lines.\n:font facename=Courier size=13x8.\n";
+const std::string kPreClosing = ":font facename=default size=0x0.\n:elines.";
+
+// The modern PRE writes what PRE writes; while one is open every line end is kept and
+// no line is wrapped, in a table too.
+TEST(TextBlocks, ModernPreformattedTextKeepsItsLines) {
+    const std::string words(20, 'w');
+    const std::string longLine = words + " " + words + " " + words + " " + words + " " + words;
+    struct Case {
+        std::string html;
+        bool tableSet;
+        std::string ipf;
+    } cases[] = {
+        {"<PRE>\na\n\n\nb\n</PRE>\n\nc", false, kPreOpening + "\na\n\n\nb\n" + kPreClosing + "\nc"},
+        // After the PRE a long line wraps again.
+        {"<PRE>" + longLine + "</PRE>\n" + longLine, false,
+         kPreOpening + longLine + kPreClosing + "\n" + longLine.substr(0, 84) + "\n" + longLine.substr(84)},
+        {"<PRE>" + longLine + "\n\n</PRE>", true, kPreOpening + longLine + "\n\n" + kPreClosing},
+        // A nested PRE ends with its own /PRE; the outer one still keeps its lines.
+        {"<PRE><PRE>a</PRE>\n\nb</PRE>\n\nc", false,
+         kPreOpening + kPreOpening + "a" + kPreClosing + "\n\nb" + kPreClosing + "\nc"},
+        // A /PRE without its PRE writes its texts and opens nothing.
+        {"</PRE>a\n\nb", false, kPreClosing + "a\nb"},
+    };
+    for (const Case& c : cases) {
+        const testing::ConvertedPage page = testing::convertModernPage(c.html, c.tableSet);
+        EXPECT_EQ(page.ipf, c.ipf) << c.html;
+        EXPECT_EQ(page.console, "") << c.html;
+    }
+}
+
+TEST(TextBlocks, ThePageEndClosesEveryModernPreformattedBlock) {
+    PageConversion conversion("<PRE>a<PRE>b");
+    ConversionState& state = conversion.state();
+    state.modern = true;
+    conversion.run();
+    EXPECT_TRUE(state.keepsLinesAsWritten());
+    closePreformattedAtPageEnd(state);
+    EXPECT_FALSE(state.keepsLinesAsWritten()) << "the next page is read as usual";
+    closePreformattedAtPageEnd(state);
+    EXPECT_EQ(conversion.written().ipf, kPreOpening + "a" + kPreOpening + "b" + kPreClosing + kPreClosing);
+}
+
+// The smaller headings are written in tables too, as H1 and H2 are.
+TEST(TextBlocks, ModernSmallerHeadingsAlsoInTables) {
+    const std::string end = "\n.br\n:font facename=Helv size=0x0.";
+    for (const bool tableSet : {false, true}) {
+        EXPECT_EQ(testing::convertModernPage("<H4>a\n</H4>\n", tableSet).ipf,
+                  ":font facename=Helv size=14x14.\n.br\na\n" + end + "\n");
+        EXPECT_EQ(testing::convertModernPage("</H5><H6>a</H6>", tableSet).ipf,
+                  end + ":font facename=Helv size=10x10.\n.br\na" + end);
     }
 }
 

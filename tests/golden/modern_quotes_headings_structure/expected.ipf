@@ -1,0 +1,43 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+
+one
+
+.br
+two
+
+.br
+three
+
+.br
+
+top
+:font facename=Helv size=14x14.
+.br
+four
+.br
+:font facename=Helv size=0x0.
+:font facename=Helv size=12x12.
+.br
+five
+.br
+:font facename=Helv size=0x0.
+:font facename=Helv size=10x10.
+.br
+six
+.br
+:font facename=Helv size=0x0.
+before:lm margin=5.
+:p.quoted:lm margin=9.
+:p.deeper:lm margin=5.
+:p.back:lm margin=1.
+:p.after
+H2O x2 old gone
+end
+stray
+:lm margin=5.
+:p.left open
+:lm margin=1.
+:euserdoc.
