@@ -159,7 +159,9 @@ rm -f "$run_dir.ipf-before"
 # lines end the compile: a case that big is marked no-compile instead.
 compile_check() {
     local ipfc=$1 max_diagnostics=10000 ipfc_status fatal expected_ipfc
-    WIPFC=$(dirname "$ipfc")/helper "$ipfc" -q -i "$ipf_file" -o "$run_dir.inf" 2> "$run_dir.ipfc-err" < /dev/null \
+    # The compiler loops for ever on some books (an unclosed :lines.): a compile that
+    # takes more than five minutes is stopped, and its status (124) fails the check.
+    WIPFC=$(dirname "$ipfc")/helper timeout 300 "$ipfc" -q -i "$ipf_file" -o "$run_dir.inf" 2> "$run_dir.ipfc-err" < /dev/null \
         | head -n $((max_diagnostics + 1)) > "$run_dir.ipfc-raw"
     ipfc_status=${PIPESTATUS[0]}
     if [ "$(wc -l < "$run_dir.ipfc-raw")" -gt "$max_diagnostics" ]; then
