@@ -133,6 +133,9 @@ constexpr std::size_t textStyleIndex(std::string_view opening) {
 struct StyleMark {
     bool open = false;
     std::int32_t line = 0;
+    // With /MODERN, the openings of the style met while it is open (EM inside EM):
+    // their closings close nothing, so the style's IPF tags stay balanced.
+    std::uint32_t nested = 0;
 };
 
 using StyleMarks = std::array<StyleMark, kTextStyles.size()>;

@@ -26,8 +26,12 @@ void openTextStyle(ConversionState& state, std::size_t style, std::string& tagTe
         reportAtLine(state, *row.refusal);
         return;
     }
+    if (state.modern && state.styles[style].open) {
+        ++state.styles[style].nested;
+        return;
+    }
     writeIpf(state, row.openText, row.openAsMarkup);
-    state.styles[style] = StyleMark{true, state.lineNumber};
+    state.styles[style] = StyleMark{true, state.lineNumber, 0};
 }
 
 // A closing tag without its opening tag is reported where the row says so; either
@@ -36,6 +40,10 @@ void closeTextStyle(ConversionState& state, std::size_t style) {
     const TextStyleRow& row = kTextStyles[style];
     if (!actsHere(state, row.closesInTables)) return;
     StyleMark& mark = state.styles[style];
+    if (mark.open && mark.nested > 0) {
+        --mark.nested;
+        return;
+    }
     if (mark.open) {
         if (!(row.closesInTables == InTables::MarkOnly && insideTable(state)))
             writeIpf(state, row.closeText, row.closeAsMarkup);
@@ -54,7 +62,7 @@ void closeTextStylesAtPageEnd(ConversionState& state) {
         if (row.resetsFont) writeIpf(state, kDefaultFont, true);
     }
     for (StyleMark& mark : state.styles)
-        mark.open = false;
+        mark = StyleMark{};
 }
 
 namespace {

@@ -11,8 +11,7 @@ samp:font facename=default size=0x0. ins
 :hp1.italic still italic end:ehp1.
 :hp2.bold:ehp2. :hp1.italic:ehp1.
 :font facename=Courier size=13x8.
-a :font facename=Courier size=13x8.
-b:font facename=default size=0x0. c d
+a b c:font facename=default size=0x0. d
 :hp2.left open :font facename=Courier size=13x8.
 code left open
 :font facename=default size=0x0.:euserdoc.

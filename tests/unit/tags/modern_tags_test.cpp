@@ -53,7 +53,6 @@ TEST(ModernTags, AreReadOnlyInTheModernReading) {
 // closings are the style's, and so are its rules inside tables.
 TEST(ModernTags, AliasesActExactlyAsTheirStyles) {
     const std::string strayItalic = formatted(messages::kStrayItalicEnd, "PAGE.HTM", 0);
-    const std::string strayTeletype = formatted(messages::kStrayTeletypeEnd, "PAGE.HTM", 0);
     struct Case {
         std::string html;
         bool tableSet;
@@ -67,7 +66,10 @@ TEST(ModernTags, AliasesActExactlyAsTheirStyles) {
         {"<CITE>a<STRONG>b</STRONG>", false, ":hp1.ab", formatted(messages::kBoldRefused, "PAGE.HTM", 0)},
         {"</DFN>", false, "", strayItalic},
         {"</STRONG>", false, "", ""},
-        {"<CODE>a<KBD>b</KBD>c</SAMP>", false, kCourier + "a" + kCourier + "b" + kDefault + "c", strayTeletype},
+        // A style opened again while open nests: only its outer closing closes it.
+        {"<CODE>a<KBD>b</KBD>c</SAMP>", false, kCourier + "abc" + kDefault, ""},
+        {"<EM>a<EM>b</EM>c</EM>d", false, ":hp1.abc:ehp1.d", ""},
+        {"<STRONG>a<B>b</B>c</STRONG></B>", false, ":hp2.abc:ehp2.", ""},
         {"<TT>a</CODE>", false, kCourier + "a" + kDefault, ""},
         // Inside a table B and TT do nothing, I acts as anywhere else.
         {"<STRONG>a</STRONG>", true, "a", ""},
