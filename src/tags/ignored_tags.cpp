@@ -67,6 +67,23 @@ int handleApplet(ConversionState& state, std::string&) {
     return 0;
 }
 
+namespace {
+
+constexpr std::string_view kStyleEnd = "</STYLE>";
+
+// With /MODERN scripts and style sheets are skipped without a word.
+int skipScriptQuietly(ConversionState& state, std::string&) {
+    if (state.currentInput) skipToText(state, kScriptEnd);
+    return 0;
+}
+
+int skipStyleSheet(ConversionState& state, std::string&) {
+    if (state.currentInput) skipToText(state, kStyleEnd);
+    return 0;
+}
+
+} // namespace
+
 std::span<const TagRow> ignoredTags() {
     static constexpr TagRow kRows[] = {
         {"FRAMESET", handleFrameset}, {"/FRAMESET", handleFramesetEnd},
@@ -78,8 +95,8 @@ std::span<const TagRow> ignoredTags() {
 }
 
 // Their text is converted as usual; the tags themselves neither write nor report.
-// Sub- and superscripts and struck text have no IPF form; the structural tags only
-// group what they hold.
+// Sub- and superscripts and struck text have no IPF form; the structural tags and
+// SPAN only group what they hold. Scripts and style sheets are skipped silently.
 std::span<const TagRow> modernIgnoredTags() {
     static constexpr TagRow kRows[] = {
         {"SUB", handleRecognisedOnly},       {"/SUB", handleRecognisedOnly},     {"SUP", handleRecognisedOnly},
@@ -92,6 +109,8 @@ std::span<const TagRow> modernIgnoredTags() {
         {"/THEAD", handleRecognisedOnly},    {"TBODY", handleRecognisedOnly},    {"/TBODY", handleRecognisedOnly},
         {"TFOOT", handleRecognisedOnly},     {"/TFOOT", handleRecognisedOnly},   {"COLGROUP", handleRecognisedOnly},
         {"/COLGROUP", handleRecognisedOnly}, {"COL", handleRecognisedOnly},      {"/COL", handleRecognisedOnly},
+        {"SPAN", handleRecognisedOnly},      {"/SPAN", handleRecognisedOnly},    {"SCRIPT", skipScriptQuietly},
+        {"STYLE", skipStyleSheet},
     };
     return kRows;
 }

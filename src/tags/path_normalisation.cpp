@@ -98,8 +98,11 @@ std::optional<PageName> normalisePath(ConversionState& state, const std::string&
     if (hostPath.size() > kMaxPathBuffer || namePartLength > kMaxNamePart) return std::nullopt;
     std::optional<std::string> result = resolve(state, baseName, hostPath);
     if (!result || result->size() > kMaxReferenceName) return std::nullopt;
-    report(state.console, messages::kExpandedFrom, path.c_str());
-    report(state.console, messages::kExpandedTo, result->c_str());
+    // The modern reading's console names problems only.
+    if (!state.modern) {
+        report(state.console, messages::kExpandedFrom, path.c_str());
+        report(state.console, messages::kExpandedTo, result->c_str());
+    }
     return PageName(state.host, std::move(*result));
 }
 

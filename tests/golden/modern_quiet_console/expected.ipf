@@ -1,0 +1,18 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+
+spanned text
+
+:link reftype=hd res=100.to b:elink.
+
+.br
+
+.*---------------------------------[ @RUNUPPER@/B.HTM ]-----------------------------------
+.* Panel heading made while reading:[@RUNUPPER@/B.HTM]
+.* Refenced from:[INDEX.HTM]
+.*------------------------------------------------
+:h1 res=100.B
+B text
+:euserdoc.
