@@ -57,15 +57,20 @@ TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
         "/HEADER",     "FOOTER",    "/FOOTER", "THEAD",    "/THEAD",  "TBODY",    "/TBODY", "TFOOT", "/TFOOT",
         "COLGROUP",    "/COLGROUP", "COL",     "/COL",     "STRONG",  "/STRONG",  "EM",     "/EM",   "CITE",
         "/CITE",       "DFN",       "/DFN",    "VAR",      "/VAR",    "CODE",     "/CODE",  "KBD",   "/KBD",
-        "SAMP",        "/SAMP",     "INS",     "/INS",
+        "SAMP",        "/SAMP",     "INS",     "/INS",     "SPAN",    "/SPAN",    "SCRIPT", "STYLE",
     };
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
+    // A modern row stands in for a plain one only where the modern reading differs:
+    // PRE kept as written, SPAN and SCRIPT without a warning.
+    const std::vector<std::string> replaced = {"PRE", "/PRE", "SPAN", "SCRIPT"};
     for (const std::string& name : names)
-        if (name != "PRE" && name != "/PRE") {
+        if (std::find(replaced.begin(), replaced.end(), name) == replaced.end()) {
             EXPECT_EQ(findTag(name), nullptr) << name;
         }
+    for (const std::string& name : replaced)
+        EXPECT_NE(findModernTag(name)->handler, findTag(name)->handler) << name;
     EXPECT_NE(findModernTag("pre")->handler, findTag("PRE")->handler);
     EXPECT_NE(findModernTag("/Pre")->handler, findTag("/PRE")->handler);
     EXPECT_EQ(findModernTag("B"), nullptr) << "the plain rows are found in the plain table";
