@@ -112,6 +112,8 @@ struct ConversionState {
     bool definitionListOpen = false;
     DefinitionListState definitionListState = DefinitionListState::None;
     std::unique_ptr<TableBuilder> currentTable;
+    // With /MODERN, the current cell is a header cell whose bold is still open.
+    bool headerCellOpen = false;
     StyleMarks styles; // one per row of the style table
     // Opened by the modern rows only: PRE blocks and BLOCKQUOTEs open now.
     std::uint32_t preformattedDepth = 0;

@@ -31,6 +31,7 @@ constexpr TagFamily kModernTagFamilies[] = {
     modernTextBlockTags,
     blockQuoteTags,
     modernIgnoredTags,
+    modernTableTags,
 };
 
 // Inline styles and code as the styles of the table. U has no row (underlining is

@@ -157,6 +157,7 @@ void TableBuilder::writeIpfTable(OutputSink& out, const std::vector<std::size_t>
     std::string header = "\n:table cols='";
     for (const std::size_t width : widths)
         header += std::to_string(width) + " ";
+    if (exactCols_ && !widths.empty()) header.pop_back();
     header += "'.\n";
     put(out, header);
     for (const TableRow& row : rows_) {

@@ -58,6 +58,9 @@ class TableRow {
 
 class TableBuilder {
   public:
+    // `exactCols`: an IPF table's cols value without the blank after its last width,
+    // which the compiler reads as one more column.
+    explicit TableBuilder(bool exactCols = false) : exactCols_(exactCols) {}
     void addRow() { rows_.emplace_back(); }
     void addCell() {
         if (!rows_.empty()) rows_.back().addCell();
@@ -89,6 +92,7 @@ class TableBuilder {
     void writeIpfTable(OutputSink& out, const std::vector<std::size_t>& widths) const;
 
     std::vector<TableRow> rows_;
+    bool exactCols_ = false;
 };
 
 } // namespace quillon

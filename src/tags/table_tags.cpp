@@ -7,7 +7,23 @@
 
 namespace quillon {
 
+namespace {
+
+constexpr std::string_view kHeaderCellBold = ":hp2.";
+constexpr std::string_view kHeaderCellBoldEnd = ":ehp2.";
+
+// A header cell's bold ends with the cell: at the next cell or row, or the table's end.
+void endHeaderCell(ConversionState& state) {
+    if (!state.headerCellOpen) return;
+    state.headerCellOpen = false;
+    if (state.currentTable && state.currentTable->hasCurrentCell())
+        state.currentTable->appendText(kHeaderCellBoldEnd, true);
+}
+
+} // namespace
+
 void finishTable(ConversionState& state, TableEnd end) {
+    endHeaderCell(state);
     // The table stops being current first, so nothing it writes is captured again.
     const std::unique_ptr<TableBuilder> table = std::move(state.currentTable);
     if (!table || end == TableEnd::Dropped) return;
@@ -45,6 +61,56 @@ int handleTableCell(ConversionState& state, std::string&) {
 
 int handleTableCellEnd(ConversionState&, std::string&) {
     return 0;
+}
+
+namespace {
+
+// The modern reading's table: cols without a trailing blank, header cells (their
+// text bold) and a caption, a paragraph above the table (text before the first cell
+// is written before the table).
+int handleModernTable(ConversionState& state, std::string&) {
+    finishTable(state, TableEnd::Dropped);
+    state.currentTable = std::make_unique<TableBuilder>(true);
+    return 0;
+}
+
+int handleModernTableRow(ConversionState& state, std::string& tagText) {
+    endHeaderCell(state);
+    return handleTableRow(state, tagText);
+}
+
+int handleModernTableCell(ConversionState& state, std::string& tagText) {
+    endHeaderCell(state);
+    return handleTableCell(state, tagText);
+}
+
+int handleHeaderCell(ConversionState& state, std::string& tagText) {
+    handleModernTableCell(state, tagText);
+    if (!state.currentTable || !state.currentTable->hasCurrentCell()) return 0;
+    state.currentTable->appendText(kHeaderCellBold, true);
+    state.headerCellOpen = true;
+    return 0;
+}
+
+int handleHeaderCellEnd(ConversionState& state, std::string&) {
+    endHeaderCell(state);
+    return 0;
+}
+
+int handleCaption(ConversionState& state, std::string&) {
+    writeIpf(state, ":p.", true);
+    return 0;
+}
+
+} // namespace
+
+std::span<const TagRow> modernTableTags() {
+    static constexpr TagRow kRows[] = {
+        {"TABLE", handleModernTable},       {"TR", handleModernTableRow}, {"TD", handleModernTableCell},
+        {"TH", handleHeaderCell},           {"/TH", handleHeaderCellEnd}, {"CAPTION", handleCaption},
+        {"/CAPTION", handleRecognisedOnly},
+    };
+    return kRows;
 }
 
 std::span<const TagRow> tableTags() {

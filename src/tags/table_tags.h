@@ -1,4 +1,4 @@
-// TABLE, /TABLE, TR, TD and /TD: collecting a table. A table ends in one finish step,
+// TABLE, /TABLE, TR, TD and /TD (and with /MODERN TH and CAPTION): collecting a table. A table ends in one finish step,
 // which writes it or drops it.
 #pragma once
 
@@ -25,7 +25,8 @@ int handleTableRow(ConversionState& state, std::string& tagText);
 int handleTableCell(ConversionState& state, std::string& tagText);
 int handleTableCellEnd(ConversionState& state, std::string& tagText);
 
-// The family's rows of the tag table.
+// The family's rows of the tag table, and those of the modern reading.
 std::span<const TagRow> tableTags();
+std::span<const TagRow> modernTableTags();
 
 } // namespace quillon
