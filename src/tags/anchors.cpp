@@ -257,11 +257,14 @@ void endOpenLink(ConversionState& state) {
 }
 
 void closeLink(ConversionState& state) {
-    if (!state.linkSuppressed && state.linkOpen) writeIpf(state, ":elink.", true);
+    const bool written = !state.linkSuppressed && state.linkOpen;
+    if (written) writeIpf(state, ":elink.", true);
     state.linkSuppressed = false;
     state.linkOpen = false;
     state.currentLinkEntry = nullptr;
-    state.linkJustClosed = true;
+    // The line break after a link's line; the modern reading writes it only after a
+    // link that was written, not after a named anchor's end.
+    state.linkJustClosed = written || !state.modern;
 }
 
 int handleAnchorEnd(ConversionState& state, std::string&) {

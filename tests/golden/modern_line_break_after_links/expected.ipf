@@ -1,0 +1,19 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+:h2 res=100.top
+
+Text
+
+:link reftype=hd res=101.to b:elink.
+
+.br
+
+.*---------------------------------[ @RUNUPPER@/B.HTM ]-----------------------------------
+.* Panel heading made while reading:[@RUNUPPER@/B.HTM]
+.* Refenced from:[INDEX.HTM]
+.*------------------------------------------------
+:h1 res=101.B
+B
+:euserdoc.
