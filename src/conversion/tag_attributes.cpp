@@ -25,9 +25,9 @@ struct TagRow {
 constexpr std::array kTags{
     TagRow{AttributeTag::Anchor, TagCase::AsWritten}, TagRow{AttributeTag::Image, TagCase::AsWritten},
     TagRow{AttributeTag::Area, TagCase::Upper},       TagRow{AttributeTag::Frame, TagCase::Lower},
-    TagRow{AttributeTag::Font, TagCase::Lower},
+    TagRow{AttributeTag::Font, TagCase::Lower},       TagRow{AttributeTag::Cell, TagCase::AsWritten},
 };
-static_assert(kTags.size() == 5);
+static_assert(kTags.size() == 6);
 
 enum class NameSearch {
     UpperThenLower, // the name all upper case, else all lower case; mixed case is not found
@@ -73,8 +73,10 @@ constexpr std::array kAttributes{
     AttributeRow{AttributeTag::Area, Attribute::Alt, "ALT", "alt", NameSearch::InTagCase, ValueRule::Html},
     AttributeRow{AttributeTag::Frame, Attribute::Src, "SRC", "src", NameSearch::InTagCase, ValueRule::Quoted},
     AttributeRow{AttributeTag::Font, Attribute::Face, "FACE", "face", NameSearch::WholeTag, ValueRule::WholeTag},
+    AttributeRow{AttributeTag::Cell, Attribute::Colspan, "COLSPAN", "colspan", NameSearch::AnyCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Cell, Attribute::Rowspan, "ROWSPAN", "rowspan", NameSearch::AnyCase, ValueRule::Html},
 };
-static_assert(kAttributes.size() == 12);
+static_assert(kAttributes.size() == 14);
 
 // Every row's lower-case name is its name in lower case.
 constexpr bool lowerNamesMatch() {

@@ -157,7 +157,7 @@ void TableBuilder::writeIpfTable(OutputSink& out, const std::vector<std::size_t>
     std::string header = "\n:table cols='";
     for (const std::size_t width : widths)
         header += std::to_string(width) + " ";
-    if (exactCols_ && !widths.empty()) header.pop_back();
+    if (exactColumns_ && !widths.empty()) header.pop_back();
     header += "'.\n";
     put(out, header);
     for (const TableRow& row : rows_) {
@@ -166,6 +166,9 @@ void TableBuilder::writeIpfTable(OutputSink& out, const std::vector<std::size_t>
             put(out, "\n:c.");
             put(out, cell.text());
         }
+        if (exactColumns_)
+            for (std::size_t missing = row.cells().size(); missing < widths.size(); ++missing)
+                put(out, "\n:c.");
     }
     put(out, ":etable.\n");
 }

@@ -58,14 +58,17 @@ class TableRow {
 
 class TableBuilder {
   public:
-    // `exactCols`: an IPF table's cols value without the blank after its last width,
-    // which the compiler reads as one more column.
-    explicit TableBuilder(bool exactCols = false) : exactCols_(exactCols) {}
+    // `exactColumns`: an IPF table's cols value without the blank after its last
+    // width (which the compiler reads as one more column), and every row given the
+    // table's number of cells (a row short of them is a compiler warning).
+    explicit TableBuilder(bool exactColumns = false) : exactColumns_(exactColumns) {}
     void addRow() { rows_.emplace_back(); }
     void addCell() {
         if (!rows_.empty()) rows_.back().addCell();
     }
     bool hasCurrentCell() const { return !rows_.empty() && rows_.back().hasCurrentCell(); }
+    // The number of cells of the row being collected (0 before the first row).
+    std::size_t currentRowCells() const { return rows_.empty() ? 0 : rows_.back().cells().size(); }
     void appendText(std::string_view text, bool markup) {
         if (hasCurrentCell()) rows_.back().currentCell().appendText(text, markup);
     }
@@ -92,7 +95,7 @@ class TableBuilder {
     void writeIpfTable(OutputSink& out, const std::vector<std::size_t>& widths) const;
 
     std::vector<TableRow> rows_;
-    bool exactCols_ = false;
+    bool exactColumns_ = false;
 };
 
 } // namespace quillon
