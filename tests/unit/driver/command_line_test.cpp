@@ -153,7 +153,6 @@ TEST(CommandLine, UsageTextLinesInOrder) {
     const std::string specified = "HTML to IPF compiler for OS/2, Version 1.3.\n"
                                   "Translates HTML sources into one IPF file \n"
                                   "USAGE: quillon {<infile> | /MAP:<mapfile> } { /OUT:<outfile> }\n"
-                                  "Option /MODERN: also reads today's HTML (STRONG, EM, CODE, BLOCKQUOTE, H4-H6...)\n"
                                   "Example:\n"
                                   "\tquillon hello.htm\n"
                                   "Reads hello.htm and creates hello.ipf \n"
