@@ -124,6 +124,12 @@ struct ConversionState {
     std::uint32_t preformattedDepth = 0;
     std::uint32_t blockQuoteDepth = 0;
 
+    // With /MODERN, the page chrome being left out (navigation bars): the tag that
+    // opened it (empty: none) and how many more of that tag are open inside it.
+    std::string_view chromeTag;
+    std::uint32_t chromeNesting = 0;
+    bool inPageChrome() const { return !chromeTag.empty(); }
+
     // Images.
     std::string pendingMapName;
     bool mapPending = false;

@@ -27,7 +27,8 @@ bool writeOutput(ConversionState& state, std::string_view bytes) {
 }
 
 int writeIpf(ConversionState& state, std::string_view text, bool markup) {
-    if (text.empty()) return 0;
+    // Page chrome is not written (its links are still followed).
+    if (text.empty() || state.inPageChrome()) return 0;
     if (state.currentTable) {
         captureLinkText(state, text, markup);
         if (state.currentTable->hasCurrentCell()) {

@@ -26,8 +26,9 @@ constexpr std::array kTags{
     TagRow{AttributeTag::Anchor, TagCase::AsWritten}, TagRow{AttributeTag::Image, TagCase::AsWritten},
     TagRow{AttributeTag::Area, TagCase::Upper},       TagRow{AttributeTag::Frame, TagCase::Lower},
     TagRow{AttributeTag::Font, TagCase::Lower},       TagRow{AttributeTag::Cell, TagCase::AsWritten},
+    TagRow{AttributeTag::Block, TagCase::AsWritten},
 };
-static_assert(kTags.size() == 6);
+static_assert(kTags.size() == 7);
 
 enum class NameSearch {
     UpperThenLower, // the name all upper case, else all lower case; mixed case is not found
@@ -75,8 +76,10 @@ constexpr std::array kAttributes{
     AttributeRow{AttributeTag::Font, Attribute::Face, "FACE", "face", NameSearch::WholeTag, ValueRule::WholeTag},
     AttributeRow{AttributeTag::Cell, Attribute::Colspan, "COLSPAN", "colspan", NameSearch::AnyCase, ValueRule::Html},
     AttributeRow{AttributeTag::Cell, Attribute::Rowspan, "ROWSPAN", "rowspan", NameSearch::AnyCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Block, Attribute::Class, "CLASS", "class", NameSearch::AnyCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Block, Attribute::Role, "ROLE", "role", NameSearch::AnyCase, ValueRule::Html},
 };
-static_assert(kAttributes.size() == 14);
+static_assert(kAttributes.size() == 16);
 
 // Every row's lower-case name is its name in lower case.
 constexpr bool lowerNamesMatch() {

@@ -10,9 +10,9 @@
 namespace quillon {
 
 // The tags whose attributes are read.
-enum class AttributeTag { Anchor, Image, Area, Frame, Font, Cell };
+enum class AttributeTag { Anchor, Image, Area, Frame, Font, Cell, Block };
 
-enum class Attribute { Href, Name, Src, Usemap, Width, Height, Coords, Alt, Face, Colspan, Rowspan };
+enum class Attribute { Href, Name, Src, Usemap, Width, Height, Coords, Alt, Face, Colspan, Rowspan, Class, Role };
 
 enum class AttributeStatus {
     Absent,   // the name is not found (or the tag reads no such attribute)

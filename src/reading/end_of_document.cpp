@@ -4,6 +4,7 @@
 #include "tags/anchors.h"
 #include "tags/block_quotes.h"
 #include "tags/lists.h"
+#include "tags/page_chrome.h"
 #include "tags/table_tags.h"
 #include "tags/text_blocks.h"
 #include "tags/text_styles.h"
@@ -23,6 +24,7 @@ constexpr PageEndStep kPageEndSteps[] = {
     closeTextStylesAtPageEnd,
     closePreformattedAtPageEnd,
     closeBlockQuotesAtPageEnd,
+    endPageChromeAtPageEnd,
 };
 
 } // namespace

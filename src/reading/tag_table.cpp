@@ -8,6 +8,7 @@
 #include "tags/ignored_tags.h"
 #include "tags/image_maps.h"
 #include "tags/lists.h"
+#include "tags/page_chrome.h"
 #include "tags/panel_headings.h"
 #include "tags/table_tags.h"
 #include "tags/text_blocks.h"
@@ -28,10 +29,7 @@ constexpr TagFamily kTagFamilies[] = {
 
 // Within the modern rows too no name is in two rows.
 constexpr TagFamily kModernTagFamilies[] = {
-    modernTextBlockTags,
-    blockQuoteTags,
-    modernIgnoredTags,
-    modernTableTags,
+    modernTextBlockTags, blockQuoteTags, modernIgnoredTags, modernTableTags, pageChromeTags,
 };
 
 // Inline styles and code as the styles of the table. U has no row (underlining is

@@ -134,7 +134,8 @@ void linkToPage(ConversionState& state, const AttributeValue& href) {
 // A NAME anchor: a level-2 panel of its own.
 void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
     state.linkSuppressed = true;
-    if (attribute.status != AttributeStatus::Value) return;
+    // An anchor in page chrome gets no heading: links to it land on the page's panel.
+    if (attribute.status != AttributeStatus::Value || state.inPageChrome()) return;
     const std::string_view name = attribute.value;
     if (name.size() > kMaxReferenceName) {
         reportNameTooLong(state, name);
@@ -257,7 +258,7 @@ void endOpenLink(ConversionState& state) {
 }
 
 void closeLink(ConversionState& state) {
-    const bool written = !state.linkSuppressed && state.linkOpen;
+    const bool written = !state.linkSuppressed && state.linkOpen && !state.inPageChrome();
     if (written) writeIpf(state, ":elink.", true);
     state.linkSuppressed = false;
     state.linkOpen = false;

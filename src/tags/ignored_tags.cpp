@@ -99,18 +99,17 @@ std::span<const TagRow> ignoredTags() {
 // SPAN only group what they hold. Scripts and style sheets are skipped silently.
 std::span<const TagRow> modernIgnoredTags() {
     static constexpr TagRow kRows[] = {
-        {"SUB", handleRecognisedOnly},       {"/SUB", handleRecognisedOnly},     {"SUP", handleRecognisedOnly},
-        {"/SUP", handleRecognisedOnly},      {"S", handleRecognisedOnly},        {"/S", handleRecognisedOnly},
-        {"DEL", handleRecognisedOnly},       {"/DEL", handleRecognisedOnly},     {"DIV", handleRecognisedOnly},
-        {"/DIV", handleRecognisedOnly},      {"SECTION", handleRecognisedOnly},  {"/SECTION", handleRecognisedOnly},
-        {"ARTICLE", handleRecognisedOnly},   {"/ARTICLE", handleRecognisedOnly}, {"MAIN", handleRecognisedOnly},
-        {"/MAIN", handleRecognisedOnly},     {"HEADER", handleRecognisedOnly},   {"/HEADER", handleRecognisedOnly},
-        {"FOOTER", handleRecognisedOnly},    {"/FOOTER", handleRecognisedOnly},  {"THEAD", handleRecognisedOnly},
-        {"/THEAD", handleRecognisedOnly},    {"TBODY", handleRecognisedOnly},    {"/TBODY", handleRecognisedOnly},
-        {"TFOOT", handleRecognisedOnly},     {"/TFOOT", handleRecognisedOnly},   {"COLGROUP", handleRecognisedOnly},
-        {"/COLGROUP", handleRecognisedOnly}, {"COL", handleRecognisedOnly},      {"/COL", handleRecognisedOnly},
-        {"SPAN", handleRecognisedOnly},      {"/SPAN", handleRecognisedOnly},    {"SCRIPT", skipScriptQuietly},
-        {"STYLE", skipStyleSheet},
+        {"SUB", handleRecognisedOnly},      {"/SUB", handleRecognisedOnly},      {"SUP", handleRecognisedOnly},
+        {"/SUP", handleRecognisedOnly},     {"S", handleRecognisedOnly},         {"/S", handleRecognisedOnly},
+        {"DEL", handleRecognisedOnly},      {"/DEL", handleRecognisedOnly},      {"SECTION", handleRecognisedOnly},
+        {"/SECTION", handleRecognisedOnly}, {"ARTICLE", handleRecognisedOnly},   {"/ARTICLE", handleRecognisedOnly},
+        {"MAIN", handleRecognisedOnly},     {"/MAIN", handleRecognisedOnly},     {"HEADER", handleRecognisedOnly},
+        {"/HEADER", handleRecognisedOnly},  {"FOOTER", handleRecognisedOnly},    {"/FOOTER", handleRecognisedOnly},
+        {"THEAD", handleRecognisedOnly},    {"/THEAD", handleRecognisedOnly},    {"TBODY", handleRecognisedOnly},
+        {"/TBODY", handleRecognisedOnly},   {"TFOOT", handleRecognisedOnly},     {"/TFOOT", handleRecognisedOnly},
+        {"COLGROUP", handleRecognisedOnly}, {"/COLGROUP", handleRecognisedOnly}, {"COL", handleRecognisedOnly},
+        {"/COL", handleRecognisedOnly},     {"SPAN", handleRecognisedOnly},      {"/SPAN", handleRecognisedOnly},
+        {"SCRIPT", skipScriptQuietly},      {"STYLE", skipStyleSheet},
     };
     return kRows;
 }

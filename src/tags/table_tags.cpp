@@ -33,7 +33,7 @@ void finishTable(ConversionState& state, TableEnd end) {
     state.rowsSpannedBelow.clear();
     // The table stops being current first, so nothing it writes is captured again.
     const std::unique_ptr<TableBuilder> table = std::move(state.currentTable);
-    if (!table || end == TableEnd::Dropped) return;
+    if (!table || end == TableEnd::Dropped || state.inPageChrome()) return;
     BookOutput book(state);
     table->write(book, state.console);
 }

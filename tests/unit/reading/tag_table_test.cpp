@@ -58,7 +58,7 @@ TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
         "COLGROUP",    "/COLGROUP", "COL",     "/COL",     "STRONG",  "/STRONG",  "EM",     "/EM",   "CITE",
         "/CITE",       "DFN",       "/DFN",    "VAR",      "/VAR",    "CODE",     "/CODE",  "KBD",   "/KBD",
         "SAMP",        "/SAMP",     "INS",     "/INS",     "SPAN",    "/SPAN",    "SCRIPT", "STYLE", "TABLE",
-        "TR",          "TD",        "TH",      "/TH",      "CAPTION", "/CAPTION",
+        "TR",          "TD",        "TH",      "/TH",      "CAPTION", "/CAPTION", "NAV",    "/NAV",
     };
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());

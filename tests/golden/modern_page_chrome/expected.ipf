@@ -1,0 +1,23 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+
+Body text
+Main
+End
+
+.*---------------------------------[ @RUNUPPER@/B.HTM ]-----------------------------------
+.* Panel heading made while reading:[@RUNUPPER@/B.HTM]
+.* Refenced from:[INDEX.HTM]
+.*------------------------------------------------
+:h1 res=100.B
+B
+
+.*---------------------------------[ @RUNUPPER@/C.HTM ]-----------------------------------
+.* Panel heading made while reading:[@RUNUPPER@/C.HTM]
+.* Refenced from:[INDEX.HTM]
+.*------------------------------------------------
+:h1 res=101.C
+C
+:euserdoc.
