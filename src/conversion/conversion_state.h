@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,9 @@ struct ConversionState {
     std::string openLinkOpening;
     // The panel of the heading written last, which the text written now belongs to.
     PanelRef lastPanel;
+    // With /MODERN anchors start no panel: the panel each anchor's place is in, by the
+    // anchor's number, where its links are pointed at the end of the run.
+    std::unordered_map<int, PanelRef> anchorPanels;
 
     // Open formatting constructs.
     std::uint32_t orderedListDepth = 0;

@@ -35,6 +35,7 @@ enum class NameSearch {
     AnyCase,        // the name in any letter case
     InTagCase,      // the name in the tag's letter case only
     WholeTag,       // no name: the whole tag text is the value
+    WholeName,      // the name in any letter case, standing alone (not inside another name)
 };
 
 enum class ValueRule {
@@ -78,8 +79,9 @@ constexpr std::array kAttributes{
     AttributeRow{AttributeTag::Cell, Attribute::Rowspan, "ROWSPAN", "rowspan", NameSearch::AnyCase, ValueRule::Html},
     AttributeRow{AttributeTag::Block, Attribute::Class, "CLASS", "class", NameSearch::AnyCase, ValueRule::Html},
     AttributeRow{AttributeTag::Block, Attribute::Role, "ROLE", "role", NameSearch::AnyCase, ValueRule::Html},
+    AttributeRow{AttributeTag::Block, Attribute::Id, "ID", "id", NameSearch::WholeName, ValueRule::Html},
 };
-static_assert(kAttributes.size() == 16);
+static_assert(kAttributes.size() == 17);
 
 // Every row's lower-case name is its name in lower case.
 constexpr bool lowerNamesMatch() {
@@ -154,6 +156,7 @@ Spellings spellingsOf(const AttributeRow& row, TagCase letterCase) {
     case NameSearch::UpperThenLower:
         return {{{{row.name, false}, {row.lowerName, false}}}, 2};
     case NameSearch::AnyCase:
+    case NameSearch::WholeName:
         return {{{{row.name, true}}}, 1};
     case NameSearch::InTagCase:
         return {{{{letterCase == TagCase::Lower ? row.lowerName : row.name, false}}}, 1};
@@ -169,6 +172,19 @@ Spellings spellingsOf(const AttributeRow& row, TagCase letterCase) {
 std::size_t findName(std::string_view text, const AttributeRow& row, TagCase letterCase, std::size_t from) {
     if (row.search == NameSearch::WholeTag) return 0;
     const Spellings spellings = spellingsOf(row, letterCase);
+    if (row.search == NameSearch::WholeName) {
+        // Only a name that a blank (or the tag's start) precedes and a blank, "=" or
+        // the tag's end follows.
+        const std::string_view name = spellings.begin()->name;
+        for (std::size_t at = findSpelling(text, name, true, from); at != npos;
+             at = findSpelling(text, name, true, at + 1)) {
+            const std::size_t end = at + name.size();
+            const bool alone =
+                (at == 0 || isBlank(text[at - 1])) && (end == text.size() || isBlank(text[end]) || text[end] == '=');
+            if (alone) return at;
+        }
+        return npos;
+    }
     if (row.rule == ValueRule::Html || row.rule == ValueRule::Url) {
         for (const Spelling& spelling : spellings)
             for (std::size_t at = findSpelling(text, spelling.name, spelling.ignoreCase, from); at != npos;

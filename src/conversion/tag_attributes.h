@@ -12,7 +12,7 @@ namespace quillon {
 // The tags whose attributes are read.
 enum class AttributeTag { Anchor, Image, Area, Frame, Font, Cell, Block };
 
-enum class Attribute { Href, Name, Src, Usemap, Width, Height, Coords, Alt, Face, Colspan, Rowspan, Class, Role };
+enum class Attribute { Href, Name, Src, Usemap, Width, Height, Coords, Alt, Face, Colspan, Rowspan, Class, Role, Id };
 
 enum class AttributeStatus {
     Absent,   // the name is not found (or the tag reads no such attribute)

@@ -47,7 +47,8 @@ bool placeRewritten(ConversionState& state, const TemporaryFile& book, const Dea
 } // namespace
 
 bool placeBook(ConversionState& state, TemporaryFile& book) {
-    const DeadLinks dead = findDeadLinks(state.referenceList, state.processedFiles, state.startPage.key());
+    const DeadLinks dead =
+        findDeadLinks(state.referenceList, state.processedFiles, state.startPage.key(), state.anchorPanels);
     LinkCounts counts;
     const bool placed = dead.empty() && !state.host.isSpecialFile(state.outputName)
                             ? state.host.putInPlace(book, state.outputName)

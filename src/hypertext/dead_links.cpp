@@ -5,7 +5,8 @@
 
 namespace quillon {
 
-DeadLinks findDeadLinks(const ReferenceList& list, const ProcessedFileList& processed, std::string_view startPageKey) {
+DeadLinks findDeadLinks(const ReferenceList& list, const ProcessedFileList& processed, std::string_view startPageKey,
+                        const std::unordered_map<int, PanelRef>& anchorPanels) {
     // Every number an entry holds was given out by the list, so it lies below the
     // list's next number.
     const auto slots = static_cast<std::size_t>(list.nextNumber() - kFirstPanelNumber);
@@ -18,6 +19,10 @@ DeadLinks findDeadLinks(const ReferenceList& list, const ProcessedFileList& proc
     list.forEachEntry([&](const ReferenceEntry& entry) {
         const auto slot = static_cast<std::size_t>(entry.number() - kFirstPanelNumber);
         if (headed[slot] || dead.targets.count(entry.number()) != 0) return;
+        if (const auto placed = anchorPanels.find(entry.number()); placed != anchorPanels.end()) {
+            dead.targets.emplace(entry.number(), placed->second);
+            return;
+        }
         const std::string_view page = entry.pageKey();
         const PanelRef target =
             !startPageKey.empty() && page == startPageKey ? PanelRef::doc() : processed.panelOfKey(page);

@@ -25,9 +25,11 @@ struct DeadLinks {
     }
 };
 
-// The dead numbers of the list. A target in the start page (`startPageKey`, empty
-// with a topic map) lands on its panel, doc; any other on the panel the processed
+// The dead numbers of the list. An anchor whose place was recorded (`anchorPanels`,
+// by number) lands on that panel; another target in the start page (`startPageKey`,
+// empty with a topic map) on its panel, doc; any other on the panel the processed
 // list holds for its page, none for a page never read.
-DeadLinks findDeadLinks(const ReferenceList& list, const ProcessedFileList& processed, std::string_view startPageKey);
+DeadLinks findDeadLinks(const ReferenceList& list, const ProcessedFileList& processed, std::string_view startPageKey,
+                        const std::unordered_map<int, PanelRef>& anchorPanels = {});
 
 } // namespace quillon

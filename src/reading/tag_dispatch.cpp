@@ -1,6 +1,8 @@
 // Tag dispatch: collects the tag text, skips comments, finds the handler.
 #include "reading/tag_dispatch.h"
 
+#include "tags/anchors.h"
+
 #include "conversion/page_input.h"
 
 #include <optional>
@@ -67,6 +69,8 @@ void dispatchTag(ConversionState& state) {
     const std::string_view name = tagNameOf(*tagText);
     const TagRow* row = state.modern ? findModernTag(name) : nullptr;
     if (row == nullptr) row = findTag(name);
+    // The modern reading takes an id on any element for an anchor of the page.
+    if (state.modern && !name.empty() && name.front() != '/') defineIdAnchor(state, *tagText);
     if (row != nullptr) row->handler(state, *tagText);
 }
 

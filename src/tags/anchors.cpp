@@ -131,7 +131,8 @@ void linkToPage(ConversionState& state, const AttributeValue& href) {
     linkToTarget(state, "", *page, TargetKind::FileTarget, state.referenceList.findFileTarget(*page));
 }
 
-// A NAME anchor: a level-2 panel of its own.
+// A NAME anchor: a level-2 panel of its own (with /MODERN, an anchor in the panel
+// it stands in).
 void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
     state.linkSuppressed = true;
     // An anchor in page chrome gets no heading: links to it land on the page's panel.
@@ -139,6 +140,10 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
     const std::string_view name = attribute.value;
     if (name.size() > kMaxReferenceName) {
         reportNameTooLong(state, name);
+        return;
+    }
+    if (state.modern) {
+        defineAnchorInPanel(state, name);
         return;
     }
     // The anchor of this page: its heading carries the number links to it use, and is
@@ -209,6 +214,26 @@ int handleAnchorTag(ConversionState& state, std::string& tagText) {
     if (!name.present()) return 0;
     nameAnchor(state, name);
     return 0;
+}
+
+void defineAnchorInPanel(ConversionState& state, std::string_view name) {
+    if (name.empty() || name.size() > kMaxReferenceName || !state.lastPanel.present()) return;
+    ReferenceEntry* found = state.referenceList.findAnchorInFile(name, state.currentPage);
+    if (found == nullptr) {
+        ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
+        entry.setTargetKind(TargetKind::AnchorTarget);
+        found = &state.referenceList.append(std::move(entry));
+    }
+    // An area's anchor carries its page's number, and a headed anchor lands already.
+    if (found->targetKind() != TargetKind::AnchorTarget || found->handled()) return;
+    state.anchorPanels.emplace(found->number(), state.lastPanel);
+}
+
+void defineIdAnchor(ConversionState& state, const std::string& tagText) {
+    if (state.inPageChrome()) return;
+    const TagAttributes block(AttributeTag::Block, tagText);
+    const AttributeValue id = block.find(Attribute::Id);
+    if (id.status == AttributeStatus::Value) defineAnchorInPanel(state, id.value);
 }
 
 std::string panelNumber(int number, bool idHeading) {

@@ -40,4 +40,9 @@ void endOpenLink(ConversionState& state);
 // The family's rows of the tag table.
 std::span<const TagRow> anchorTags();
 
+// With /MODERN: an anchor of the current page that starts no panel; its links land
+// on the panel its place is in. `defineIdAnchor` takes the id of a tag's text.
+void defineAnchorInPanel(ConversionState& state, std::string_view name);
+void defineIdAnchor(ConversionState& state, const std::string& tagText);
+
 } // namespace quillon

@@ -185,6 +185,19 @@ TEST(TagAttributes, FontFaceIsTheWholeTagLowerCased) {
     });
 }
 
+// An id is found only as a name of its own, never inside another one.
+TEST(TagAttributes, AnIdIsAWholeName) {
+    constexpr AttributeTag B = AttributeTag::Block;
+    constexpr Attribute D = Attribute::Id;
+    expectReads({
+        {B, D, "div id=\"a\"", 0, Value, 4, "a", 10, '"'},
+        {B, D, "td width=3 ID=x", 0, Value, 11, "x", 15},
+        {B, D, "span data-id=\"a\" id='b'", 0, Value, 17, "b", 23, '\''},
+        {B, D, "p valid=1 grid", 0, Absent, npos, "", npos},
+        {B, D, "h2\tid = s1", 0, Value, 3, "s1", 10},
+    });
+}
+
 TEST(TagAttributes, AnAttributeATagDoesNotReadIsAbsent) {
     expectReads({
         {AttributeTag::Frame, Attribute::Href, "frame href=\"a.htm\"", 0, Absent, npos, "", npos},
