@@ -21,7 +21,6 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace quillon {
 
@@ -117,12 +116,8 @@ struct ConversionState {
     bool definitionListOpen = false;
     DefinitionListState definitionListState = DefinitionListState::None;
     std::unique_ptr<TableBuilder> currentTable;
-    // With /MODERN, the current cell is a header cell whose bold is still open; the
-    // empty cells owed after it for its column span, and per column the rows below
-    // that a cell above still spans.
+    // With /MODERN, the current cell is a header cell whose bold is still open.
     bool headerCellOpen = false;
-    std::size_t spanCellsOwed = 0;
-    std::vector<std::uint32_t> rowsSpannedBelow;
     StyleMarks styles; // one per row of the style table
     // Opened by the modern rows only: PRE blocks and BLOCKQUOTEs open now.
     std::uint32_t preformattedDepth = 0;

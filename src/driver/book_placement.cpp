@@ -33,10 +33,11 @@ bool rewriteInto(ConversionState& state, const TemporaryFile& book, const DeadLi
     return true;
 }
 
-bool placeRewritten(ConversionState& state, const TemporaryFile& book, const DeadLinks& dead, LinkCounts& counts) {
+bool placeRewritten(ConversionState& state, const TemporaryFile& book, const DeadLinks& dead, bool intoDevice,
+                    LinkCounts& counts) {
     FileSystem& files = state.host;
     // A device or a pipe takes the book as it is written; it cannot be replaced.
-    if (files.isSpecialFile(state.outputName)) {
+    if (intoDevice) {
         std::unique_ptr<FileSink> device = files.createFile(state.outputName);
         return device && rewriteInto(state, book, dead, *device, counts) && device->close();
     }
@@ -50,9 +51,9 @@ bool placeBook(ConversionState& state, TemporaryFile& book) {
     const DeadLinks dead =
         findDeadLinks(state.referenceList, state.processedFiles, state.startPage.key(), state.anchorPanels);
     LinkCounts counts;
-    const bool placed = dead.empty() && !state.host.isSpecialFile(state.outputName)
-                            ? state.host.putInPlace(book, state.outputName)
-                            : placeRewritten(state, book, dead, counts);
+    const bool intoDevice = state.host.isSpecialFile(state.outputName);
+    const bool placed = dead.empty() && !intoDevice ? state.host.putInPlace(book, state.outputName)
+                                                    : placeRewritten(state, book, dead, intoDevice, counts);
     if (!placed) {
         reportOutputFailure(state);
         return false;

@@ -8,16 +8,18 @@
 
 namespace quillon {
 
-std::unique_ptr<FileSink> FileSink::create(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+std::unique_ptr<FileSink> FileSink::opened(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | flags, 0666);
     if (fd < 0) return nullptr;
     return std::unique_ptr<FileSink>(new FileSink(fd));
 }
 
+std::unique_ptr<FileSink> FileSink::create(const std::string& path) {
+    return opened(path, O_TRUNC);
+}
+
 std::unique_ptr<FileSink> FileSink::createNew(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    return std::unique_ptr<FileSink>(new FileSink(fd));
+    return opened(path, O_EXCL);
 }
 
 FileSink::FileSink(int fd) : fd_(fd), buffer_(kBufferSize) {}

@@ -52,6 +52,8 @@ class FileSink final : public OutputSink {
 
   private:
     explicit FileSink(int fd);
+    // Opens the file for writing, created when missing, with `flags` added.
+    static std::unique_ptr<FileSink> opened(const std::string& path, int flags);
     bool flush();
     bool writeAll(const char* data, std::size_t size);
 

@@ -66,6 +66,38 @@ std::vector<std::size_t> TableBuilder::ipfColumnWidths() const {
     return widths;
 }
 
+void TableBuilder::addSpannedCells() {
+    for (; spanCellsOwed_ > 0; --spanCellsOwed_)
+        addCell();
+    for (std::size_t column = currentRowCells(); column < rowsSpannedBelow_.size() && rowsSpannedBelow_[column] > 0;
+         column = currentRowCells()) {
+        --rowsSpannedBelow_[column];
+        addCell();
+    }
+}
+
+void TableBuilder::addSpanningCell(std::uint32_t columns, std::uint32_t rows) {
+    addSpannedCells();
+    const std::size_t column = currentRowCells();
+    addCell();
+    spanCellsOwed_ = columns - 1;
+    if (rows <= 1) return;
+    if (rowsSpannedBelow_.size() < column + columns) rowsSpannedBelow_.resize(column + columns, 0);
+    for (std::size_t spanned = column; spanned < column + columns; ++spanned)
+        rowsSpannedBelow_[spanned] = std::max(rowsSpannedBelow_[spanned], rows - 1);
+}
+
+void TableBuilder::endSpannedRow() {
+    addSpannedCells();
+    std::size_t last = rowsSpannedBelow_.size();
+    while (last > currentRowCells() && rowsSpannedBelow_[last - 1] == 0)
+        --last;
+    for (std::size_t column = currentRowCells(); column < last; ++column) {
+        if (rowsSpannedBelow_[column] > 0) --rowsSpannedBelow_[column];
+        addCell();
+    }
+}
+
 bool TableBuilder::holdsArtwork() const {
     return std::any_of(rows_.begin(), rows_.end(), [](const TableRow& row) {
         return std::any_of(row.cells().begin(), row.cells().end(),

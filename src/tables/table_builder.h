@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,12 @@ class TableBuilder {
     bool hasCurrentCell() const { return !rows_.empty() && rows_.back().hasCurrentCell(); }
     // The number of cells of the row being collected (0 before the first row).
     std::size_t currentRowCells() const { return rows_.empty() ? 0 : rows_.back().cells().size(); }
+    // Spans: a new cell of the current row spanning `columns` and `rows`, after the
+    // empty cells that stand for what earlier cells span up to it; and the end of the
+    // current row, with the empty cells owed up to the last column a cell above still
+    // spans (a row's last missing cells are added when the table is written).
+    void addSpanningCell(std::uint32_t columns, std::uint32_t rows);
+    void endSpannedRow();
     void appendText(std::string_view text, bool markup) {
         if (hasCurrentCell()) rows_.back().currentCell().appendText(text, markup);
     }
@@ -94,8 +101,14 @@ class TableBuilder {
     void writeImageTable(OutputSink& out) const;
     void writeIpfTable(OutputSink& out, const std::vector<std::size_t>& widths) const;
 
+    // The empty cells that stand for what spans cover: those owed after the current
+    // cell, and per column the rows below that a cell above still spans.
+    void addSpannedCells();
+
     std::vector<TableRow> rows_;
     bool exactColumns_ = false;
+    std::size_t spanCellsOwed_ = 0;
+    std::vector<std::uint32_t> rowsSpannedBelow_;
 };
 
 } // namespace quillon

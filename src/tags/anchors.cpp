@@ -237,11 +237,11 @@ void defineIdAnchor(ConversionState& state, const std::string& tagText) {
 }
 
 std::string panelNumber(int number, bool idHeading) {
-    return (idHeading ? "refid=" : "res=") + std::to_string(number);
+    return (idHeading ? PanelRef::withId(number) : PanelRef::numbered(number)).attribute();
 }
 
 std::string panelReference(const ConversionState& state, const PageName& page, int number, bool idHeading) {
-    return state.isStartPage(page) ? "refid=doc" : panelNumber(number, idHeading);
+    return state.isStartPage(page) ? PanelRef::doc().attribute() : panelNumber(number, idHeading);
 }
 
 bool hrefHasValue(ConversionState& state, const AttributeValue& href) {

@@ -43,9 +43,14 @@ std::string fileNameTitle(const ConversionState& state) {
     return ipfTextOfBytes(std::string_view(name).substr(fileNamePartStart(name)), PageEncoding::PassThrough);
 }
 
-// Ends a heading's line, so that the page text after the tag that made it is not
-// part of the title. A line end that follows in the page is dropped by the writer.
-void endHeadingLine(ConversionState& state) {
+// Writes a heading's title (the page's file name when it has none) and ends its
+// line, so that the page text after the tag that made the heading is not part of
+// it. A line end that follows in the page is dropped by the writer.
+void endHeadingLine(ConversionState& state, const std::string* title) {
+    if (title == nullptr)
+        writeMarkup(state, fileNameTitle(state));
+    else
+        writeMarkup(state, *title);
     writeIpf(state, "\n", false);
 }
 
@@ -104,8 +109,7 @@ void headingFromEntry(ConversionState& state, ReferenceEntry& entry, bool withLi
     // BODY's heading takes the link's text as its title (a named heading has none).
     if (withLinkText) {
         const std::string* linkText = panel ? nullptr : entry.linkTextOrNone();
-        writeMarkup(state, linkText != nullptr ? *linkText : fileNameTitle(state));
-        endHeadingLine(state);
+        endHeadingLine(state, linkText);
     }
 }
 
@@ -119,8 +123,7 @@ bool headingOfPage(ConversionState& state, bool withLinkText) {
     if (state.topicMap && headingFromMap(state)) {
         // At BODY no text follows for its title.
         if (withLinkText) {
-            writeMarkup(state, fileNameTitle(state));
-            endHeadingLine(state);
+            endHeadingLine(state, nullptr);
         }
         return true;
     }
@@ -149,8 +152,9 @@ int headingFromTitle(ConversionState& state, std::string&) {
 int handleTitleEnd(ConversionState& state, std::string&) {
     state.titleTextSuppressed = false;
     if (state.titleHeadingOpen) {
-        if (state.textBytesWritten == state.titleTextFrom) writeMarkup(state, fileNameTitle(state));
-        endHeadingLine(state);
+        // The title text was written as page text; only a title without any gets one.
+        const std::string none;
+        endHeadingLine(state, state.textBytesWritten == state.titleTextFrom ? nullptr : &none);
         state.titleHeadingOpen = false;
     }
     return 0;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 namespace quillon {
 
@@ -29,8 +28,6 @@ void endHeaderCell(ConversionState& state) {
 
 void finishTable(ConversionState& state, TableEnd end) {
     endHeaderCell(state);
-    state.spanCellsOwed = 0;
-    state.rowsSpannedBelow.clear();
     // The table stops being current first, so nothing it writes is captured again.
     const std::unique_ptr<TableBuilder> table = std::move(state.currentTable);
     if (!table || end == TableEnd::Dropped || state.inPageChrome()) return;
@@ -94,57 +91,17 @@ std::uint32_t spanOf(const TagAttributes& cell, Attribute span) {
     return std::max<std::uint32_t>(count, 1);
 }
 
-// The empty cells a span stands for: those owed after the cell before, then every
-// column here that a cell above still spans.
-void addSpannedCells(ConversionState& state) {
-    TableBuilder& table = *state.currentTable;
-    for (; state.spanCellsOwed > 0; --state.spanCellsOwed)
-        table.addCell();
-    std::vector<std::uint32_t>& below = state.rowsSpannedBelow;
-    for (std::size_t column = table.currentRowCells(); column < below.size() && below[column] > 0;
-         column = table.currentRowCells()) {
-        --below[column];
-        table.addCell();
-    }
-}
-
-// The end of a row: the cells owed to spans, up to the last column a cell above
-// still spans (a row's last missing cells are added when the table is written).
-void endRow(ConversionState& state) {
-    TableBuilder& table = *state.currentTable;
-    addSpannedCells(state);
-    std::vector<std::uint32_t>& below = state.rowsSpannedBelow;
-    std::size_t last = below.size();
-    while (last > table.currentRowCells() && below[last - 1] == 0)
-        --last;
-    for (std::size_t column = table.currentRowCells(); column < last; ++column) {
-        if (below[column] > 0) --below[column];
-        table.addCell();
-    }
-}
-
 int handleModernTableRow(ConversionState& state, std::string& tagText) {
     endHeaderCell(state);
-    if (state.currentTable && state.currentTable->currentRowCells() > 0) endRow(state);
+    if (state.currentTable && state.currentTable->currentRowCells() > 0) state.currentTable->endSpannedRow();
     return handleTableRow(state, tagText);
 }
 
 int handleModernTableCell(ConversionState& state, std::string& tagText) {
     endHeaderCell(state);
     if (!state.currentTable || state.currentTable->rows().empty()) return handleTableCell(state, tagText);
-    addSpannedCells(state);
-    const std::size_t column = state.currentTable->currentRowCells();
-    handleTableCell(state, tagText);
     const TagAttributes cell(AttributeTag::Cell, tagText);
-    const std::uint32_t columns = spanOf(cell, Attribute::Colspan);
-    const std::uint32_t rows = spanOf(cell, Attribute::Rowspan);
-    state.spanCellsOwed = columns - 1;
-    std::vector<std::uint32_t>& below = state.rowsSpannedBelow;
-    if (rows > 1) {
-        if (below.size() < column + columns) below.resize(column + columns, 0);
-        for (std::size_t spanned = column; spanned < column + columns; ++spanned)
-            below[spanned] = std::max(below[spanned], rows - 1);
-    }
+    state.currentTable->addSpanningCell(spanOf(cell, Attribute::Colspan), spanOf(cell, Attribute::Rowspan));
     return 0;
 }
 
