@@ -21,6 +21,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace quillon {
 
@@ -34,6 +35,18 @@ enum class DefinitionListState : std::int32_t {
     HeadingTerm = 175,
     HeadingDescription = 180,
     Start = 200,
+};
+
+// A heading element of the modern reading, open from its tag to its closing tag:
+// written in a heading font (the page's first heading), as bold text (in a table or
+// list), or as a section's panel whose title is being collected.
+struct OpenHeading {
+    enum class Form : std::uint8_t { None, Font, Bold, Section };
+    Form form = Form::None;
+    int rank = 0;
+    int level = 0;
+    PanelRef panel;
+    std::string title;
 };
 
 struct ConversionState {
@@ -50,16 +63,31 @@ struct ConversionState {
     }
     // Records a heading just written: the text after it is in its panel, and a page's
     // own heading is that page's panel.
-    void noteHeading(PanelRef panel, bool ofCurrentPage) {
+    // Records a heading just written at `level`: the text after it is in its panel,
+    // and a page's own heading is that page's panel. The anchors met before it stay
+    // in the panels they were met in.
+    void noteHeading(PanelRef panel, bool ofCurrentPage, int level) {
         lastPanel = panel;
-        if (ofCurrentPage) processedFiles.setPanel(currentPage, panel);
+        lastPanelLevel = level;
+        anchorsAwaitingText.clear();
+        anchorsAwaitingSince = textBytesWritten;
+        if (ofCurrentPage) {
+            processedFiles.setPanel(currentPage, panel);
+            pageLevel = level;
+        }
     }
     // Inside a modern PRE the text is kept as written: every line end stays and no
     // line is wrapped.
     bool keepsLinesAsWritten() const { return preformattedDepth > 0; }
     // The current page is read from now on: its text continues the last heading's
     // panel until it writes a heading of its own.
-    void notePageOpened() { processedFiles.setPanel(currentPage, lastPanel); }
+    void notePageOpened() {
+        processedFiles.setPanel(currentPage, lastPanel);
+        pageLevel = lastPanelLevel;
+        firstHeadingRank = 0;
+    }
+    // Whether any list is open.
+    bool insideList() const { return orderedListDepth + unorderedListDepth > 0 || definitionListOpen; }
 
     // The host and where things go.
     FileSystem& host;
@@ -94,6 +122,8 @@ struct ConversionState {
     // and the bytes of page text (not markup) written to the book.
     char lastLeadChar = 0;
     std::uint64_t textBytesWritten = 0;
+    // The last byte written to the book.
+    char lastByteWritten = '\n';
     // Reused by the scanner to write runs of page text in one piece.
     std::string textRun;
 
@@ -109,6 +139,22 @@ struct ConversionState {
     // With /MODERN anchors start no panel: the panel each anchor's place is in, by the
     // anchor's number, where its links are pointed at the end of the run.
     std::unordered_map<int, PanelRef> anchorPanels;
+    // The level of that heading, and of the current page's own panel.
+    int lastPanelLevel = 1;
+    int pageLevel = 1;
+    // The anchors met since the last page text or heading (by number), which a
+    // section heading that follows takes into its panel, and the text count then.
+    std::vector<int> anchorsAwaitingText;
+    std::uint64_t anchorsAwaitingSince = 0;
+
+    // With /MODERN, headings: the rank of the page's first heading (0: none yet),
+    // and the heading open now. A section heading's text is collected as its title
+    // while tag handlers (tagHandlerDepth) write nothing into it.
+    int firstHeadingRank = 0;
+    OpenHeading openHeading;
+    std::uint32_t tagHandlerDepth = 0;
+    // With /MODERN the start page's heading waits for its TITLE, BODY or first text.
+    bool docHeadingPending = false;
 
     // Open formatting constructs.
     std::uint32_t orderedListDepth = 0;

@@ -1,6 +1,8 @@
 // The IPF writer: blank-line rule, link-text capture, table-cell diversion.
 #include "conversion/ipf_writer.h"
 
+#include "characters/ipf_characters.h"
+#include "host/paths.h"
 #include "messages/message_catalogue.h"
 
 namespace quillon {
@@ -11,7 +13,57 @@ void captureLinkText(ConversionState& state, std::string_view text, bool markup)
     if (state.linkOpen && state.currentLinkEntry != nullptr && !markup) state.currentLinkEntry->appendLinkText(text);
 }
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+}
+
+bool allBlank(std::string_view text) {
+    for (const char c : text)
+        if (!isBlank(c)) return false;
+    return true;
+}
+
+// A title is one line: line ends and runs of blanks become one blank, and it starts
+// with its first word.
+void appendTitleText(std::string& title, std::string_view text) {
+    for (const char c : text) {
+        if (!isBlank(c)) {
+            title += c;
+        } else if (!title.empty() && title.back() != ' ') {
+            title += ' ';
+        }
+    }
+}
+
+// The start page's heading with its file name for a title, before text that comes
+// ahead of any TITLE or BODY; the blanks and line ends before it are not written.
+bool startPageHeadingFirst(ConversionState& state, std::string_view text, bool markup) {
+    if (!markup && allBlank(text)) return false;
+    writePendingDocHeadingWithFileName(state);
+    return true;
+}
+
 } // namespace
+
+std::string fileNameTitle(const ConversionState& state) {
+    const std::string& name = state.currentFileName();
+    return ipfTextOfBytes(std::string_view(name).substr(fileNamePartStart(name)), PageEncoding::PassThrough);
+}
+
+void writePendingDocHeading(ConversionState& state) {
+    if (!state.docHeadingPending) return;
+    state.docHeadingPending = false;
+    // Straight to the book: a table collected already does not take the heading.
+    writeOutput(state, ":h1 name=doc.");
+    if (!state.currentTable) state.lastLeadChar = ':';
+}
+
+void writePendingDocHeadingWithFileName(ConversionState& state) {
+    if (!state.docHeadingPending) return;
+    writePendingDocHeading(state);
+    writeOutput(state, fileNameTitle(state) + "\n");
+    if (!state.currentTable) state.lastLeadChar = '\n';
+}
 
 void reportOutputFailure(ConversionState& state) {
     if (state.outputFailed) return;
@@ -21,6 +73,7 @@ void reportOutputFailure(ConversionState& state) {
 
 bool writeOutput(ConversionState& state, std::string_view bytes) {
     if (state.outputFailed || state.output == nullptr) return false;
+    if (!bytes.empty()) state.lastByteWritten = bytes.back();
     if (state.output->write(bytes)) return true;
     reportOutputFailure(state);
     return false;
@@ -29,6 +82,13 @@ bool writeOutput(ConversionState& state, std::string_view bytes) {
 int writeIpf(ConversionState& state, std::string_view text, bool markup) {
     // Page chrome is not written (its links are still followed).
     if (text.empty() || state.inPageChrome()) return 0;
+    if (state.docHeadingPending && !startPageHeadingFirst(state, text, markup)) return 0;
+    // A section heading's page text is its title; its tags' own texts are dropped.
+    if (state.openHeading.form == OpenHeading::Form::Section) {
+        captureLinkText(state, text, markup);
+        if (!markup && state.tagHandlerDepth == 0) appendTitleText(state.openHeading.title, text);
+        return 0;
+    }
     if (state.currentTable) {
         captureLinkText(state, text, markup);
         if (state.currentTable->hasCurrentCell()) {

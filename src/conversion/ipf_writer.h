@@ -1,11 +1,12 @@
 // The one writer of IPF text while pages are converted. It drops repeated line ends
 // of document text (not inside a modern PRE), copies document text into an open
-// link's reference entry, and diverts text into the current table cell while a table
-// is collected.
+// link's reference entry, diverts text into the current table cell while a table
+// is collected, and collects a modern section heading's text as its title.
 #pragma once
 
 #include "conversion/conversion_state.h"
 
+#include <string>
 #include <string_view>
 
 namespace quillon {
@@ -13,6 +14,16 @@ namespace quillon {
 // Writes `text`; `markup` marks IPF control text. Returns the bytes written to the
 // file, 0 when the text was dropped or went into a table cell.
 int writeIpf(ConversionState& state, std::string_view text, bool markup);
+
+// The title of a heading that would have none: the current page's file name, without
+// its directory (else the compiler takes the panel's next line for the title).
+std::string fileNameTitle(const ConversionState& state);
+
+// With /MODERN, writes the start page's heading tag (":h1 name=doc.") that waited for
+// the page's title; its title follows. Nothing once it is written.
+void writePendingDocHeading(ConversionState& state);
+// The same with the page's file name for its title, when no title is to come.
+void writePendingDocHeadingWithFileName(ConversionState& state);
 
 // Writes bytes straight to the output, outside the writer's rules (the finished
 // table and the document frame use it). The first failed write is reported once

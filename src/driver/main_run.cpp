@@ -104,8 +104,13 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
     writeSeparatorComment(state);
     writeIpf(state, ":userdoc.\n", false);
     if (!state.topicMap) {
-        writeIpf(state, ":h1 name=doc.doc\n", false);
-        state.noteHeading(PanelRef::doc(), true);
+        // The modern reading titles the start page's heading with the page's title,
+        // so the heading waits for it.
+        if (state.modern)
+            state.docHeadingPending = true;
+        else
+            writeIpf(state, ":h1 name=doc.doc\n", false);
+        state.noteHeading(PanelRef::doc(), true, 1);
     }
 
     while (!state.outputFailed) {

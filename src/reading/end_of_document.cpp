@@ -1,10 +1,12 @@
 // End-of-document checks, run when a page ends and before the document trailer.
 #include "reading/end_of_document.h"
 
+#include "conversion/ipf_writer.h"
 #include "tags/anchors.h"
 #include "tags/block_quotes.h"
 #include "tags/lists.h"
 #include "tags/page_chrome.h"
+#include "tags/section_panels.h"
 #include "tags/table_tags.h"
 #include "tags/text_blocks.h"
 #include "tags/text_styles.h"
@@ -15,9 +17,12 @@ namespace {
 
 using PageEndStep = void (*)(ConversionState& state);
 
-// In the order the checks report and write. The last two find something open only
-// in the modern reading; a PRE ends after the styles, whose fonts end inside it.
+// In the order the checks report and write. The first two and the last two find
+// something open only in the modern reading (a start page that never gave its title,
+// a heading); a PRE ends after the styles, whose fonts end inside it.
 constexpr PageEndStep kPageEndSteps[] = {
+    writePendingDocHeadingWithFileName,
+    closeHeadingAtPageEnd,
     endOpenLink,
     closeListsAtPageEnd,
     finishTableAtPageEnd,

@@ -60,6 +60,14 @@ std::optional<std::string> readTagText(ConversionState& state) {
     return tagText;
 }
 
+// What a tag's handler writes as text is the tag's, not page text (a section title
+// collects page text only).
+void runHandler(ConversionState& state, const TagRow& row, std::string& tagText) {
+    ++state.tagHandlerDepth;
+    row.handler(state, tagText);
+    --state.tagHandlerDepth;
+}
+
 } // namespace
 
 // The modern reading's rows come first: its PRE takes the place of the plain one.
@@ -71,13 +79,13 @@ void dispatchTag(ConversionState& state) {
     if (row == nullptr) row = findTag(name);
     // The modern reading takes an id on any element for an anchor of the page.
     if (state.modern && !name.empty() && name.front() != '/') defineIdAnchor(state, *tagText);
-    if (row != nullptr) row->handler(state, *tagText);
+    if (row != nullptr) runHandler(state, *row, *tagText);
 }
 
 void dispatchTag(ConversionState& state, std::span<const TagRow> table) {
     std::optional<std::string> tagText = readTagText(state);
     if (!tagText) return;
-    if (const TagRow* row = findTag(table, tagNameOf(*tagText))) row->handler(state, *tagText);
+    if (const TagRow* row = findTag(table, tagNameOf(*tagText))) runHandler(state, *row, *tagText);
 }
 
 } // namespace quillon

@@ -10,6 +10,7 @@
 #include "tags/lists.h"
 #include "tags/page_chrome.h"
 #include "tags/panel_headings.h"
+#include "tags/section_panels.h"
 #include "tags/table_tags.h"
 #include "tags/text_blocks.h"
 #include "tags/text_styles.h"
@@ -29,7 +30,7 @@ constexpr TagFamily kTagFamilies[] = {
 
 // Within the modern rows too no name is in two rows.
 constexpr TagFamily kModernTagFamilies[] = {
-    modernTextBlockTags, blockQuoteTags, modernIgnoredTags, modernTableTags, pageChromeTags,
+    modernTextBlockTags, sectionPanelTags, blockQuoteTags, modernIgnoredTags, modernTableTags, pageChromeTags,
 };
 
 // Inline styles and code as the styles of the table. U has no row (underlining is

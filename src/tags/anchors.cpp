@@ -36,10 +36,13 @@ std::string linkTo(std::string_view panel) {
     return "\n:link reftype=hd " + std::string(panel) + ".";
 }
 
+constexpr int kAnchorHeadingLevel = 2;
+
 // Anchor names written as heading text are decoded and go through the IPF symbols
 // like page text.
 std::string anchorHeading(const ConversionState& state, int number, std::string_view name) {
-    return ":h2 res=" + std::to_string(number) + "." + ipfTextOfBytes(name, state.pageEncoding) + "\n";
+    return ":h" + std::to_string(kAnchorHeadingLevel) + " res=" + std::to_string(number) + "." +
+           ipfTextOfBytes(name, state.pageEncoding) + "\n";
 }
 
 // HREF="#name": an anchor in the run's one anchor name space. An empty name that no
@@ -158,7 +161,7 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
         writePanelComment(state, *found);
         writeMarkup(state, anchorHeading(state, found->number(), name));
         found->markHandled();
-        state.noteHeading(PanelRef::numbered(found->number()), false);
+        state.noteHeading(PanelRef::numbered(found->number()), false, kAnchorHeadingLevel);
         return;
     }
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
@@ -166,7 +169,7 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
     writeMarkup(state, anchorHeading(state, state.referenceList.nextNumber(), name));
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
     added.markHandled();
-    state.noteHeading(PanelRef::numbered(added.number()), false);
+    state.noteHeading(PanelRef::numbered(added.number()), false, kAnchorHeadingLevel);
 }
 
 // An A tag's HREF.
@@ -226,7 +229,13 @@ void defineAnchorInPanel(ConversionState& state, std::string_view name) {
     }
     // An area's anchor carries its page's number, and a headed anchor lands already.
     if (found->targetKind() != TargetKind::AnchorTarget || found->handled()) return;
-    state.anchorPanels.emplace(found->number(), state.lastPanel);
+    if (!state.anchorPanels.emplace(found->number(), state.lastPanel).second) return;
+    // A section heading before any more text takes the anchor into its panel.
+    if (state.anchorsAwaitingSince != state.textBytesWritten) {
+        state.anchorsAwaitingText.clear();
+        state.anchorsAwaitingSince = state.textBytesWritten;
+    }
+    state.anchorsAwaitingText.push_back(found->number());
 }
 
 void defineIdAnchor(ConversionState& state, const std::string& tagText) {

@@ -36,13 +36,6 @@ ReferenceEntry& appendEntryForCurrentPage(ConversionState& state, std::string_vi
     return state.referenceList.append(std::move(entry));
 }
 
-// The title of a heading that would have none: the page's file name, without its
-// directory (else the compiler takes the panel's next line for the title).
-std::string fileNameTitle(const ConversionState& state) {
-    const std::string& name = state.currentFileName();
-    return ipfTextOfBytes(std::string_view(name).substr(fileNamePartStart(name)), PageEncoding::PassThrough);
-}
-
 // Writes a heading's title (the page's file name when it has none) and ends its
 // line, so that the page text after the tag that made the heading is not part of
 // it. A line end that follows in the page is dropped by the writer.
@@ -64,7 +57,7 @@ bool headingFromMap(ConversionState& state) {
     ReferenceEntry& added = appendEntryForCurrentPage(state, state.currentFileName());
     added.setIdHeading();
     added.markHandled();
-    state.noteHeading(PanelRef::withId(added.number()), true);
+    state.noteHeading(PanelRef::withId(added.number()), true, panel->level);
     return true;
 }
 
@@ -105,7 +98,7 @@ void headingFromEntry(ConversionState& state, ReferenceEntry& entry, bool withLi
     }
     entry.markHandled();
     writeMarkup(state, heading);
-    state.noteHeading(PanelRef::numbered(entry.number()), true);
+    state.noteHeading(PanelRef::numbered(entry.number()), true, panel ? panel->level : 1);
     // BODY's heading takes the link's text as its title (a named heading has none).
     if (withLinkText) {
         const std::string* linkText = panel ? nullptr : entry.linkTextOrNone();
@@ -138,14 +131,17 @@ bool headingOfPage(ConversionState& state, bool withLinkText) {
 
 int headingFromTitle(ConversionState& state, std::string&) {
     if (!claimHeading(state)) return 0;
-    if (headingOfPage(state, false)) {
-        // The title text follows as page text, up to /TITLE.
-        state.titleHeadingOpen = true;
-        state.titleTextFrom = state.textBytesWritten;
-    } else if (!state.topicMap) {
+    // The modern reading's start page is headed like any page: doc, titled with its TITLE.
+    if (state.docHeadingPending)
+        writePendingDocHeading(state);
+    else if (!headingOfPage(state, false)) {
         // Without a heading (the start page, headed by name) the title text is not written.
-        state.titleTextSuppressed = true;
+        if (!state.topicMap) state.titleTextSuppressed = true;
+        return 0;
     }
+    // The title text follows as page text, up to /TITLE.
+    state.titleHeadingOpen = true;
+    state.titleTextFrom = state.textBytesWritten;
     return 0;
 }
 
@@ -162,6 +158,11 @@ int handleTitleEnd(ConversionState& state, std::string&) {
 
 void headingFromBody(ConversionState& state) {
     state.titleHeadingOpen = false;
+    if (state.docHeadingPending) {
+        writePendingDocHeading(state);
+        endHeadingLine(state, nullptr);
+        return;
+    }
     headingOfPage(state, true);
 }
 

@@ -43,12 +43,6 @@ std::span<const TagRow> textBlockTags() {
 
 std::span<const TagRow> modernTextBlockTags() {
     static constexpr TagRow kRows[] = {
-        {"H4", handleHeading4},
-        {"/H4", handleSmallHeadingEnd},
-        {"H5", handleHeading5},
-        {"/H5", handleSmallHeadingEnd},
-        {"H6", handleHeading6},
-        {"/H6", handleSmallHeadingEnd},
         {"PRE", handleModernPreformatted},
         {"/PRE", handleModernPreformattedEnd},
     };

@@ -1,8 +1,7 @@
 
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
-:h1 name=doc.doc
-
+:h1 name=doc.Start
 
 :link reftype=hd refid=doc.to part:elink.
 

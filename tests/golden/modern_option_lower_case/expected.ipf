@@ -1,6 +1,6 @@
 
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
-:h1 name=doc.doc
+:h1 name=doc.INDEX&per.HTM
 :hp2.read:ehp2. as bold
 :euserdoc.

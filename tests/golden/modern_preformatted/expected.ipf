@@ -1,7 +1,7 @@
 
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
-:h1 name=doc.doc
+:h1 name=doc.INDEX&per.HTM
 :lines.
 :font facename=Courier size=13x8.
 

@@ -1,8 +1,7 @@
 
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
-:h1 name=doc.doc
-
+:h1 name=doc.INDEX&per.HTM
 spanned text
 
 :link reftype=hd res=100.to b:elink.

@@ -1,8 +1,7 @@
 
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
-:h1 name=doc.doc
-
+:h1 name=doc.INDEX&per.HTM
 one
 
 .br
@@ -19,16 +18,8 @@ top
 four
 .br
 :font facename=Helv size=0x0.
-:font facename=Helv size=12x12.
-.br
-five
-.br
-:font facename=Helv size=0x0.
-:font facename=Helv size=10x10.
-.br
-six
-.br
-:font facename=Helv size=0x0.
+:h2 res=100.five
+:h3 res=101.six
 before:lm margin=5.
 :p.quoted:lm margin=9.
 :p.deeper:lm margin=5.

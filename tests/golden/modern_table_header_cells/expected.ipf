@@ -1,8 +1,7 @@
 
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
-:h1 name=doc.doc
-
+:h1 name=doc.INDEX&per.HTM
 :p.Table 1&per. Types
 
 :table cols='4 7 5'.

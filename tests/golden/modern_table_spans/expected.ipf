@@ -1,8 +1,7 @@
 
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
-:h1 name=doc.doc
-
+:h1 name=doc.INDEX&per.HTM
 
 :table cols='4 3 5'.
 

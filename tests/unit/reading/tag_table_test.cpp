@@ -39,8 +39,8 @@ TEST(TagTable, LookupIgnoresCaseAndFindsNothingForOtherNames) {
     EXPECT_EQ(findTag("menu")->handler, findTag("UL")->handler);
 }
 
-// The modern rows: each name once, none of them in the plain table but PRE and /PRE,
-// which they take the place of.
+// The modern rows: each name once, none of them in the plain table but the ones they
+// take the place of.
 TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
     std::vector<std::string> names;
     for (const TagFamily family : modernTagFamilies())
@@ -51,22 +51,24 @@ TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
     for (const TagAlias& alias : modernTagAliases())
         names.emplace_back(alias.name);
     std::vector<std::string> expected = {
-        "H4",          "/H4",       "H5",      "/H5",      "H6",      "/H6",      "PRE",    "/PRE",  "BLOCKQUOTE",
-        "/BLOCKQUOTE", "SUB",       "/SUB",    "SUP",      "/SUP",    "S",        "/S",     "DEL",   "/DEL",
-        "DIV",         "/DIV",      "SECTION", "/SECTION", "ARTICLE", "/ARTICLE", "MAIN",   "/MAIN", "HEADER",
-        "/HEADER",     "FOOTER",    "/FOOTER", "THEAD",    "/THEAD",  "TBODY",    "/TBODY", "TFOOT", "/TFOOT",
-        "COLGROUP",    "/COLGROUP", "COL",     "/COL",     "STRONG",  "/STRONG",  "EM",     "/EM",   "CITE",
-        "/CITE",       "DFN",       "/DFN",    "VAR",      "/VAR",    "CODE",     "/CODE",  "KBD",   "/KBD",
-        "SAMP",        "/SAMP",     "INS",     "/INS",     "SPAN",    "/SPAN",    "SCRIPT", "STYLE", "TABLE",
-        "TR",          "TD",        "TH",      "/TH",      "CAPTION", "/CAPTION", "NAV",    "/NAV",
+        "H1",       "/H1",     "H2",       "/H2",    "H3",    "/H3",        "H4",          "/H4",       "H5",
+        "/H5",      "H6",      "/H6",      "PRE",    "/PRE",  "BLOCKQUOTE", "/BLOCKQUOTE", "SUB",       "/SUB",
+        "SUP",      "/SUP",    "S",        "/S",     "DEL",   "/DEL",       "DIV",         "/DIV",      "SECTION",
+        "/SECTION", "ARTICLE", "/ARTICLE", "MAIN",   "/MAIN", "HEADER",     "/HEADER",     "FOOTER",    "/FOOTER",
+        "THEAD",    "/THEAD",  "TBODY",    "/TBODY", "TFOOT", "/TFOOT",     "COLGROUP",    "/COLGROUP", "COL",
+        "/COL",     "STRONG",  "/STRONG",  "EM",     "/EM",   "CITE",       "/CITE",       "DFN",       "/DFN",
+        "VAR",      "/VAR",    "CODE",     "/CODE",  "KBD",   "/KBD",       "SAMP",        "/SAMP",     "INS",
+        "/INS",     "SPAN",    "/SPAN",    "SCRIPT", "STYLE", "TABLE",      "TR",          "TD",        "TH",
+        "/TH",      "CAPTION", "/CAPTION", "NAV",    "/NAV",
     };
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
     // A modern row stands in for a plain one only where the modern reading differs:
     // PRE kept as written, SPAN and SCRIPT without a warning, the table's tags for
-    // header cells and cols without a trailing blank.
-    const std::vector<std::string> replaced = {"PRE", "/PRE", "SPAN", "SCRIPT", "TABLE", "TR", "TD"};
+    // header cells and cols without a trailing blank, headings that start sections.
+    const std::vector<std::string> replaced = {"PRE", "/PRE", "SPAN", "SCRIPT", "TABLE", "TR", "TD",
+                                               "H1",  "/H1",  "H2",   "/H2",    "H3",    "/H3"};
     for (const std::string& name : names)
         if (std::find(replaced.begin(), replaced.end(), name) == replaced.end()) {
             EXPECT_EQ(findTag(name), nullptr) << name;

@@ -152,15 +152,17 @@ TEST(TextBlocks, ThePageEndClosesEveryModernPreformattedBlock) {
     EXPECT_EQ(conversion.written().ipf, kPreOpening + "a" + kPreOpening + "b" + kPreClosing + kPreClosing);
 }
 
-// The smaller headings are written in tables too, as H1 and H2 are.
-TEST(TextBlocks, ModernSmallerHeadingsAlsoInTables) {
+// A page's first heading is written in its rank's heading font, the smaller ones
+// too; in a table it is bold text, and a closing tag with no heading open writes
+// nothing.
+TEST(TextBlocks, ModernFirstHeadingInItsFontAndInTablesBold) {
     const std::string end = "\n.br\n:font facename=Helv size=0x0.";
-    for (const bool tableSet : {false, true}) {
-        EXPECT_EQ(testing::convertModernPage("<H4>a\n</H4>\n", tableSet).ipf,
-                  ":font facename=Helv size=14x14.\n.br\na\n" + end + "\n");
-        EXPECT_EQ(testing::convertModernPage("</H5><H6>a</H6>", tableSet).ipf,
-                  end + ":font facename=Helv size=10x10.\n.br\na" + end);
-    }
+    EXPECT_EQ(testing::convertModernPage("<H4>a\n</H4>\n", false).ipf,
+              ":font facename=Helv size=14x14.\n.br\na\n" + end + "\n");
+    EXPECT_EQ(testing::convertModernPage("</H5><H6>a</H6>", false).ipf,
+              ":font facename=Helv size=10x10.\n.br\na" + end);
+    EXPECT_EQ(testing::convertModernPage("<H4>a\n</H4>\n", true).ipf, ":hp2.a\n:ehp2.\n");
+    EXPECT_EQ(testing::convertModernPage("</H5><H6>a</H6>", true).ipf, ":hp2.a:ehp2.");
 }
 
 } // namespace
