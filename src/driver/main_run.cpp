@@ -103,6 +103,9 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
     state.lineNumber = 0;
     writeSeparatorComment(state);
     writeIpf(state, ":userdoc.\n", false);
+    // Sections go down to level 6; the contents show every level, and the compiler
+    // finds the panels of the levels it shows only.
+    if (state.modern) writeIpf(state, ":docprof toc=123456.\n", false);
     if (!state.topicMap) {
         // The modern reading titles the start page's heading with the page's title,
         // so the heading waits for it.

@@ -138,7 +138,8 @@ std::size_t DeadLinkRewriter::handleLink(std::size_t colon) {
         copyTo(colon + kHdLinkStart.size());
         if (!failed_ && !out_.write(target->attribute())) failed_ = true;
         handled_ = colon + digitsEnd;
-        ++repointed_;
+        // A heading named with id= for its own number is not a dead link.
+        if (target->form != PanelRef::Form::Id || target->number != number) ++repointed_;
         return handled_;
     }
     // The page was never converted: the link's tags go, its text stays.

@@ -18,7 +18,13 @@ DeadLinks findDeadLinks(const ReferenceList& list, const ProcessedFileList& proc
     DeadLinks dead;
     list.forEachEntry([&](const ReferenceEntry& entry) {
         const auto slot = static_cast<std::size_t>(entry.number() - kFirstPanelNumber);
-        if (headed[slot] || dead.targets.count(entry.number()) != 0) return;
+        if (dead.targets.count(entry.number()) != 0) return;
+        // A heading past the numbers res= holds is named with id=: the links written
+        // before it was get refid= (its own number, which is not a repointing).
+        if (headed[slot]) {
+            if (entry.number() > kMaxResNumber) dead.targets.emplace(entry.number(), PanelRef::withId(entry.number()));
+            return;
+        }
         if (const auto placed = anchorPanels.find(entry.number()); placed != anchorPanels.end()) {
             dead.targets.emplace(entry.number(), placed->second);
             return;

@@ -35,6 +35,7 @@
 #include "hypertext/kept_names.h"
 #include "hypertext/page_identity.h"
 #include "hypertext/page_index.h"
+#include "hypertext/panel_ref.h"
 #include "hypertext/processed_file_list.h"
 #include "hypertext/reference_list_types.h"
 
@@ -96,6 +97,12 @@ class ReferenceEntry {
     void setTargetKind(TargetKind kind) { targetKind_ = kind; }
     bool handled() const { return handled_; }
     void markHandled() { handled_ = true; }
+    // The entry's heading is written: handled, and named with id= when its number is
+    // past what res= holds, so the links made from now on use refid=.
+    void markHeadingWritten() {
+        markHandled();
+        if (number_ > kMaxResNumber) setIdHeading();
+    }
     bool idHeading() const { return idHeading_; }
     void setIdHeading() {
         idHeading_ = true;

@@ -41,7 +41,7 @@ constexpr int kAnchorHeadingLevel = 2;
 // Anchor names written as heading text are decoded and go through the IPF symbols
 // like page text.
 std::string anchorHeading(const ConversionState& state, int number, std::string_view name) {
-    return ":h" + std::to_string(kAnchorHeadingLevel) + " res=" + std::to_string(number) + "." +
+    return ":h" + std::to_string(kAnchorHeadingLevel) + " " + PanelRef::forHeading(number).headingAttribute() + "." +
            ipfTextOfBytes(name, state.pageEncoding) + "\n";
 }
 
@@ -63,7 +63,7 @@ void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     // An anchor of the page the link is on.
     if (ReferenceEntry* found = state.referenceList.findAnchorInFile(name, state.currentPage)) {
         state.currentLinkEntry = found;
-        openLink(state, linkTo(panelNumber(found->number(), false)));
+        openLink(state, linkTo(panelNumber(found->number(), found->idHeading())));
         return;
     }
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
@@ -121,7 +121,7 @@ void linkToPage(ConversionState& state, const AttributeValue& href) {
         }
         std::optional<PageTarget> earlier;
         if (const ReferenceEntry* found = state.referenceList.findAnchorInFile(anchor, *page))
-            earlier = PageTarget{found->number(), false};
+            earlier = PageTarget{found->number(), found->idHeading()};
         linkToTarget(state, anchor, *page, TargetKind::AnchorTarget, earlier);
         return;
     }
@@ -160,16 +160,16 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
         if (found->handled()) return;
         writePanelComment(state, *found);
         writeMarkup(state, anchorHeading(state, found->number(), name));
-        found->markHandled();
-        state.noteHeading(PanelRef::numbered(found->number()), false, kAnchorHeadingLevel);
+        found->markHeadingWritten();
+        state.noteHeading(PanelRef::forHeading(found->number()), false, kAnchorHeadingLevel);
         return;
     }
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
     writeMarkup(state, anchorHeading(state, state.referenceList.nextNumber(), name));
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
-    added.markHandled();
-    state.noteHeading(PanelRef::numbered(added.number()), false, kAnchorHeadingLevel);
+    added.markHeadingWritten();
+    state.noteHeading(PanelRef::forHeading(added.number()), false, kAnchorHeadingLevel);
 }
 
 // An A tag's HREF.

@@ -71,7 +71,8 @@ ReferenceEntry* entryForPageNamedByAnchor(ConversionState& state) {
 }
 
 std::string namedHeading(const PanelName& panel, int number) {
-    return ":h" + std::to_string(panel.level) + " res=" + std::to_string(number) + " name=" + panel.name + ".";
+    return ":h" + std::to_string(panel.level) + " " + PanelRef::forHeading(number).headingAttribute() +
+           " name=" + panel.name + ".";
 }
 
 } // namespace
@@ -94,11 +95,11 @@ void headingFromEntry(ConversionState& state, ReferenceEntry& entry, bool withLi
     if (panel) {
         heading = namedHeading(*panel, entry.number());
     } else {
-        heading = ":h1 res=" + std::to_string(entry.number()) + ".";
+        heading = ":h1 " + PanelRef::forHeading(entry.number()).headingAttribute() + ".";
     }
-    entry.markHandled();
+    entry.markHeadingWritten();
     writeMarkup(state, heading);
-    state.noteHeading(PanelRef::numbered(entry.number()), true, panel ? panel->level : 1);
+    state.noteHeading(PanelRef::forHeading(entry.number()), true, panel ? panel->level : 1);
     // BODY's heading takes the link's text as its title (a named heading has none).
     if (withLinkText) {
         const std::string* linkText = panel ? nullptr : entry.linkTextOrNone();

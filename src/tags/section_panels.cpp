@@ -50,12 +50,12 @@ void openSection(ConversionState& state, int rank) {
     endOpenLink(state);
     ReferenceEntry& section =
         state.referenceList.append(state.referenceList.makeEntry("", PageName(), state.currentFileName()));
-    section.markHandled();
+    section.markHeadingWritten();
     OpenHeading& heading = state.openHeading;
     heading.form = OpenHeading::Form::Section;
     heading.rank = rank;
     heading.level = sectionLevel(state.pageLevel, state.firstHeadingRank, rank, state.lastPanelLevel);
-    heading.panel = PanelRef::numbered(section.number());
+    heading.panel = PanelRef::forHeading(section.number());
     heading.title.clear();
     if (state.anchorsAwaitingSince == state.textBytesWritten)
         for (const int anchor : state.anchorsAwaitingText)
@@ -76,7 +76,7 @@ void writeSection(ConversionState& state) {
     const std::size_t cut = titleCut(title);
     // The heading starts a line of its own.
     if (state.lastByteWritten != '\n') writeMarkup(state, "\n");
-    writeMarkup(state, ":h" + std::to_string(heading.level) + " " + heading.panel.attribute() + ".");
+    writeMarkup(state, ":h" + std::to_string(heading.level) + " " + heading.panel.headingAttribute() + ".");
     writeMarkup(state, title.empty() ? fileNameTitle(state) : title.substr(0, cut));
     writeMarkup(state, "\n");
     state.lastLeadChar = '\n';

@@ -1,6 +1,7 @@
 
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
+:docprof toc=123456.
 :h1 name=doc.INDEX&per.HTM
 :hp2.strong:ehp2. :hp1.em:ehp1. :hp1.cite:ehp1. :hp1.dfn:ehp1. :hp1.var:ehp1.
 :font facename=Courier size=13x8.
