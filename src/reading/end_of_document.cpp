@@ -4,6 +4,7 @@
 #include "tags/anchors.h"
 #include "tags/block_quotes.h"
 #include "tags/lists.h"
+#include "tags/nested_lists.h"
 #include "tags/page_chrome.h"
 #include "tags/table_tags.h"
 #include "tags/text_blocks.h"
@@ -15,11 +16,13 @@ namespace {
 
 using PageEndStep = void (*)(ConversionState& state);
 
-// In the order the checks report and write. The last two find something open only
-// in the modern reading; a PRE ends after the styles, whose fonts end inside it.
+// In the order the checks report and write. The nested lists and the last three
+// find something open only in the modern reading; a PRE ends after the styles, whose
+// fonts end inside it.
 constexpr PageEndStep kPageEndSteps[] = {
     endOpenLink,
     closeListsAtPageEnd,
+    closeNestedListsAtPageEnd,
     finishTableAtPageEnd,
     closeTextStylesAtPageEnd,
     closePreformattedAtPageEnd,

@@ -58,15 +58,19 @@ TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
         "COLGROUP",    "/COLGROUP", "COL",     "/COL",     "STRONG",  "/STRONG",  "EM",     "/EM",   "CITE",
         "/CITE",       "DFN",       "/DFN",    "VAR",      "/VAR",    "CODE",     "/CODE",  "KBD",   "/KBD",
         "SAMP",        "/SAMP",     "INS",     "/INS",     "SPAN",    "/SPAN",    "SCRIPT", "STYLE", "TABLE",
-        "TR",          "TD",        "TH",      "/TH",      "CAPTION", "/CAPTION", "NAV",    "/NAV",
+        "TR",          "TD",        "TH",      "/TH",      "CAPTION", "/CAPTION", "NAV",    "/NAV",  "UL",
+        "/UL",         "MENU",      "/MENU",   "OL",       "/OL",     "DL",       "/DL",    "DT",    "DD",
+        "LH",
     };
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
     // A modern row stands in for a plain one only where the modern reading differs:
     // PRE kept as written, SPAN and SCRIPT without a warning, the table's tags for
-    // header cells and cols without a trailing blank.
-    const std::vector<std::string> replaced = {"PRE", "/PRE", "SPAN", "SCRIPT", "TABLE", "TR", "TD"};
+    // header cells and cols without a trailing blank, the lists for nesting and
+    // definition lists without a heading pair.
+    const std::vector<std::string> replaced = {"PRE",  "/PRE", "SPAN", "SCRIPT", "TABLE", "TR", "TD", "UL", "/UL",
+                                               "MENU", "OL",   "/OL",  "DL",     "/DL",   "DT", "DD", "LH"};
     for (const std::string& name : names)
         if (std::find(replaced.begin(), replaced.end(), name) == replaced.end()) {
             EXPECT_EQ(findTag(name), nullptr) << name;
