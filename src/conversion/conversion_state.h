@@ -4,6 +4,7 @@
 #pragma once
 
 #include "characters/page_encoding.h"
+#include "conversion/open_lists.h"
 #include "conversion/text_style_table.h"
 #include "host/console.h"
 #include "host/file_system.h"
@@ -86,8 +87,6 @@ struct ConversionState {
         pageLevel = lastPanelLevel;
         firstHeadingRank = 0;
     }
-    // Whether any list is open.
-    bool insideList() const { return orderedListDepth + unorderedListDepth > 0 || definitionListOpen; }
 
     // The host and where things go.
     FileSystem& host;
@@ -161,6 +160,12 @@ struct ConversionState {
     std::uint32_t unorderedListDepth = 0;
     bool definitionListOpen = false;
     DefinitionListState definitionListState = DefinitionListState::None;
+    // With /MODERN the lists are one stack instead of the counters above.
+    OpenLists openLists;
+    // Whether any list is open, in either reading.
+    bool insideList() const {
+        return orderedListDepth > 0 || unorderedListDepth > 0 || definitionListOpen || !openLists.empty();
+    }
     std::unique_ptr<TableBuilder> currentTable;
     // With /MODERN, the current cell is a header cell whose bold is still open.
     bool headerCellOpen = false;

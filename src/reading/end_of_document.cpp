@@ -5,6 +5,7 @@
 #include "tags/anchors.h"
 #include "tags/block_quotes.h"
 #include "tags/lists.h"
+#include "tags/nested_lists.h"
 #include "tags/page_chrome.h"
 #include "tags/section_panels.h"
 #include "tags/table_tags.h"
@@ -17,14 +18,15 @@ namespace {
 
 using PageEndStep = void (*)(ConversionState& state);
 
-// In the order the checks report and write. The first two and the last two find
-// something open only in the modern reading (a start page that never gave its title,
-// a heading); a PRE ends after the styles, whose fonts end inside it.
+// In the order the checks report and write. The first two, the nested lists and the
+// last three find something open only in the modern reading (a start page that never
+// gave its title, a heading); a PRE ends after the styles, whose fonts end inside it.
 constexpr PageEndStep kPageEndSteps[] = {
     writePendingDocHeadingWithFileName,
     closeHeadingAtPageEnd,
     endOpenLink,
     closeListsAtPageEnd,
+    closeNestedListsAtPageEnd,
     finishTableAtPageEnd,
     closeTextStylesAtPageEnd,
     closePreformattedAtPageEnd,

@@ -8,6 +8,7 @@
 #include "tags/ignored_tags.h"
 #include "tags/image_maps.h"
 #include "tags/lists.h"
+#include "tags/nested_lists.h"
 #include "tags/page_chrome.h"
 #include "tags/panel_headings.h"
 #include "tags/section_panels.h"
@@ -30,7 +31,8 @@ constexpr TagFamily kTagFamilies[] = {
 
 // Within the modern rows too no name is in two rows.
 constexpr TagFamily kModernTagFamilies[] = {
-    modernTextBlockTags, sectionPanelTags, blockQuoteTags, modernIgnoredTags, modernTableTags, pageChromeTags,
+    modernTextBlockTags, sectionPanelTags, blockQuoteTags, modernIgnoredTags,
+    modernTableTags,     pageChromeTags,   nestedListTags,
 };
 
 // Inline styles and code as the styles of the table. U has no row (underlining is

@@ -1,6 +1,7 @@
 // Lists: UL, MENU, OL, LI and LH, and definition lists (DL, DT, DD), with their
 // closing tags. Ordered and unordered lists are plain counters, one per kind; at
-// most one definition list is open at a time.
+// most one definition list is open at a time. With /MODERN the rows of
+// nested_lists.h take the place of all but LI and the closing DT, DD and LI.
 #pragma once
 
 #include "conversion/conversion_state.h"

@@ -3,12 +3,13 @@
 
 #include "conversion/ipf_writer.h"
 #include "tags/anchors.h"
+#include "tags/nested_lists.h"
 
 namespace quillon {
 
 int handleParagraph(ConversionState& state, std::string&) {
     if (state.linkOpen) closeLink(state);
-    if (!insideTable(state)) writeIpf(state, ":p.", false);
+    if (!insideTable(state)) writeIpf(state, paragraphMark(state), false);
     return 0;
 }
 

@@ -57,7 +57,8 @@ inline constexpr TagHandler handlePreformattedEnd = handleFixedTag<kPreformatted
 inline constexpr TagHandler handleRule = handleFixedTag<kRuleTag>;
 
 // P: closes an open link first, so the paragraph mark never joins the link text;
-// then, outside tables, writes ":p.".
+// then, outside tables, writes the paragraph mark (":p."; with /MODERN, inside an
+// unordered or ordered list, ":lp.": see paragraphMark).
 int handleParagraph(ConversionState& state, std::string& tagText);
 // /P
 inline constexpr TagHandler handleParagraphEnd = handleRecognisedOnly;
