@@ -7,6 +7,7 @@
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
 #include "messages/message_catalogue.h"
+#include "tags/page_chrome.h"
 #include "tags/panel_headings.h"
 #include "tags/path_normalisation.h"
 #include "tags/tag_support.h"
@@ -208,6 +209,7 @@ void handleHref(ConversionState& state, std::string_view hrefText) {
 
 int handleAnchorTag(ConversionState& state, std::string& tagText) {
     endOpenLink(state);
+    if (state.modern) openPermalinkChrome(state, tagText);
     const TagAttributes anchor(AttributeTag::Anchor, tagText);
     if (const AttributeValue href = anchor.find(Attribute::Href); href.present()) {
         followHref(state, href);
@@ -304,6 +306,7 @@ void closeLink(ConversionState& state) {
 
 int handleAnchorEnd(ConversionState& state, std::string&) {
     closeLink(state);
+    closePermalinkChrome(state);
     return 0;
 }
 

@@ -16,6 +16,9 @@ namespace {
 // related-pages bar and sidebar.
 constexpr std::array<std::string_view, 4> kChromeClasses{"navheader", "navfooter", "related", "sphinxsidebar"};
 
+constexpr std::string_view kPermalinkClass = "headerlink";
+constexpr std::string_view kPermalinkTag = "A";
+
 // Whether a blank-separated list of words holds `word`, ignoring case.
 bool holdsWord(std::string_view words, std::string_view word) {
     std::size_t at = 0;
@@ -85,6 +88,20 @@ int handleNavEnd(ConversionState& state, std::string&) {
 }
 
 } // namespace
+
+void openPermalinkChrome(ConversionState& state, const std::string& tagText) {
+    if (state.inPageChrome()) return;
+    const TagAttributes block(AttributeTag::Block, tagText);
+    const AttributeValue classes = block.find(Attribute::Class);
+    if (classes.status == AttributeStatus::Value && holdsWord(classes.value, kPermalinkClass)) {
+        state.chromeTag = kPermalinkTag;
+        state.chromeNesting = 0;
+    }
+}
+
+void closePermalinkChrome(ConversionState& state) {
+    if (state.chromeTag == kPermalinkTag) state.chromeTag = {};
+}
 
 void endPageChromeAtPageEnd(ConversionState& state) {
     state.chromeTag = {};

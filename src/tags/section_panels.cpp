@@ -80,6 +80,8 @@ void writeSection(ConversionState& state) {
     writeMarkup(state, title.empty() ? fileNameTitle(state) : title.substr(0, cut));
     writeMarkup(state, "\n");
     state.lastLeadChar = '\n';
+    // A link that ended in the heading was part of the title: no line break follows.
+    state.linkJustClosed = false;
     state.noteHeading(heading.panel, false, heading.level);
     if (cut < title.size()) {
         writeIpf(state, title, false);
