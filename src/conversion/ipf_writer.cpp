@@ -68,7 +68,7 @@ void writePendingDocHeadingWithFileName(ConversionState& state) {
 void reportOutputFailure(ConversionState& state) {
     if (state.outputFailed) return;
     state.outputFailed = true;
-    report(state.console, messages::kCannotWriteOutput, state.outputName.c_str());
+    report(state.log, messages::kCannotWriteOutput, state.outputName.c_str());
 }
 
 bool writeOutput(ConversionState& state, std::string_view bytes) {

@@ -110,21 +110,21 @@ bool TableBuilder::isImageTable() const {
     return std::all_of(rows_.begin() + 1, rows_.end(), [](const TableRow& row) { return row.hasImagePair(); });
 }
 
-void TableBuilder::write(OutputSink& out, Console& console) const {
+void TableBuilder::write(OutputSink& out, MessageLog& log) const {
     const int columns = columnCount();
     if (columns == 0) {
-        report(console, messages::kEmptyTable);
+        report(log, messages::kEmptyTable);
     } else if (columns == 1) {
         writeLines(out);
     } else if (columns == 3 && isImageTable()) {
-        report(console, messages::kImageTableFound);
+        report(log, messages::kImageTableFound);
         writeImageTable(out);
     } else if (holdsArtwork()) {
         // The compiler drops artwork in a definition list and in an IPF table's cell;
         // lines keep the pictures with the text.
         writeLines(out);
     } else if (columns == 2) {
-        writeDefinitionList(out, console);
+        writeDefinitionList(out, log);
     } else if (const std::vector<std::size_t> widths = ipfColumnWidths(); withinIpfTableWidth(widths)) {
         writeIpfTable(out, widths);
     } else {
@@ -142,11 +142,11 @@ void TableBuilder::writeLines(OutputSink& out) const {
     }
 }
 
-void TableBuilder::writeDefinitionList(OutputSink& out, Console& console) const {
+void TableBuilder::writeDefinitionList(OutputSink& out, MessageLog& log) const {
     put(out, "\n:dl compact tsize=" + std::to_string(columnWidth(0) + 2) + ".\n");
     for (const TableRow& row : rows_) {
         if (row.cellCount() == 0) {
-            report(console, messages::kNoDataInRow);
+            report(log, messages::kNoDataInRow);
             continue;
         }
         put(out, ":dt.");

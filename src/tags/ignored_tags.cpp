@@ -17,7 +17,7 @@ bool skipToText(ConversionState& state, std::string_view text) {
     for (;;) {
         const int c = readChar(state);
         if (c == kEndOfInput) {
-            report(state.console, messages::kSkipPassedEnd, std::string(text).c_str());
+            report(state.log, messages::kSkipPassedEnd, std::string(text).c_str());
             return false;
         }
         window += static_cast<char>(c);

@@ -32,7 +32,7 @@ void finishTable(ConversionState& state, TableEnd end) {
     const std::unique_ptr<TableBuilder> table = std::move(state.currentTable);
     if (!table || end == TableEnd::Dropped || state.inPageChrome()) return;
     BookOutput book(state);
-    table->write(book, state.console);
+    table->write(book, state.log);
 }
 
 void finishTableAtPageEnd(ConversionState& state) {

@@ -57,8 +57,7 @@ void closeTextStylesAtPageEnd(ConversionState& state) {
     for (std::size_t style = 0; style < kTextStyles.size(); ++style) {
         const TextStyleRow& row = kTextStyles[style];
         if (!state.styles[style].open) continue;
-        report(state.console, *row.leftOpen, state.currentFileName().c_str(), state.lineNumber,
-               state.styles[style].line);
+        report(state.log, *row.leftOpen, state.currentFileName().c_str(), state.lineNumber, state.styles[style].line);
         if (row.resetsFont) writeIpf(state, kDefaultFont, true);
     }
     for (StyleMark& mark : state.styles)

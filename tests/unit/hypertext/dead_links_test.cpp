@@ -36,8 +36,7 @@ TEST_F(DeadLinksTest, HeadingsPastTheLargestResNumberAreReachedByTheirId) {
     PageName converted(files, "a.htm");
     processed.add(converted);
 
-    const DeadLinks dead =
-        findDeadLinks(list, processed, "", {{anchor, PanelRef::forHeading(large.number())}});
+    const DeadLinks dead = findDeadLinks(list, processed, "", {{anchor, PanelRef::forHeading(large.number())}});
     EXPECT_EQ(dead.find(small.number()), nullptr) << "a heading within res= is live";
     ASSERT_NE(dead.find(large.number()), nullptr);
     EXPECT_EQ(dead.find(large.number())->attribute(), "refid=64001");
