@@ -4,6 +4,7 @@
 #pragma once
 
 #include "characters/page_encoding.h"
+#include "conversion/tag_attributes.h"
 #include "conversion/text_style_table.h"
 #include "host/console.h"
 #include "host/file_system.h"
@@ -60,6 +61,9 @@ struct ConversionState {
     // The current page is read from now on: its text continues the last heading's
     // panel until it writes a heading of its own.
     void notePageOpened() { processedFiles.setPanel(currentPage, lastPanel); }
+
+    // How the current page's tags have their attributes read.
+    AttributeReading attributeReading() const { return {modern, pageEncoding}; }
 
     // The host and where things go.
     FileSystem& host;

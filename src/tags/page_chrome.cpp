@@ -31,8 +31,8 @@ bool holdsWord(std::string_view words, std::string_view word) {
     return false;
 }
 
-bool marksNavigation(const std::string& tagText) {
-    const TagAttributes block(AttributeTag::Block, tagText);
+bool marksNavigation(const ConversionState& state, const std::string& tagText) {
+    const TagAttributes block(AttributeTag::Block, tagText, state.attributeReading());
     const AttributeValue role = block.find(Attribute::Role);
     if (role.status == AttributeStatus::Value && holdsWord(role.value, "navigation")) return true;
     const AttributeValue classes = block.find(Attribute::Class);
@@ -49,7 +49,7 @@ void openBlock(ConversionState& state, std::string_view tag, bool alwaysChrome, 
         if (state.chromeTag == tag) ++state.chromeNesting;
         return;
     }
-    if (alwaysChrome || marksNavigation(tagText)) {
+    if (alwaysChrome || marksNavigation(state, tagText)) {
         state.chromeTag = tag;
         state.chromeNesting = 0;
     }
