@@ -5,6 +5,7 @@
 
 #include "characters/page_encoding.h"
 #include "conversion/open_lists.h"
+#include "conversion/tag_attributes.h"
 #include "conversion/text_style_table.h"
 #include "host/file_system.h"
 #include "host/output_sink.h"
@@ -111,6 +112,9 @@ struct ConversionState {
         modern = on;
         log.nameProblemPlaces(on);
     }
+
+    // How the current page's tags have their attributes read.
+    AttributeReading attributeReading() const { return {modern, pageEncoding}; }
 
     // The host and where things go.
     FileSystem& host;

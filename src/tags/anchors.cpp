@@ -213,7 +213,7 @@ void handleHref(ConversionState& state, std::string_view hrefText) {
 int handleAnchorTag(ConversionState& state, std::string& tagText) {
     endOpenLink(state);
     if (state.modern) openPermalinkChrome(state, tagText);
-    const TagAttributes anchor(AttributeTag::Anchor, tagText);
+    const TagAttributes anchor(AttributeTag::Anchor, tagText, state.attributeReading());
     if (const AttributeValue href = anchor.find(Attribute::Href); href.present()) {
         followHref(state, href);
         return 0;
@@ -245,7 +245,7 @@ void defineAnchorInPanel(ConversionState& state, std::string_view name) {
 
 void defineIdAnchor(ConversionState& state, const std::string& tagText) {
     if (state.inPageChrome()) return;
-    const TagAttributes block(AttributeTag::Block, tagText);
+    const TagAttributes block(AttributeTag::Block, tagText, state.attributeReading());
     const AttributeValue id = block.find(Attribute::Id);
     if (id.status == AttributeStatus::Value) defineAnchorInPanel(state, id.value);
 }

@@ -81,13 +81,15 @@ int announceMap(ConversionState& state, const TagAttributes& image, const Attrib
     state.pendingMapName = mapName;
     state.mapPending = true;
     state.pendingMapWithoutPicture = !pictured;
-    const AttributeValue width = image.find(Attribute::Width, usemap.end);
+    // The plain reading looks for WIDTH after USEMAP and for HEIGHT after WIDTH; the
+    // modern one takes them wherever they stand.
+    const AttributeValue width = image.find(Attribute::Width, state.modern ? 0 : usemap.end);
     if (!width.present()) {
         report(state.log, messages::kImageMapWithoutWidth);
         state.mapPending = false;
         return -1;
     }
-    if (!image.find(Attribute::Height, width.nameAt).present()) {
+    if (!image.find(Attribute::Height, state.modern ? 0 : width.nameAt).present()) {
         report(state.log, messages::kImageMapWithoutHeight);
         state.mapPending = false;
         return -1;
@@ -103,7 +105,7 @@ std::string bitmapNameFor(std::string_view imageName) {
 }
 
 int handleImage(ConversionState& state, std::string& tagText) {
-    const TagAttributes image(AttributeTag::Image, tagText);
+    const TagAttributes image(AttributeTag::Image, tagText, state.attributeReading());
     const std::optional<std::string> value = sourceValue(image);
     if (!value) {
         report(state.log, messages::kImageWithoutSource, state.currentFileName().c_str(), state.lineNumber);

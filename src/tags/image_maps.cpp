@@ -150,7 +150,7 @@ bool parseAreaHref(ConversionState& state, std::string_view hrefText, AreaHref& 
 }
 
 int handleArea(ConversionState& state, std::string& tagText) {
-    const TagAttributes area(AttributeTag::Area, tagText);
+    const TagAttributes area(AttributeTag::Area, tagText, state.attributeReading());
     const AttributeValue coords = area.find(Attribute::Coords);
     if (!coords.present()) {
         report(state.log, messages::kAreaWithoutCoords);

@@ -34,8 +34,8 @@ bool holdsWord(std::string_view words, std::string_view word) {
     return false;
 }
 
-bool marksNavigation(const std::string& tagText) {
-    const TagAttributes block(AttributeTag::Block, tagText);
+bool marksNavigation(const ConversionState& state, const std::string& tagText) {
+    const TagAttributes block(AttributeTag::Block, tagText, state.attributeReading());
     const AttributeValue role = block.find(Attribute::Role);
     if (role.status == AttributeStatus::Value && holdsWord(role.value, "navigation")) return true;
     const AttributeValue classes = block.find(Attribute::Class);
@@ -52,7 +52,7 @@ void openBlock(ConversionState& state, std::string_view tag, bool alwaysChrome, 
         if (state.chromeTag == tag) ++state.chromeNesting;
         return;
     }
-    if (alwaysChrome || marksNavigation(tagText)) {
+    if (alwaysChrome || marksNavigation(state, tagText)) {
         state.chromeTag = tag;
         state.chromeNesting = 0;
     }
@@ -91,7 +91,7 @@ int handleNavEnd(ConversionState& state, std::string&) {
 
 void openPermalinkChrome(ConversionState& state, const std::string& tagText) {
     if (state.inPageChrome()) return;
-    const TagAttributes block(AttributeTag::Block, tagText);
+    const TagAttributes block(AttributeTag::Block, tagText, state.attributeReading());
     const AttributeValue classes = block.find(Attribute::Class);
     if (classes.status == AttributeStatus::Value && holdsWord(classes.value, kPermalinkClass)) {
         state.chromeTag = kPermalinkTag;

@@ -100,7 +100,7 @@ int handleModernTableRow(ConversionState& state, std::string& tagText) {
 int handleModernTableCell(ConversionState& state, std::string& tagText) {
     endHeaderCell(state);
     if (!state.currentTable || state.currentTable->rows().empty()) return handleTableCell(state, tagText);
-    const TagAttributes cell(AttributeTag::Cell, tagText);
+    const TagAttributes cell(AttributeTag::Cell, tagText, state.attributeReading());
     state.currentTable->addSpanningCell(spanOf(cell, Attribute::Colspan), spanOf(cell, Attribute::Rowspan));
     return 0;
 }

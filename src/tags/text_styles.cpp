@@ -21,7 +21,7 @@ bool actsHere(const ConversionState& state, InTables rule) {
 void openTextStyle(ConversionState& state, std::size_t style, std::string& tagText) {
     const TextStyleRow& row = kTextStyles[style];
     if (!actsHere(state, row.opensInTables)) return;
-    if (row.accepts != nullptr && !row.accepts(tagText)) return;
+    if (row.accepts != nullptr && !row.accepts(tagText, state.attributeReading())) return;
     if (!row.refusedWhileOpen.empty() && state.styles[textStyleIndex(row.refusedWhileOpen)].open) {
         reportAtLine(state, *row.refusal);
         return;
