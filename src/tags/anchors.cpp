@@ -6,6 +6,7 @@
 #include "conversion/link_scheme.h"
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
+#include "host/text_case.h"
 #include "messages/message_catalogue.h"
 #include "tags/page_chrome.h"
 #include "tags/panel_headings.h"
@@ -244,7 +245,8 @@ void defineAnchorInPanel(ConversionState& state, std::string_view name) {
 }
 
 void defineIdAnchor(ConversionState& state, const std::string& tagText) {
-    if (state.inPageChrome()) return;
+    // Most tags hold no id: only those that may are read whole.
+    if (state.inPageChrome() || !containsIgnoringCase(tagText, "id")) return;
     const TagAttributes block(AttributeTag::Block, tagText, state.attributeReading());
     const AttributeValue id = block.find(Attribute::Id);
     if (id.status == AttributeStatus::Value) defineAnchorInPanel(state, id.value);
