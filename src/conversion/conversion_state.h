@@ -42,13 +42,21 @@ enum class DefinitionListState : std::int32_t {
 // A heading element of the modern reading, open from its tag to its closing tag:
 // written in a heading font (the page's first heading), as bold text (in a table or
 // list), or as a section's panel whose title is being collected.
+struct ConversionState;
+
 struct OpenHeading {
+    // Bytes of a title collected at most: a heading left open that long (its closing
+    // tag missing) is written then, and its text goes on as the panel's.
+    static constexpr std::size_t kCollectedLimit = 1024;
+
     enum class Form : std::uint8_t { None, Font, Bold, Section };
     Form form = Form::None;
     int rank = 0;
     int level = 0;
     PanelRef panel;
     std::string title;
+    // Writes the section's heading with the title collected so far.
+    void (*writeNow)(ConversionState& state) = nullptr;
 };
 
 // What a run has made, for its summary: pages read, panel headings written, links to

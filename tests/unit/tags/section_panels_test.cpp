@@ -71,6 +71,24 @@ TEST(SectionPanels, ATitleTooLongForTheContentsIsCutAtABlankAndWrittenInFull) {
     EXPECT_EQ(page.substr(titleEnd + 1), words + "\n") << "the whole text in the panel";
 }
 
+// A heading whose closing tag never comes is written once its text outgrows what a
+// title collects; the text goes on in its panel, none of it lost.
+TEST(SectionPanels, AHeadingLeftOpenEndsWhenItsTextOutgrowsATitle) {
+    std::string words;
+    for (int i = 0; i < 400; ++i)
+        words += "w" + std::to_string(i) + " ";
+    const std::string page = testing::convertModernPage("<h1>A</h1><h2>" + words + "<p>after").ipf;
+    const std::size_t heading = page.find(":h2 res=100.w0 w1 ");
+    ASSERT_NE(heading, std::string::npos) << page;
+    std::string text = page.substr(page.find('\n', heading) + 1);
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    EXPECT_NE(text.find("w0 w1 w2 "), std::string::npos);
+    EXPECT_NE(text.find("w398 w399"), std::string::npos);
+    EXPECT_NE(text.find(":p.after"), std::string::npos) << "the page goes on in the section's panel";
+    EXPECT_LT(page.find('\n', heading) - heading, kSectionTitleLimit + 20) << "the title itself is cut";
+}
+
 // The anchors met since the panel before last wrote text, those on the heading and
 // inside it, and those before the section's first text are the section's.
 TEST(SectionPanels, AnchorsAroundTheHeadingLandInTheSection) {
