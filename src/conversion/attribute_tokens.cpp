@@ -56,6 +56,7 @@ bool alreadyNamed(const std::vector<AttributeToken>& tokens, std::string_view te
 
 std::vector<AttributeToken> tokenizeAttributes(std::string_view text) {
     std::vector<AttributeToken> tokens;
+    tokens.reserve(4);
     std::size_t pos = tagNameEnd(text);
     for (;;) {
         while (pos < text.size() && (isBlank(text[pos]) || text[pos] == '/'))

@@ -320,21 +320,32 @@ TagAttributes::TagAttributes(AttributeTag tag, std::string_view tagText, Attribu
     }
 }
 
-// Cuts the text into its attributes once and decodes every value; the values are
-// pointed at only when all are decoded, as the storage grows until then.
+// Cuts the text into its attributes once and decodes every value that holds a
+// character reference; the others are read where the tag text holds them. The
+// decoded values are pointed at only when all are decoded, as the storage grows
+// until then.
 void TagAttributes::readModern(PageEncoding encoding) {
     const std::vector<AttributeToken> tokens = tokenizeAttributes(text_);
-    std::vector<std::size_t> starts;
-    starts.reserve(tokens.size() + 1);
-    for (const AttributeToken& token : tokens) {
-        starts.push_back(decoded_.size());
-        appendDecodedReferences(decoded_, token.value(text_), encoding);
-    }
-    starts.push_back(decoded_.size());
-    const std::string_view all = decoded_;
     decodedAttributes_.reserve(tokens.size());
-    for (std::size_t i = 0; i < tokens.size(); ++i)
-        decodedAttributes_.push_back({tokens[i], all.substr(starts[i], starts[i + 1] - starts[i])});
+    constexpr std::size_t kAsWritten = npos;
+    for (const AttributeToken& token : tokens) {
+        const std::string_view written = token.value(text_);
+        if (written.find('&') == npos) {
+            decodedAttributes_.push_back({token, written, kAsWritten});
+            continue;
+        }
+        const std::size_t start = decoded_.size();
+        appendDecodedReferences(decoded_, written, encoding);
+        decodedAttributes_.push_back({token, {}, start});
+    }
+    // Each decoded value runs to the next decoded one's start, the last to the end.
+    const std::string_view all = decoded_;
+    std::size_t end = decoded_.size();
+    for (auto it = decodedAttributes_.rbegin(); it != decodedAttributes_.rend(); ++it) {
+        if (it->decodedAt == kAsWritten) continue;
+        it->value = all.substr(it->decodedAt, end - it->decodedAt);
+        end = it->decodedAt;
+    }
 }
 
 AttributeValue TagAttributes::modernValue(Attribute attribute, const DecodedAttribute& found) const {

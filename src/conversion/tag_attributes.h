@@ -83,6 +83,7 @@ class TagAttributes {
     struct DecodedAttribute {
         AttributeToken token;
         std::string_view value;
+        std::size_t decodedAt; // where the value starts in decoded_; npos for one read as written
     };
 
     void readModern(PageEncoding encoding);

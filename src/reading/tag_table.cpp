@@ -44,8 +44,8 @@ constexpr TagAlias kModernTagAliases[] = {
 };
 
 // Rows by the upper-case first letter of their names (for a closing tag, the
-// letter after its slash), gathered once: a lookup compares a name with the few rows
-// that share its bucket.
+// letter after its slash) and their length, gathered once: a lookup compares a name
+// with the few rows that share its bucket.
 class TagIndex {
   public:
     explicit TagIndex(std::span<const TagFamily> families) {
@@ -67,11 +67,13 @@ class TagIndex {
     }
 
   private:
+    // The letter (after the slash of a closing tag) and the length pick the bucket.
     static std::size_t bucketOf(std::string_view name) {
-        if (name.size() > 1 && name.front() == '/') return 256 + static_cast<unsigned char>(upperAscii(name[1]));
-        return static_cast<unsigned char>(upperAscii(name.front()));
+        const bool closing = name.size() > 1 && name.front() == '/';
+        const auto letter = static_cast<unsigned char>(upperAscii(closing ? name[1] : name.front()));
+        return (letter * 16 + (name.size() & 15)) * 2 + (closing ? 1 : 0);
     }
-    std::array<std::vector<TagRow>, 512> buckets_;
+    std::array<std::vector<TagRow>, 256 * 16 * 2> buckets_;
 };
 
 // The modern families' rows, every alias that leads to a row, and then the plain rows

@@ -244,9 +244,27 @@ void defineAnchorInPanel(ConversionState& state, std::string_view name) {
     state.anchorsAwaitingText.push_back(found->number());
 }
 
+namespace {
+
+// Whether a name "id" stands in the tag text after a blank, followed by a blank, an
+// "=" or the end; only such a tag can have an id.
+bool mayHoldId(std::string_view tagText) {
+    for (std::size_t at = 0; at + 2 < tagText.size(); ++at) {
+        const char c = tagText[at];
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f') continue;
+        if (lowerAscii(tagText[at + 1]) != 'i' || lowerAscii(tagText[at + 2]) != 'd') continue;
+        const char after = at + 3 < tagText.size() ? tagText[at + 3] : ' ';
+        if (after == '=' || after == ' ' || after == '\t' || after == '\n' || after == '\r' || after == '\f')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void defineIdAnchor(ConversionState& state, const std::string& tagText) {
     // Most tags hold no id: only those that may are read whole.
-    if (state.inPageChrome() || !containsIgnoringCase(tagText, "id")) return;
+    if (state.inPageChrome() || !mayHoldId(tagText)) return;
     const TagAttributes block(AttributeTag::Block, tagText, state.attributeReading());
     const AttributeValue id = block.find(Attribute::Id);
     if (id.status == AttributeStatus::Value) defineAnchorInPanel(state, id.value);
