@@ -55,9 +55,10 @@ std::string bitFieldsSample() {
 
 std::vector<Sample> samples() {
     std::vector<Sample> all;
-    for (const char* file :
-         {"colours-win24.bmp", "colours-win8.bmp", "colours-win4.bmp", "colours-os2-24.bmp", "colours-os2-8.bmp",
-          "twotone-win1.bmp", "twotone-os2-1.bmp", "colours-raw.ppm", "ramp-raw.pgm"}) {
+    for (const char* file : {"colours-win24.bmp", "colours-win8.bmp", "colours-win4.bmp", "colours-os2-24.bmp",
+                             "colours-os2-8.bmp", "twotone-win1.bmp", "twotone-os2-1.bmp", "colours-raw.ppm",
+                             "ramp-raw.pgm", "colours-win8.dib", "colours-win24.dib", "colours-os2-8.dib",
+                             "colours-win8-offset-at-palette.bmp", "grey1000.pgm", "grey65535.pgm"}) {
         all.push_back({file, fixture(file), {}});
         EXPECT_FALSE(all.back().bytes.empty()) << file;
         EXPECT_LE(all.back().bytes.size(), 4096u) << file;
