@@ -1,6 +1,9 @@
 // Reads OS/2 1.x, OS/2 2.0 and Windows bitmaps: 1, 2, 4, 8 and 24 bits, RLE4 and RLE8,
 // and 16- and 32-bit direct colour read as 24 bits. An OS/2 bitmap array gives its
-// first bitmap.
+// first bitmap. A file named .DIB may start with its information header, without the
+// file header, as the clipboard keeps bitmaps: its pixels follow the palette.
+#include "host/paths.h"
+#include "host/text_case.h"
 #include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
 #include "kit/indexed_row.h"
@@ -60,6 +63,16 @@ struct BitmapDecode {
     std::array<std::uint32_t, 3> masks{}; // red, green, blue bit masks of direct colour
 };
 
+// A file named .DIB that starts with an information header of a size the reader knows.
+bool isHeaderlessDib(std::string_view fileName, std::span<const std::uint8_t> bytes) {
+    const std::size_t dot = lastDotInFileNamePart(fileName);
+    if (dot == std::string_view::npos || !equalsIgnoringCase(fileName.substr(dot + 1), "DIB")) return false;
+    ByteReader in(bytes);
+    const std::uint32_t size = in.u32le();
+    return !in.pastEnd() && (size == kCoreHeaderSize || isWindowsHeader(size) ||
+                             (size >= kOs2MinHeaderSize && size <= kOs2MaxHeaderSize));
+}
+
 // A mask must be one run of set bits.
 bool contiguous(std::uint32_t mask) {
     if (mask == 0) return true;
@@ -67,20 +80,26 @@ bool contiguous(std::uint32_t mask) {
     return (shifted & (shifted + 1)) == 0;
 }
 
-KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDecode& header, Bitmap& bitmap) {
+KitStatus readBitmapHeader(std::string_view fileName, const ImageHandle& file, BitmapDecode& header, Bitmap& bitmap) {
     ByteReader in(file.bytes);
-    std::uint32_t base = 0;
-    std::uint16_t signature = in.u16le();
-    if (signature == kSignatureArray) {
-        base = kFileHeaderSize; // the first bitmap's file header follows; offsets stay from the
-                                // file start
-        in.seek(base);
-        signature = in.u16le();
+    const bool headerless = isHeaderlessDib(fileName, file.bytes);
+    std::uint32_t headerStart = 0;
+    std::uint32_t pixelOffset = 0; // a headerless bitmap's pixels follow its palette
+    if (!headerless) {
+        std::uint32_t base = 0;
+        std::uint16_t signature = in.u16le();
+        if (signature == kSignatureArray) {
+            base = kFileHeaderSize; // the first bitmap's file header follows; offsets stay from the
+                                    // file start
+            in.seek(base);
+            signature = in.u16le();
+        }
+        if (in.pastEnd()) return KitStatus::truncated;
+        if (signature != kSignatureBitmap) return KitStatus::badSignature;
+        in.skip(8); // file size and reserved words: not trusted
+        pixelOffset = in.u32le();
+        headerStart = base + kFileHeaderSize;
     }
-    if (in.pastEnd()) return KitStatus::truncated;
-    if (signature != kSignatureBitmap) return KitStatus::badSignature;
-    in.skip(8); // file size and reserved words: not trusted
-    const std::uint32_t pixelOffset = in.u32le();
     const std::uint32_t headerSize = in.u32le();
     if (in.pastEnd()) return KitStatus::truncated;
 
@@ -88,7 +107,6 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDeco
     const bool windows = isWindowsHeader(headerSize);
     const bool os2v2 = !windows && headerSize >= kOs2MinHeaderSize && headerSize <= kOs2MaxHeaderSize;
     if (!core && !windows && !os2v2) return KitStatus::badHeader;
-    const std::uint32_t headerStart = base + kFileHeaderSize;
     if (file.bytes.size() < std::size_t{headerStart} + headerSize) return KitStatus::truncated;
 
     std::int64_t width = 0;
@@ -151,7 +169,6 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDeco
 
     header.bitCount = bitCount;
     header.compression = compression;
-    header.pixelOffset = pixelOffset;
     std::uint32_t paletteOffset = headerStart + headerSize;
     if (bitCount == 16 || bitCount == 32) {
         if (compression == kBitFields || compression == kAlphaBitFields) {
@@ -168,26 +185,44 @@ KitStatus readBitmapHeader(std::string_view, const ImageHandle& file, BitmapDeco
         for (std::uint32_t mask : header.masks)
             if (!contiguous(mask) || (bitCount == 16 && mask > 0xFFFF)) return KitStatus::badHeader;
     }
-    if (pixelOffset < paletteOffset) return KitStatus::badHeader;
 
-    if (bitCount <= 8) {
-        const std::uint32_t entrySize = core ? 3 : 4;
-        const std::uint32_t fullSize = 1u << bitCount;
-        std::uint32_t entries = coloursUsed == 0 ? fullSize : std::min(coloursUsed, fullSize);
-        // A palette never reaches into the pixel data: shorter palettes are common.
+    // The pixels follow the palette the header describes, unless the offset says
+    // otherwise; an offset short of that end points into the header or the palette.
+    const bool indexed = bitCount <= 8;
+    const std::uint32_t entrySize = core ? 3 : 4;
+    const std::uint32_t fullSize = indexed ? 1u << bitCount : 0;
+    std::uint32_t entries = coloursUsed == 0 ? fullSize : std::min(coloursUsed, fullSize);
+    const std::uint64_t paletteEnd = std::uint64_t{paletteOffset} + std::uint64_t{entries} * entrySize;
+    const bool runLength = compression == kRle8 || compression == kRle4;
+    const std::uint64_t size = file.bytes.size();
+    const std::uint64_t needed = static_cast<std::uint64_t>(storedRowBytes(width, bitCount) * height);
+    if (headerless) {
+        if (paletteEnd > size) return KitStatus::truncated;
+        pixelOffset = static_cast<std::uint32_t>(paletteEnd);
+    }
+    if (pixelOffset < paletteEnd) {
+        // Where the offset leaves no room for a palette entry, or the file holds every
+        // row after the whole palette, the pixels are there. Otherwise the palette is
+        // shorter than the header says (common): it ends where the pixels begin.
+        const bool noRoom = pixelOffset < paletteOffset + (indexed ? entrySize : 0);
+        const bool wholeAfterPalette = !runLength && paletteEnd <= size && size - paletteEnd >= needed;
+        if (wholeAfterPalette || (noRoom && runLength && paletteEnd < size))
+            pixelOffset = static_cast<std::uint32_t>(paletteEnd);
+        else if (noRoom)
+            return KitStatus::badHeader;
+    }
+    header.pixelOffset = pixelOffset;
+
+    if (indexed) {
         entries = std::min(entries, (pixelOffset - paletteOffset) / entrySize);
-        if (file.bytes.size() < std::uint64_t{paletteOffset} + std::uint64_t{entries} * entrySize)
-            return KitStatus::truncated;
+        if (size < std::uint64_t{paletteOffset} + std::uint64_t{entries} * entrySize) return KitStatus::truncated;
         header.paletteOffset = paletteOffset;
         header.paletteEntries = entries;
         header.paletteEntrySize = entrySize;
     }
 
-    if (pixelOffset >= file.bytes.size()) return KitStatus::truncated;
-    if (compression != kRle8 && compression != kRle4) {
-        const std::uint64_t needed = static_cast<std::uint64_t>(storedRowBytes(width, bitCount) * height);
-        if (file.bytes.size() - pixelOffset < needed) return KitStatus::truncated;
-    }
+    if (pixelOffset >= size) return KitStatus::truncated;
+    if (!runLength && size - pixelOffset < needed) return KitStatus::truncated;
 
     bitmap.width = static_cast<std::int32_t>(width);
     bitmap.height = static_cast<std::int32_t>(height);

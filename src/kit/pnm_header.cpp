@@ -7,7 +7,6 @@
 namespace quillon::kit {
 namespace {
 
-constexpr std::uint32_t kMaxSampleValue = 65535;
 constexpr std::uint32_t kNumberCeiling = 1'000'000'000; // beyond any valid field
 
 bool isBlank(std::uint8_t c) {
@@ -59,7 +58,8 @@ class HeaderText {
 
 } // namespace
 
-KitStatus readPnmHeader(std::span<const std::uint8_t> bytes, char magicDigit, int samplesPerPixel, PnmHeader& header) {
+KitStatus readPnmHeader(std::span<const std::uint8_t> bytes, char magicDigit, int samplesPerPixel, PnmHeader& header,
+                        std::uint32_t largestAccepted) {
     ByteReader magic(bytes);
     const std::uint8_t p = magic.u8();
     const std::uint8_t digit = magic.u8();
@@ -73,12 +73,13 @@ KitStatus readPnmHeader(std::span<const std::uint8_t> bytes, char magicDigit, in
     // Exactly one blank ends the header; the samples follow it.
     if (!isBlank(bytes[text.position()])) return KitStatus::badHeader;
     text.advance(1);
-    if (header.maxValue == 0 || header.maxValue > kMaxSampleValue) return KitStatus::badHeader;
-    if (header.maxValue > kMaxEightBitSample) return KitStatus::unsupportedVariant;
+    if (header.maxValue == 0 || header.maxValue > kMaxSixteenBitSample) return KitStatus::badHeader;
+    if (header.maxValue > largestAccepted) return KitStatus::unsupportedVariant;
+    header.sampleBytes = header.maxValue > kMaxEightBitSample ? 2 : 1;
     if (const KitStatus size = checkImageSize(header.width, header.height, 8 * samplesPerPixel); size != KitStatus::ok)
         return size;
     header.dataOffset = static_cast<std::uint32_t>(text.position());
-    const std::uint64_t needed = std::uint64_t{header.width} * header.height * samplesPerPixel;
+    const std::uint64_t needed = std::uint64_t{header.width} * header.height * samplesPerPixel * header.sampleBytes;
     if (bytes.size() - header.dataOffset < needed) return KitStatus::truncated;
     return KitStatus::ok;
 }

@@ -21,4 +21,13 @@ constexpr std::uint8_t overWhite(std::uint32_t sample, std::uint32_t alpha) {
     return static_cast<std::uint8_t>((sample * alpha + 255 * (255 - alpha) + 127) / 255);
 }
 
+// A sample premultiplied by its opacity `alpha` (both of 0..maxValue) laid over white:
+// un-premultiplied (sample × max / alpha) and laid over white as overWhite does, with
+// no rounding between the two steps, which leaves sample + (max - alpha). A sample
+// above its alpha, which premultiplied data cannot hold, counts as the alpha.
+constexpr std::uint32_t premultipliedOverWhite(std::uint32_t sample, std::uint32_t alpha, std::uint32_t maxValue) {
+    if (alpha > maxValue) alpha = maxValue;
+    return (sample < alpha ? sample : alpha) + (maxValue - alpha);
+}
+
 } // namespace quillon::kit

@@ -1,13 +1,14 @@
 // Reads Truevision Targa images of types 1, 2 and 3 and their run-length encoded forms
 // 9, 10 and 11: colour-mapped 8-bit indexes (colour map entries of 15, 16, 24 or 32
 // bits) as 8 bits; 15, 16, 24 and 32-bit true colour as 24 bits, alpha dropped; 8-bit
-// grey as 8 bits with a grey palette. Rows from the bottom or from the top, pixels from
-// the left or from the right.
+// grey, and 16-bit grey and alpha with the alpha laid over white, as 8 bits with a grey
+// palette. Rows from the bottom or from the top, pixels from the left or from the right.
 #include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
 #include "kit/kit_limits.h"
 #include "kit/palette_fill.h"
 #include "kit/reader_codec.h"
+#include "kit/sample_scaling.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ constexpr std::uint8_t kRunLengthTypeBit = 8; // types 9, 10, 11 are 1, 2, 3 enc
 constexpr std::uint8_t kTopOriginBit = 0x20;
 constexpr std::uint8_t kRightOriginBit = 0x10;
 constexpr std::uint8_t kInterleaveBits = 0xC0;
+constexpr std::uint8_t kAlphaBits = 0x0F; // the bits of a pixel that hold its alpha
 constexpr std::uint8_t kRunPacketBit = 0x80;
 constexpr std::uint8_t kPacketCount = 0x7F;
 constexpr std::uint64_t kMostPixelsPerPacket = 128;
@@ -45,6 +47,7 @@ struct TargaLayout {
     std::int64_t height = 0;
     bool topDown = false;
     bool rightToLeft = false;
+    bool greyAlpha = false; // 16-bit grey pixels: grey, then alpha
     int depth = 0;
 
     std::size_t pixelBytes() const { return (pixelBits + 7) / 8; }
@@ -94,9 +97,9 @@ KitStatus parseLayout(std::span<const std::uint8_t> bytes, TargaLayout& tga) {
         if (!validColourBits(tga.pixelBits)) return KitStatus::badHeader;
         tga.depth = 24;
         break;
-    default:                                                           // grey
-        if (tga.pixelBits == 16) return KitStatus::unsupportedVariant; // grey with alpha
-        if (tga.pixelBits != 8) return KitStatus::badHeader;
+    default: // grey, 8 bits, or 16 with a second byte that is alpha when the descriptor gives alpha bits
+        if (tga.pixelBits != 8 && tga.pixelBits != 16) return KitStatus::badHeader;
+        tga.greyAlpha = tga.pixelBits == 16 && (descriptor & kAlphaBits) != 0;
         tga.depth = 8;
         break;
     }
@@ -170,10 +173,15 @@ class PixelPlacer {
     KitStatus place(ByteReader& in) {
         std::uint8_t index = 0;
         Rgb colour;
-        if (tga_.depth == 8)
+        if (tga_.depth == 8) {
             index = in.u8();
-        else
+            if (tga_.pixelBits == 16) {
+                const std::uint8_t alpha = in.u8();
+                if (tga_.greyAlpha) index = overWhite(index, alpha);
+            }
+        } else {
             colour = colourFrom(in, tga_.pixelBits);
+        }
         if (in.pastEnd()) return KitStatus::truncated;
         return put(index, colour) ? KitStatus::ok : KitStatus::badData;
     }

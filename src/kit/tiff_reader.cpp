@@ -1,14 +1,17 @@
 // Reads the first directory of a TIFF file through libtiff, from the bytes in memory:
-// bilevel and grey images (1 to 16-bit samples; 1 bit stays 1 bit, 2 and 4 bits
-// become 4, 8 and 16 bits become 8, with a grey ramp), palette images (1, 2, 4 or 8
-// bits) and RGB images (8 or 16-bit samples, to 24 bits), strips or tiles, contiguous
-// or separate planes, any compression libtiff decodes. Extra samples such as alpha
-// are dropped; the orientation tag is applied. Other colour spaces (CMYK, YCbCr
-// without JPEG, CIE L*a*b*) go through libtiff's RGBA conversion to 24 bits.
+// bilevel and grey images (1 to 16-bit samples; 1 bit stays 1 bit, 2 to 4 bits become
+// 4, 5 to 16 bits become 8, with a grey ramp), palette images (1, 2, 4 or 8 bits), RGB,
+// CMYK and CIE L*a*b* images (8 or 16-bit samples, to 24 bits), strips or tiles,
+// contiguous or separate planes, any compression libtiff decodes. An associated
+// (premultiplied) alpha sample of a grey or RGB image is laid over white; other extra
+// samples are dropped. The orientation tag is applied. YCbCr without JPEG and the
+// other colour spaces libtiff converts go through its RGBA conversion to 24 bits.
 //
-// The header read opens the file and describes its first directory; the palette and
-// pixel reads use the directory it opened.
+// The header read opens the file, describes its first directory and checks that every
+// strip or tile lies inside the file and, uncompressed, holds its rows; the palette
+// and pixel reads use the directory it opened.
 #include "kit/byte_reader.h"
+#include "kit/colour_spaces.h"
 #include "kit/kit_limits.h"
 #include "kit/palette_fill.h"
 #include "kit/pixel_store.h"
@@ -183,7 +186,7 @@ KitStatus checkFirstDirectory(std::span<const std::uint8_t> bytes) {
     return in.pastEnd() ? KitStatus::truncated : KitStatus::ok;
 }
 
-enum class Kind { grey, palette, rgb, converted };
+enum class Kind { grey, palette, rgb, cmyk, lab, converted };
 
 struct Layout {
     std::uint32_t width = 0; // as stored
@@ -194,7 +197,10 @@ struct Layout {
     bool separatePlanes = false;
     std::uint16_t orientation = ORIENTATION_TOPLEFT;
     Kind kind = Kind::grey;
+    std::uint32_t colourSamples = 1; // the samples of a pixel that hold its colour
+    int alphaSample = -1;            // the associated alpha sample, or none
     int depth = 0;
+    std::uint32_t maxSample() const { return (1u << bitsPerSample) - 1; }
     bool transposed() const { return orientation >= ORIENTATION_LEFTTOP; }
     std::int64_t shownWidth() const { return transposed() ? height : width; }
     std::int64_t shownHeight() const { return transposed() ? width : height; }
@@ -219,10 +225,13 @@ KitStatus describe(TIFF* tiff, Layout& layout) {
     if (!TIFFIsCODECConfigured(compression)) return KitStatus::unsupportedVariant;
 
     const std::uint16_t bits = layout.bitsPerSample;
+    const bool eightOrSixteen = bits == 8 || bits == 16;
+    std::uint16_t inkSet = INKSET_CMYK;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_INKSET, &inkSet);
     switch (layout.photometric) {
     case PHOTOMETRIC_MINISWHITE:
     case PHOTOMETRIC_MINISBLACK:
-        if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16) return KitStatus::unsupportedVariant;
+        if (bits < 1 || bits > 16) return KitStatus::unsupportedVariant;
         layout.kind = Kind::grey;
         layout.depth = bits == 1 ? 1 : bits <= 4 ? 4 : 8;
         break;
@@ -235,14 +244,23 @@ KitStatus describe(TIFF* tiff, Layout& layout) {
         if (compression == COMPRESSION_JPEG && bits == 8 && layout.samplesPerPixel >= 3 &&
             TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB)) {
             layout.kind = Kind::rgb; // the JPEG codec gives RGB samples
+            layout.colourSamples = 3;
             layout.depth = 24;
             break;
         }
         [[fallthrough]];
     default: {
         char reason[1024];
-        if (layout.photometric == PHOTOMETRIC_RGB && (bits == 8 || bits == 16) && layout.samplesPerPixel >= 3) {
+        if (layout.photometric == PHOTOMETRIC_RGB && eightOrSixteen && layout.samplesPerPixel >= 3) {
             layout.kind = Kind::rgb;
+            layout.colourSamples = 3;
+        } else if (layout.photometric == PHOTOMETRIC_SEPARATED && inkSet == INKSET_CMYK && eightOrSixteen &&
+                   layout.samplesPerPixel >= 4) {
+            layout.kind = Kind::cmyk;
+            layout.colourSamples = 4;
+        } else if (layout.photometric == PHOTOMETRIC_CIELAB && eightOrSixteen && layout.samplesPerPixel >= 3) {
+            layout.kind = Kind::lab;
+            layout.colourSamples = 3;
         } else if (TIFFRGBAImageOK(tiff, reason)) {
             layout.kind = Kind::converted;
         } else {
@@ -252,7 +270,60 @@ KitStatus describe(TIFF* tiff, Layout& layout) {
         break;
     }
     }
+    if (layout.kind == Kind::grey || layout.kind == Kind::rgb) {
+        std::uint16_t extras = 0;
+        std::uint16_t* types = nullptr;
+        if (TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extras, &types) && types != nullptr)
+            for (std::uint32_t i = 0; i < extras && layout.colourSamples + i < layout.samplesPerPixel; ++i)
+                if (types[i] == EXTRASAMPLE_ASSOCALPHA) {
+                    layout.alphaSample = static_cast<int>(layout.colourSamples + i);
+                    break;
+                }
+    }
     return checkImageSize(layout.shownWidth(), layout.shownHeight(), layout.depth);
+}
+
+// Rows of a strip, and strips of a plane, as the directory gives them.
+struct Strips {
+    std::uint32_t rowsPerStrip = 1;
+    std::uint32_t perPlane = 1;
+};
+
+Strips stripsOf(TIFF* tiff, const Layout& layout) {
+    std::uint32_t rowsPerStrip = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<std::uint32_t>(rowsPerStrip, 1, layout.height);
+    return Strips{rowsPerStrip, (layout.height + rowsPerStrip - 1) / rowsPerStrip};
+}
+
+// Every strip or tile must lie inside the file, and an uncompressed one must hold the
+// bytes of all its rows: libtiff reads an uncompressed strip whole from its offset,
+// whatever its byte count says, so a short one would take the rows after it (the next
+// plane's samples, with separate planes) for its own.
+KitStatus checkBlocks(TIFF* tiff, const Layout& layout, std::uint64_t fileSize) {
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    const bool tiled = TIFFIsTiled(tiff);
+    const std::uint32_t blocks = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    const Strips strips = stripsOf(tiff, layout);
+    for (std::uint32_t block = 0; block < blocks; ++block) {
+        const std::uint64_t offset = TIFFGetStrileOffset(tiff, block);
+        const std::uint64_t count = TIFFGetStrileByteCount(tiff, block);
+        if (offset > fileSize || count > fileSize - offset) return KitStatus::truncated;
+        if (compression != COMPRESSION_NONE) continue;
+        std::uint64_t needed = 0;
+        if (tiled) {
+            needed = TIFFTileSize64(tiff);
+        } else {
+            const std::uint64_t firstRow = std::uint64_t{block % strips.perPlane} * strips.rowsPerStrip;
+            if (firstRow >= layout.height) continue;
+            const auto rows =
+                static_cast<std::uint32_t>(std::min<std::uint64_t>(strips.rowsPerStrip, layout.height - firstRow));
+            needed = TIFFVStripSize64(tiff, rows);
+        }
+        if (count < needed) return KitStatus::truncated;
+    }
+    return KitStatus::ok;
 }
 
 struct TiffDecode {
@@ -266,6 +337,8 @@ KitStatus readTiffHeader(std::string_view, const ImageHandle& file, TiffDecode& 
     if (decode.session.tiff() == nullptr) return KitStatus::badHeader;
     Layout& layout = decode.layout;
     if (const KitStatus status = describe(decode.session.tiff(), layout); status != KitStatus::ok) return status;
+    if (const KitStatus status = checkBlocks(decode.session.tiff(), layout, file.bytes.size()); status != KitStatus::ok)
+        return status;
     bitmap.width = static_cast<std::int32_t>(layout.shownWidth());
     bitmap.height = static_cast<std::int32_t>(layout.shownHeight());
     bitmap.bitsPerPixel = layout.depth;
@@ -290,13 +363,12 @@ KitStatus readTiffPalette(TiffDecode& decode, const ImageHandle& file, Bitmap& b
         std::uint16_t* green = nullptr;
         std::uint16_t* blue = nullptr;
         if (!TIFFGetField(session.tiff(), TIFFTAG_COLORMAP, &red, &green, &blue)) return KitStatus::badHeader;
-        // Some writers store 8-bit values in the 16-bit colour map.
+        // Some writers store 8-bit values in the 16-bit colour map. Otherwise the high
+        // byte is the colour: writers store v × 257 or v × 256, and both give v back.
         bool eightBit = true;
         for (std::uint32_t i = 0; i < levels; ++i)
             if (red[i] > 255 || green[i] > 255 || blue[i] > 255) eightBit = false;
-        auto scale = [eightBit](std::uint16_t v) {
-            return eightBit ? static_cast<std::uint8_t>(v) : reduceSample16(v);
-        };
+        auto scale = [eightBit](std::uint16_t v) { return static_cast<std::uint8_t>(eightBit ? v : v >> 8); };
         for (std::uint32_t i = 0; i < levels; ++i)
             bitmap.palette[i] = Rgb{scale(red[i]), scale(green[i]), scale(blue[i])};
     }
@@ -313,14 +385,20 @@ struct Samples {
     std::uint32_t at(std::uint32_t plane, std::uint32_t x, std::uint32_t y, std::uint32_t sample) const {
         const std::uint8_t* row = planes[plane].data() + std::size_t{y} * rowBytes;
         const std::uint64_t bit = (std::uint64_t{x} * samplesPerUnit + sample) * bits;
+        const std::size_t first = static_cast<std::size_t>(bit / 8);
         if (bits == 16) {
             std::uint16_t value = 0;
-            std::memcpy(&value, row + bit / 8, sizeof value); // libtiff gives host order
+            std::memcpy(&value, row + first, sizeof value); // libtiff gives host order
             return value;
         }
-        if (bits == 8) return row[bit / 8];
-        const unsigned shift = 8 - bits - static_cast<unsigned>(bit % 8);
-        return (row[bit / 8] >> shift) & ((1u << bits) - 1);
+        if (bits == 8) return row[first];
+        // Other widths are packed from each byte's high bit on; a sample of up to 16
+        // bits lies within three bytes.
+        std::uint32_t word = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            word = (word << 8) | (first + i < rowBytes ? row[first + i] : 0u);
+        const unsigned shift = 24 - bits - static_cast<unsigned>(bit % 8);
+        return (word >> shift) & ((1u << bits) - 1);
     }
 };
 
@@ -378,12 +456,11 @@ KitStatus decodePlanes(TIFF* tiff, const Layout& layout, std::uint32_t planesNee
         return KitStatus::ok;
     }
 
-    std::uint32_t rowsPerStrip = 0;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
-    rowsPerStrip = std::clamp<std::uint32_t>(rowsPerStrip, 1, layout.height);
+    const Strips strips = stripsOf(tiff, layout);
+    const std::uint32_t rowsPerStrip = strips.rowsPerStrip;
     const tmsize_t stripBytes = TIFFStripSize(tiff);
     if (stripBytes <= 0) return KitStatus::badHeader;
-    const std::uint32_t stripsPerPlane = (layout.height + rowsPerStrip - 1) / rowsPerStrip;
+    const std::uint32_t stripsPerPlane = strips.perPlane;
     if (TIFFNumberOfStrips(tiff) < stripsPerPlane * planes) return KitStatus::badHeader;
     std::vector<std::uint8_t> strip(static_cast<std::size_t>(stripBytes));
     for (std::uint32_t plane = 0; plane < planes; ++plane) {
@@ -460,35 +537,80 @@ KitStatus readConverted(TIFF* tiff, const Layout& layout, Bitmap& bitmap) {
     return KitStatus::ok;
 }
 
+// An 8-bit channel of a sample of 8 or 16 bits.
+std::uint8_t eightBits(std::uint32_t value, std::uint16_t bits) {
+    return bits == 16 ? reduceSample16(value) : static_cast<std::uint8_t>(value);
+}
+
+// A signed 8 or 16-bit sample, as libtiff gives it.
+std::int32_t signedSample(std::uint32_t value, std::uint16_t bits) {
+    return bits == 16 ? static_cast<std::int16_t>(value) : static_cast<std::int8_t>(value);
+}
+
+// The colour of a stored pixel whose samples `sample` gives, for the 24-bit kinds.
+template <typename Sample> Rgb colourOf(const Layout& layout, const Sample& sample) {
+    const std::uint16_t bits = layout.bitsPerSample;
+    const std::uint32_t maxValue = layout.maxSample();
+    switch (layout.kind) {
+    case Kind::cmyk:
+        return cmykToRgb(sample(0), sample(1), sample(2), sample(3), maxValue);
+    case Kind::lab: {
+        // L* of 0..max as 0..100; a* and b* signed, in units of 1/256 for 16 bits.
+        const double scale = bits == 16 ? 256.0 : 1.0;
+        return labToSrgb(sample(0) * 100.0 / maxValue, signedSample(sample(1), bits) / scale,
+                         signedSample(sample(2), bits) / scale);
+    }
+    default: {
+        std::uint32_t c[3] = {sample(0), sample(1), sample(2)};
+        if (layout.alphaSample >= 0) {
+            const std::uint32_t alpha = sample(static_cast<std::uint32_t>(layout.alphaSample));
+            for (std::uint32_t& v : c)
+                v = premultipliedOverWhite(v, alpha, maxValue);
+        }
+        return Rgb{eightBits(c[0], bits), eightBits(c[1], bits), eightBits(c[2], bits)};
+    }
+    }
+}
+
+// The palette index of a stored pixel of a grey or palette image.
+template <typename Sample> std::uint8_t indexOf(const Layout& layout, const Sample& sample) {
+    std::uint32_t v = sample(0);
+    const std::uint32_t maxValue = layout.maxSample();
+    if (layout.alphaSample >= 0) {
+        // Over white: in a min-is-white image white is 0, which adds nothing.
+        const std::uint32_t alpha = sample(static_cast<std::uint32_t>(layout.alphaSample));
+        v = layout.photometric == PHOTOMETRIC_MINISWHITE ? std::min(v, alpha)
+                                                         : premultipliedOverWhite(v, alpha, maxValue);
+    }
+    return layout.bitsPerSample > 8 ? scaleSample(v, maxValue) : static_cast<std::uint8_t>(v);
+}
+
 KitStatus readTiffPixels(TiffDecode& decode, const ImageHandle& file, Bitmap& bitmap) {
     TiffSession& session = decode.session;
     const Layout& layout = decode.layout;
     session.readFrom(file.bytes);
     if (layout.kind == Kind::converted) return readConverted(session.tiff(), layout, bitmap);
 
-    const bool rgb = layout.kind == Kind::rgb;
+    const std::uint32_t planesNeeded =
+        layout.alphaSample >= 0 ? static_cast<std::uint32_t>(layout.alphaSample) + 1 : layout.colourSamples;
     Samples samples;
-    if (const KitStatus status = decodePlanes(session.tiff(), layout, rgb ? 3 : 1, file.bytes.size(), samples);
+    if (const KitStatus status = decodePlanes(session.tiff(), layout, planesNeeded, file.bytes.size(), samples);
         status != KitStatus::ok)
         return status;
     if (session.errors() > 0) return KitStatus::badData;
+    const bool indexed = layout.kind == Kind::grey || layout.kind == Kind::palette;
     for (std::uint32_t y = 0; y < layout.height; ++y) {
         for (std::uint32_t x = 0; x < layout.width; ++x) {
             std::int32_t shownX = 0;
             std::int32_t shownY = 0;
             place(layout, x, y, shownX, shownY);
-            if (rgb) {
-                std::uint8_t c[3];
-                for (std::uint32_t i = 0; i < 3; ++i) {
-                    const std::uint32_t v = layout.separatePlanes ? samples.at(i, x, y, 0) : samples.at(0, x, y, i);
-                    c[i] = layout.bitsPerSample == 16 ? reduceSample16(v) : static_cast<std::uint8_t>(v);
-                }
-                putColour(bitmap, shownX, shownY, Rgb{c[0], c[1], c[2]});
-            } else {
-                const std::uint32_t v = samples.at(0, x, y, 0);
-                putIndex(bitmap, shownX, shownY,
-                         layout.bitsPerSample == 16 ? reduceSample16(v) : static_cast<std::uint8_t>(v));
-            }
+            const auto sample = [&](std::uint32_t i) {
+                return layout.separatePlanes ? samples.at(i, x, y, 0) : samples.at(0, x, y, i);
+            };
+            if (indexed)
+                putIndex(bitmap, shownX, shownY, indexOf(layout, sample));
+            else
+                putColour(bitmap, shownX, shownY, colourOf(layout, sample));
         }
     }
     return KitStatus::ok;

@@ -335,7 +335,9 @@ TEST(BitmapReader, RefusesBrokenAndUnsupportedHeadersWithTheirCodes) {
 
     std::string pixelsInHeader = makeBmp(good);
     putAt(pixelsInHeader, 10, 20, 4);
-    EXPECT_EQ(decode("a.bmp", pixelsInHeader).status, KitStatus::badHeader) << "pixel data inside the header";
+    pixelsInHeader.pop_back();
+    EXPECT_EQ(decode("a.bmp", pixelsInHeader).status, KitStatus::badHeader)
+        << "pixel data inside the header, and not all of it after the palette";
     std::string pixelsBeyondEnd = makeBmp(good);
     putAt(pixelsBeyondEnd, 10, 5000, 4);
     EXPECT_EQ(decode("a.bmp", pixelsBeyondEnd).status, KitStatus::truncated) << "pixel data beyond the end";
@@ -362,9 +364,20 @@ TEST(BitmapReader, ReadsBitmapsMadeByAnotherTool) {
         int depth;
         std::vector<Rgb> pixels;
     } cases[] = {
-        {"colours-win24.bmp", 24, kColours},  {"colours-win8.bmp", 8, kColours},  {"colours-win4.bmp", 4, kColours},
-        {"colours-os2-24.bmp", 24, kColours}, {"colours-os2-8.bmp", 8, kColours}, {"twotone-win1.bmp", 1, twoTone()},
+        {"colours-win24.bmp", 24, kColours},
+        {"colours-win8.bmp", 8, kColours},
+        {"colours-win4.bmp", 4, kColours},
+        {"colours-os2-24.bmp", 24, kColours},
+        {"colours-os2-8.bmp", 8, kColours},
+        {"twotone-win1.bmp", 1, twoTone()},
         {"twotone-os2-1.bmp", 1, twoTone()},
+        // The same bitmaps without their file header, as the clipboard keeps them.
+        {"colours-win8.dib", 8, kColours},
+        {"colours-win24.dib", 24, kColours},
+        {"colours-os2-8.dib", 8, kColours},
+        // The pixel offset pointing at the palette's start, and into it.
+        {"colours-win8-offset-at-palette.bmp", 8, kColours},
+        {"colours-win8-offset-in-palette.bmp", 8, kColours},
     };
     for (const Case& c : cases) {
         const std::string bytes = fixture(c.file);
@@ -375,6 +388,101 @@ TEST(BitmapReader, ReadsBitmapsMadeByAnotherTool) {
         EXPECT_EQ(d.bitmap.width, c.pixels.size() == 15 ? 5 : 9) << c.file;
         EXPECT_EQ(colours(d.bitmap), c.pixels) << c.file;
     }
+}
+
+// 9 x 2 one-bit images of kTwoRows whose pixel offset is changed.
+TEST(BitmapReader, FindsThePixelsAfterThePaletteWhenTheOffsetPointsBeforeTheirEnd) {
+    BmpLayout oneBit;
+    oneBit.width = 9;
+    oneBit.height = 2;
+    oneBit.bitCount = 1;
+    oneBit.palette = {kDark, kLight};
+    oneBit.pixelData = kTwoRowsStored;
+    BmpLayout rle = oneBit;
+    rle.bitCount = 8;
+    rle.compression = 1;
+    rle.coloursUsed = 2;
+    rle.pixelData = bytesOf({9, 1, 0, 0, 0, 1}); // the bottom row of 1s, then the end
+    struct Case {
+        const char* what;
+        const BmpLayout* layout;
+        std::uint32_t offset; // 14 + 40 is the palette's start, 14 + 40 + 8 its end
+        std::size_t cut;      // bytes cut off the end
+        KitStatus status;
+    } cases[] = {
+        {"inside the file header", &oneBit, 4, 0, KitStatus::ok},
+        {"inside the information header", &oneBit, 20, 0, KitStatus::ok},
+        {"at the palette's start", &oneBit, 54, 0, KitStatus::ok},
+        {"inside the palette", &oneBit, 58, 0, KitStatus::ok},
+        {"run-length data, inside the header", &rle, 30, 0, KitStatus::ok},
+        {"run-length data, at the palette's start", &rle, 54, 0, KitStatus::ok},
+        {"at the palette's start, a row missing", &oneBit, 54, 4, KitStatus::badHeader},
+        {"inside the header, a row missing", &oneBit, 30, 4, KitStatus::badHeader},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = makeBmp(*c.layout);
+        putAt(bytes, 10, c.offset, 4);
+        bytes.resize(bytes.size() - c.cut);
+        const Decoded d = decode("a.bmp", bytes);
+        ASSERT_EQ(d.status, c.status) << c.what;
+        if (!d.ok()) continue;
+        EXPECT_EQ(d.bitmap.palette[0], kDark) << c.what;
+        EXPECT_EQ(d.bitmap.palette[1], kLight) << c.what;
+        if (c.layout == &oneBit)
+            expectIndices(d.bitmap, {{1, 0, 1, 0, 1, 0, 1, 0, 1}, {0, 0, 0, 1, 1, 1, 0, 0, 1}}, c.what);
+        else
+            expectIndices(d.bitmap, {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1}}, c.what);
+    }
+}
+
+TEST(BitmapReader, APaletteShorterThanItsHeaderSaysEndsWhereThePixelsBegin) {
+    // Four bits, no colour count (16 colours), three entries stored and the pixels
+    // right after them; the file ends with the pixels.
+    BmpLayout layout;
+    layout.width = 3;
+    layout.height = 2;
+    layout.bitCount = 4;
+    layout.palette = {kDark, kLight, Rgb{1, 2, 3}};
+    layout.pixelData = bytesOf({0x22, 0x10, 0, 0, 0x01, 0x20, 0, 0});
+    const Decoded d = decode("a.bmp", makeBmp(layout));
+    ASSERT_TRUE(d.ok()) << d.status;
+    expectIndices(d.bitmap, {{0, 1, 2}, {2, 2, 1}}, "short palette");
+    EXPECT_EQ(d.bitmap.palette[2], (Rgb{1, 2, 3}));
+    EXPECT_EQ(d.bitmap.palette[3], Rgb{});
+}
+
+TEST(BitmapReader, ReadsHeaderlessDibsByTheirName) {
+    BmpLayout oneBit;
+    oneBit.width = 9;
+    oneBit.height = 2;
+    oneBit.bitCount = 1;
+    oneBit.palette = {kDark, kLight};
+    oneBit.pixelData = kTwoRowsStored;
+    BmpLayout core = oneBit;
+    core.headerSize = 12;
+    BmpLayout fields; // 5-6-5 masks after a 40-byte header, before the pixels
+    fields.width = 1;
+    fields.height = 1;
+    fields.bitCount = 16;
+    fields.compression = 3;
+    fields.masks = {0xF800, 0x07E0, 0x001F};
+    fields.pixelData = bytesOf({0xE0, 0x07, 0, 0});
+    BmpLayout rle = oneBit;
+    rle.bitCount = 8;
+    rle.compression = 1;
+    rle.coloursUsed = 2;
+    rle.pixelData = bytesOf({9, 1, 0, 0, 0, 1});
+    for (const BmpLayout* layout : {&oneBit, &core, &fields, &rle}) {
+        const std::string headerless = makeBmp(*layout).substr(14);
+        const Decoded d = decode("clip.DIB", headerless);
+        ASSERT_TRUE(d.ok()) << layout->headerSize << "/" << layout->bitCount << ": " << d.status;
+        const Decoded withHeader = decode("clip.dib", makeBmp(*layout));
+        ASSERT_TRUE(withHeader.ok()) << withHeader.status;
+        EXPECT_EQ(colours(d.bitmap), colours(withHeader.bitmap)) << layout->headerSize << "/" << layout->bitCount;
+        EXPECT_EQ(decode("clip.bmp", headerless).status, KitStatus::badSignature) << "a .BMP needs its file header";
+        EXPECT_EQ(decode("clip.dib", headerless.substr(0, headerless.size() - 1)).status, KitStatus::truncated);
+    }
+    EXPECT_EQ(colourAt(decode("f.dib", makeBmp(fields).substr(14)).bitmap, 0, 0), (Rgb{0, 255, 0}));
 }
 
 } // namespace

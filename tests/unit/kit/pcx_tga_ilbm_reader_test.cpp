@@ -1,8 +1,9 @@
 // The PCX, Targa and ILBM readers against their fixtures (tests/fixtures/kit/pcx, tga,
 // ilbm, made by the make_fixtures.sh beside them): each fixture decodes to the depth
 // its variant keeps and to the pixels of the reference decode stored beside it as a
-// PPM (netpbm's pcxtoppm, tgatoppm, ilbmtoppm). Damaged copies of the fixtures check
-// each refusal and the Targa origins.
+// PPM (netpbm's pcxtoppm, tgatoppm, ilbmtoppm; for Targa grey and alpha, which
+// tgatoppm does not read, the picture its generator works out). Damaged copies of the
+// fixtures check each refusal and the Targa origins.
 #include "kit_test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,14 @@ struct FixtureCase {
 };
 
 const FixtureCase kFixtures[] = {
-    {"pcx/mono.pcx", 1},       {"pcx/planar2.pcx", 4},      {"pcx/planar4.pcx", 4},       {"pcx/packed2.pcx", 4},
-    {"pcx/packed4.pcx", 4},    {"pcx/indexed8.pcx", 8},     {"pcx/rgb24.pcx", 24},        {"pcx/ega-version3.pcx", 4},
-    {"tga/mapped.tga", 8},     {"tga/mapped-rle.tga", 8},   {"tga/mapped15.tga", 8},      {"tga/rgb24.tga", 24},
-    {"tga/rgb24-rle.tga", 24}, {"tga/rgba32.tga", 24},      {"tga/rgb16-top.tga", 24},    {"tga/rgb15-rle-top.tga", 24},
-    {"tga/grey.tga", 8},       {"tga/grey-rle.tga", 8},     {"ilbm/mono.iff", 1},         {"ilbm/planes2.iff", 4},
-    {"ilbm/planes4.iff", 4},   {"ilbm/planes4-raw.iff", 4}, {"ilbm/planes4-mask.iff", 4}, {"ilbm/planes6.iff", 8},
-    {"ilbm/deep24.iff", 24},   {"ilbm/ham6.iff", 24},       {"ilbm/ham8.iff", 24},        {"ilbm/ehb.iff", 24},
-    {"ilbm/chunky.iff", 8},
+    {"pcx/mono.pcx", 1},          {"pcx/planar2.pcx", 4},    {"pcx/planar4.pcx", 4},    {"pcx/packed2.pcx", 4},
+    {"pcx/packed4.pcx", 4},       {"pcx/indexed8.pcx", 8},   {"pcx/rgb24.pcx", 24},     {"pcx/ega-version3.pcx", 4},
+    {"tga/mapped.tga", 8},        {"tga/mapped-rle.tga", 8}, {"tga/mapped15.tga", 8},   {"tga/rgb24.tga", 24},
+    {"tga/rgb24-rle.tga", 24},    {"tga/rgba32.tga", 24},    {"tga/rgb16-top.tga", 24}, {"tga/rgb15-rle-top.tga", 24},
+    {"tga/grey.tga", 8},          {"tga/grey-rle.tga", 8},   {"tga/grey-alpha.tga", 8}, {"tga/grey-alpha-rle.tga", 8},
+    {"ilbm/mono.iff", 1},         {"ilbm/planes2.iff", 4},   {"ilbm/planes4.iff", 4},   {"ilbm/planes4-raw.iff", 4},
+    {"ilbm/planes4-mask.iff", 4}, {"ilbm/planes6.iff", 8},   {"ilbm/deep24.iff", 24},   {"ilbm/ham6.iff", 24},
+    {"ilbm/ham8.iff", 24},        {"ilbm/ehb.iff", 24},      {"ilbm/chunky.iff", 8},
 };
 
 std::string referenceOf(const std::string& file) {
@@ -117,7 +118,8 @@ TEST(PcxTgaIlbmReaders, DamagedFilesAreRefusedWithTheirCodes) {
         {"tga/mapped.tga", "no colour map", 1, std::string(1, '\0'), KitStatus::badHeader},
         {"tga/mapped.tga", "map entries of 8 bits", 7, "\x08", KitStatus::badHeader},
         {"tga/mapped.tga", "index beyond the map", 78 - 1, "\x0F", KitStatus::badData},
-        {"tga/grey.tga", "grey with alpha", 16, "\x10", KitStatus::unsupportedVariant},
+        {"tga/grey.tga", "24-bit grey", 16, "\x18", KitStatus::badHeader},
+        {"tga/grey.tga", "16-bit grey and alpha beyond the data", 16, "\x10", KitStatus::truncated},
         {"ilbm/planes4.iff", "not a FORM", 0, "CAT ", KitStatus::badSignature},
         {"ilbm/planes4.iff", "ACBM", 8, "ACBM", KitStatus::unsupportedVariant},
         {"ilbm/planes4.iff", "8SVX", 8, "8SVX", KitStatus::badSignature},
@@ -180,6 +182,22 @@ TEST(PcxTgaIlbmReaders, TargaOriginsPlaceRowsAndColumns) {
         EXPECT_TRUE(colours(moved.bitmap) == reordered(plain.bitmap, c.flipRows, c.mirrorColumns))
             << c.file << " with descriptor bits " << int{c.descriptorBits};
     }
+}
+
+TEST(PcxTgaIlbmReaders, TargaGreyIsLaidOverWhiteOnlyWhenItsSecondByteIsAlpha) {
+    // Grey 90 at opacity 160 and grey 200 transparent, then the same with the
+    // descriptor's alpha bits cleared: the second byte of each pixel is not alpha.
+    std::string tga = bytesOf({0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 16, 8});
+    tga += bytesOf({90, 160, 200, 0});
+    const Decoded alpha = decode("la.tga", tga);
+    ASSERT_TRUE(alpha.ok()) << alpha.status;
+    EXPECT_EQ(indexAt(alpha.bitmap, 0, 0), 151) << "(90 * 160 + 255 * 95) / 255, rounded";
+    EXPECT_EQ(indexAt(alpha.bitmap, 1, 0), 255);
+    tga[17] = 0;
+    const Decoded noAlpha = decode("la.tga", tga);
+    ASSERT_TRUE(noAlpha.ok()) << noAlpha.status;
+    EXPECT_EQ(indexAt(noAlpha.bitmap, 0, 0), 90);
+    EXPECT_EQ(indexAt(noAlpha.bitmap, 1, 0), 200);
 }
 
 TEST(PcxTgaIlbmReaders, RunsMayCrossRowsAndTrailingBytesAreIgnored) {

@@ -37,6 +37,29 @@ TEST(GreymapReader, SkipsCommentsAnywhereInTheHeader) {
     EXPECT_EQ(d.bitmap.palette[0x80], (Rgb{0x80, 0x80, 0x80}));
 }
 
+TEST(GreymapReader, ReadsSixteenBitSamplesScaledToEightBits) {
+    // netpbm's greymaps of largest values 1000 and 65535, and pamdepth's 8-bit copies.
+    for (const char* name : {"grey1000", "grey65535"}) {
+        const std::string file = std::string(name) + ".pgm";
+        const Decoded d = decode(file, fixture(file));
+        ASSERT_TRUE(d.ok()) << file << ": " << d.status;
+        EXPECT_EQ(d.bitmap.bitsPerPixel, 8);
+        const Decoded reference = decode("reference.pgm", fixture(std::string(name) + "-8.pgm"));
+        ASSERT_TRUE(reference.ok()) << name;
+        EXPECT_EQ(d.bitmap.width, 7);
+        EXPECT_EQ(d.bitmap.height, 6);
+        EXPECT_EQ(colours(d.bitmap), colours(reference.bitmap)) << file;
+    }
+    // Big-endian samples: 0x1234 of 65535 is 18 of 255 (18.1), 0xFF00 is 254 (254.0).
+    const Decoded d = decode("b.pgm", std::string("P5 3 1 65535\n") + bytesOf({0x12, 0x34, 0xFF, 0x00, 0xFF, 0xFF}));
+    ASSERT_TRUE(d.ok()) << d.status;
+    EXPECT_EQ(colours(d.bitmap), (std::vector<Rgb>{{18, 18, 18}, {254, 254, 254}, {255, 255, 255}}));
+    const Decoded above = decode("a.pgm", std::string("P5 2 1 300\n") + bytesOf({0x00, 0x96, 0x01, 0x2D}));
+    ASSERT_TRUE(above.ok()) << above.status;
+    EXPECT_EQ(colours(above.bitmap), (std::vector<Rgb>{{128, 128, 128}, {255, 255, 255}}))
+        << "150 of 300 is 127.5, rounded up; 301, above the largest value, is white";
+}
+
 TEST(PixmapReader, ReadsColoursScaledToEightBits) {
     const Decoded d = decode("colours.ppm", fixture("colours-raw.ppm"));
     ASSERT_TRUE(d.ok()) << d.status;
@@ -63,7 +86,8 @@ TEST(PortableMaps, RefuseBrokenHeadersWithTheirCodes) {
         {"a.pgm", "P6 1 1 255\nxyz", KitStatus::badSignature},
         {"a.ppm", "P5 1 1 255\nx", KitStatus::badSignature},
         {"a.pgm", "P2 1 1 255\n0", KitStatus::badSignature},
-        {"a.pgm", "P5 1 1 256\nxx", KitStatus::unsupportedVariant},
+        {"a.ppm", "P6 1 1 256\nxxxxxx", KitStatus::unsupportedVariant},
+        {"a.pgm", "P5 2 1 256\nabc", KitStatus::truncated},
         {"a.pgm", "P5 1 1 0\nx", KitStatus::badHeader},
         {"a.pgm", "P5 1 1 65536\nx", KitStatus::badHeader},
         {"a.pgm", "P5 0 1 255\n", KitStatus::badHeader},

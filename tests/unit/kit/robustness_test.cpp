@@ -55,9 +55,10 @@ std::string bitFieldsSample() {
 
 std::vector<Sample> samples() {
     std::vector<Sample> all;
-    for (const char* file :
-         {"colours-win24.bmp", "colours-win8.bmp", "colours-win4.bmp", "colours-os2-24.bmp", "colours-os2-8.bmp",
-          "twotone-win1.bmp", "twotone-os2-1.bmp", "colours-raw.ppm", "ramp-raw.pgm"}) {
+    for (const char* file : {"colours-win24.bmp", "colours-win8.bmp", "colours-win4.bmp", "colours-os2-24.bmp",
+                             "colours-os2-8.bmp", "twotone-win1.bmp", "twotone-os2-1.bmp", "colours-raw.ppm",
+                             "ramp-raw.pgm", "colours-win8.dib", "colours-win24.dib", "colours-os2-8.dib",
+                             "colours-win8-offset-at-palette.bmp", "grey1000.pgm", "grey65535.pgm"}) {
         all.push_back({file, fixture(file), {}});
         EXPECT_FALSE(all.back().bytes.empty()) << file;
         EXPECT_LE(all.back().bytes.size(), 4096u) << file;
@@ -104,6 +105,14 @@ std::vector<Sample> samples() {
         EXPECT_FALSE(all.back().bytes.empty()) << file;
         EXPECT_LE(all.back().bytes.size(), 4096u) << file;
     }
+    // Targa files by python3-pil end with the 26-byte Targa 2.0 footer, which the image
+    // does without: they are cut inside the image here.
+    for (const char* file : {"tga/grey-alpha.tga", "tga/grey-alpha-rle.tga"}) {
+        std::string bytes = fixture(file);
+        EXPECT_EQ(bytes.substr(bytes.size() - 18, 16), "TRUEVISION-XFILE") << file;
+        bytes.resize(bytes.size() - 26);
+        all.push_back({file, bytes, {}});
+    }
     for (const char* file :
          {"mode0-1bpp.spr", "mode8-2bpp-palette.spr", "mode12-4bpp-leftbit.spr", "mode28-8bpp-16.spr",
           "type4-8bpp-256.spr", "type5-16bpp.spr", "type6-32bpp.spr", "two-sprites.spr"})
@@ -133,6 +142,17 @@ std::vector<Sample> samples() {
                              "tiff/bottom-up.tif",
                              "tiff/rotated.tif",
                              "tiff/cmyk.tif",
+                             "tiff/cmyk8.tif",
+                             "tiff/cmyk16.tif",
+                             "tiff/lab8.tif",
+                             "tiff/lab16.tif",
+                             "tiff/rgb-premultiplied.tif",
+                             "tiff/rgb-premultiplied-planes.tif",
+                             "tiff/grey16-premultiplied.tif",
+                             "tiff/grey12.tif",
+                             "tiff/grey12-lzw.tif",
+                             "tiff/grey6.tif",
+                             "tiff/palette-v256.tif",
                              "png/rgb.png",
                              "png/rgb16.png",
                              "png/rgba.png",
@@ -142,6 +162,17 @@ std::vector<Sample> samples() {
                              "png/palette2.png",
                              "png/palette1.png",
                              "png/palette-trns.png",
+                             "tiff/cmyk8.tif",
+                             "tiff/cmyk16.tif",
+                             "tiff/lab8.tif",
+                             "tiff/lab16.tif",
+                             "tiff/rgb-premultiplied.tif",
+                             "tiff/rgb-premultiplied-planes.tif",
+                             "tiff/grey16-premultiplied.tif",
+                             "tiff/grey12.tif",
+                             "tiff/grey12-lzw.tif",
+                             "tiff/grey6.tif",
+                             "tiff/palette-v256.tif",
                              "png/grey8.png",
                              "png/grey1.png",
                              "png/grey-alpha.png",
