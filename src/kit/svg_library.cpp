@@ -32,8 +32,7 @@ std::unique_ptr<SvgLibrary> SvgLibrary::load() {
                        bind(library, "cairo_surface_destroy", svg->destroySurface) &&
                        bind(library, "cairo_create", svg->createContext) &&
                        bind(library, "cairo_set_source_rgb", svg->setSourceRgb) &&
-                       bind(library, "cairo_paint", svg->paint) &&
-                       bind(library, "cairo_destroy", svg->destroyContext);
+                       bind(library, "cairo_paint", svg->paint) && bind(library, "cairo_destroy", svg->destroyContext);
     return bound ? std::move(svg) : nullptr;
 }
 

@@ -155,8 +155,7 @@ KitStatus readSvgHeader(std::string_view, const ImageHandle& file, SvgDecode& de
     decode.svg->release(error);
     if (decode.handle == nullptr) {
         const bool compressed = file.bytes.size() >= 2 && file.bytes[0] == 0x1F && file.bytes[1] == 0x8B;
-        return compressed || xmlRootElementOpensWith(file.bytes, "<svg") ? KitStatus::badData
-                                                                          : KitStatus::badSignature;
+        return compressed || xmlRootElementOpensWith(file.bytes, "<svg") ? KitStatus::badData : KitStatus::badSignature;
     }
     const PictureSize size = file.requestedSize ? *file.requestedSize : intrinsicSize(decode);
     if (const KitStatus status = checkImageSize(size.width, size.height, 24); status != KitStatus::ok) return status;

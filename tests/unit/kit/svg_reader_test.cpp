@@ -125,7 +125,8 @@ TEST(SvgReader, DrawsAtTheRequestedSize) {
     ASSERT_TRUE(unscaled.ok()) << unscaled.status;
     EXPECT_EQ(unscaled.bitmap.width, 24);
     EXPECT_EQ(unscaled.bitmap.height, 16);
-    expectPicture(unscaled.bitmap, [](int x, int y) { return x >= 2 && x < 12 && y >= 3 && y < 8 ? kMagenta : kWhite; });
+    expectPicture(unscaled.bitmap,
+                  [](int x, int y) { return x >= 2 && x < 12 && y >= 3 && y < 8 ? kMagenta : kWhite; });
 
     const Decoded png = decodeAtSize("pic.png", fixture("png/rgb.png"), {40, 40});
     ASSERT_TRUE(png.ok()) << png.status;
@@ -190,12 +191,13 @@ TEST(SvgReader, ReadsNoFileTheDocumentNames) {
     const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                              "width=\"13\" height=\"9\">";
     const std::string image = "\" width=\"13\" height=\"9\"/>";
-    const Decoded named =
-        decode("x.svg", open + "<image href=\"" + path + image + "<image xlink:href=\"file://" + path + image + "</svg>");
+    const Decoded named = decode("x.svg", open + "<image href=\"" + path + image + "<image xlink:href=\"file://" +
+                                              path + image + "</svg>");
     ASSERT_TRUE(named.ok()) << named.status;
     expectPicture(named.bitmap, [](int, int) { return kWhite; });
 
-    const Decoded held = decode("x.svg", open + "<image href=\"data:image/png;base64," + base64(png) + image + "</svg>");
+    const Decoded held =
+        decode("x.svg", open + "<image href=\"data:image/png;base64," + base64(png) + image + "</svg>");
     ASSERT_TRUE(held.ok()) << held.status;
     expectPicture(held.bitmap, [&own](int x, int y) { return colourAt(own.bitmap, x, y); });
 }

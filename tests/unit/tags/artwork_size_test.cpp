@@ -63,13 +63,13 @@ TEST(ArtworkSize, WidthAndHeightInPixelsSetTheSizeOfADrawing) {
         {"<IMG HEIGHT='24' SRC=\"logo.svg\" width=\"32px\">", 32, 24},
         {"<IMG SRC=\"logo.svg\" WIDTH=\" 20 \" HEIGHT=\"10PX\">", 20, 10},
         {"<IMG SRC=\"logo.svg\" WIDTH=\"10.5\" HEIGHT=\"6.4\">", 11, 6},
-        {"<IMG SRC=\"logo.svg\" WIDTH=16>", 8, 6},                        // no height
-        {"<IMG SRC=\"logo.svg\" HEIGHT=12>", 8, 6},                       // no width
-        {"<IMG SRC=\"logo.svg\" WIDTH=\"50%\" HEIGHT=12>", 8, 6},         // a percentage
-        {"<IMG SRC=\"logo.svg\" WIDTH=\"2em\" HEIGHT=\"2em\">", 8, 6},    // another unit
-        {"<IMG SRC=\"logo.svg\" WIDTH=\"wide\" HEIGHT=12>", 8, 6},        // no number
-        {"<IMG SRC=\"logo.svg\" WIDTH=0 HEIGHT=12>", 8, 6},               // no pixels
-        {"<IMG SRC=\"logo.svg\" WIDTH HEIGHT=12>", 8, 6},                 // no value
+        {"<IMG SRC=\"logo.svg\" WIDTH=16>", 8, 6},                            // no height
+        {"<IMG SRC=\"logo.svg\" HEIGHT=12>", 8, 6},                           // no width
+        {"<IMG SRC=\"logo.svg\" WIDTH=\"50%\" HEIGHT=12>", 8, 6},             // a percentage
+        {"<IMG SRC=\"logo.svg\" WIDTH=\"2em\" HEIGHT=\"2em\">", 8, 6},        // another unit
+        {"<IMG SRC=\"logo.svg\" WIDTH=\"wide\" HEIGHT=12>", 8, 6},            // no number
+        {"<IMG SRC=\"logo.svg\" WIDTH=0 HEIGHT=12>", 8, 6},                   // no pixels
+        {"<IMG SRC=\"logo.svg\" WIDTH HEIGHT=12>", 8, 6},                     // no value
         {"<IMG SRC=\"logo.svg\" WIDTH=100000 HEIGHT=100000 ALT=Logo>", 0, 0}, // refused by the kit
     };
     for (const bool modern : {false, true}) {
