@@ -72,6 +72,8 @@ extern const FormatCodec kIlbmCodec;
 extern const FormatCodec kXBitmapCodec;
 extern const FormatCodec kSpriteCodec;
 extern const FormatCodec kPsegCodec;
+extern const FormatCodec kSvgCodec;
+extern const FormatCodec kWebpCodec;
 
 namespace format {
 constexpr int kBitmap = 0;
@@ -90,11 +92,14 @@ constexpr int kSprite = 12;
 constexpr int kPseg = 13;
 constexpr int kPng = 14;
 constexpr int kJpeg = 15;
+constexpr int kSvg = 16;
+constexpr int kWebp = 17;
 } // namespace format
 
-// The fourteen formats in their fixed order, then PNG (14) and JPEG (15), read only,
-// after them so that no index changes. A format without a reader answers cannotRead.
-inline constexpr std::array<FormatRow, 16> kFormatTable{{
+// The fourteen formats in their fixed order, then PNG (14), JPEG (15), SVG (16) and
+// WebP (17), read only, after them so that no index changes. A format without a reader
+// answers cannotRead.
+inline constexpr std::array<FormatRow, 18> kFormatTable{{
     {{format::kBitmap, "Bitmap", "OS/2 1.1, 1.2 and 2.0 and Windows 3.0 bitmaps", "BMP VGA BGA RLE DIB RL4 RL8",
       kReadAll | kWriteAll},
      &kBitmapCodec,
@@ -136,8 +141,10 @@ inline constexpr std::array<FormatRow, 16> kFormatTable{{
     {{format::kJpeg, "JPEG", "JPEG File Interchange Format", "JPG JPEG JPE JFIF", kRead8 | kRead24},
      &kJpegCodec,
      nullptr},
+    {{format::kSvg, "SVG", "Scalable Vector Graphics, drawn over white", "SVG SVGZ", kRead24}, &kSvgCodec, nullptr},
+    {{format::kWebp, "WebP", "WebP, lossy and lossless", "WEBP", kRead24}, &kWebpCodec, nullptr},
 }};
-static_assert(kFormatTable.size() == 16, "the fourteen formats, then PNG and JPEG");
+static_assert(kFormatTable.size() == 18, "the fourteen formats, then PNG, JPEG, SVG and WebP");
 
 constexpr bool indexesMatchPositions() {
     for (std::size_t i = 0; i < kFormatTable.size(); ++i)

@@ -7,7 +7,7 @@ namespace quillon::kit {
 
 ImageHandle imageHandle(std::string_view bytes, CompanionReader readCompanion) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    return ImageHandle{std::span<const std::uint8_t>(data, bytes.size()), std::move(readCompanion)};
+    return ImageHandle{std::span<const std::uint8_t>(data, bytes.size()), std::move(readCompanion), std::nullopt};
 }
 
 CompanionReader companionsFrom(FileSystem& fileSystem) {

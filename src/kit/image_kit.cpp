@@ -4,6 +4,7 @@
 #include "host/paths.h"
 #include "host/text_case.h"
 #include "kit/signature_table.h"
+#include "kit/xml_root.h"
 
 #include <algorithm>
 
@@ -27,8 +28,10 @@ bool listHolds(std::string_view extensions, std::string_view extension) {
     return false;
 }
 
-// Whether `bytes` hold the mark's bytes at its offset (from the end when negative).
+// Whether `bytes` hold the mark's bytes at its offset (from the end when negative), or
+// open their root element with them.
 bool holds(std::span<const std::uint8_t> bytes, const SignatureMark& mark) {
+    if (mark.place == MarkPlace::rootElement) return xmlRootElementOpensWith(bytes, mark.bytes);
     const std::size_t length = mark.bytes.size();
     std::size_t start = 0;
     if (mark.offset >= 0) {

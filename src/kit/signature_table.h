@@ -1,7 +1,8 @@
 // The bytes that files of a format hold at fixed places, for a file whose name does not
 // lead to a reader that accepts it. A row holds one or two marks, the bytes at an
-// offset; a negative offset counts from the file's end (the Targa 2.0 footer). Only
-// formats whose documents fix such bytes are here: not Targa 1.0, IAX, XBitmap or
+// offset; a negative offset counts from the file's end (the Targa 2.0 footer), and a
+// mark of an XML format (SVG) stands where the root element starts, after the prolog.
+// Only formats whose documents fix such bytes are here: not Targa 1.0, IAX, XBitmap or
 // Sprite files, which have none. The rows go in the format table's order; the first
 // row whose marks a file holds names its format, and that format's reader judges it.
 #pragma once
@@ -14,9 +15,16 @@
 
 namespace quillon::kit {
 
+// Where a mark's bytes stand.
+enum class MarkPlace {
+    offset,      // at its offset
+    rootElement, // where the root element of an XML document starts (kit/xml_root.h)
+};
+
 struct SignatureMark {
     std::ptrdiff_t offset = 0;
     std::string_view bytes; // empty: no mark
+    MarkPlace place = MarkPlace::offset;
 };
 
 struct SignatureRow {
@@ -30,7 +38,7 @@ template <std::size_t Size> constexpr std::string_view markBytes(const char (&te
     return std::string_view(text, Size - 1);
 }
 
-inline constexpr std::array<SignatureRow, 20> kSignatureTable{{
+inline constexpr std::array<SignatureRow, 23> kSignatureTable{{
     {{0, markBytes("BM")}, format::kBitmap},
     {{0, markBytes("BA")}, format::kBitmap}, // an OS/2 bitmap array
     {{0, markBytes("GIF87a")}, format::kGif},
@@ -54,6 +62,11 @@ inline constexpr std::array<SignatureRow, 20> kSignatureTable{{
     {{0, markBytes("\x5A")}, format::kPseg, {3, markBytes("\xD3\xA8\x5F")}},
     {{0, markBytes("\x89PNG\r\n\x1A\n")}, format::kPng},
     {{0, markBytes("\xFF\xD8\xFF")}, format::kJpeg}, // the start of image and the next marker
+    // An svg root element, with or without an XML declaration (and comments, a
+    // document type) before it; gzip's magic and its deflate method, for SVGZ.
+    {{0, markBytes("<svg"), MarkPlace::rootElement}, format::kSvg},
+    {{0, markBytes("\x1F\x8B\x08")}, format::kSvg},
+    {{0, markBytes("RIFF")}, format::kWebp, {8, markBytes("WEBP")}},
 }};
 
 constexpr bool signaturesFollowTheFormatTable() {

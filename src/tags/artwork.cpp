@@ -10,6 +10,8 @@
 #include "messages/message_catalogue.h"
 #include "tags/image_conversion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -31,6 +33,42 @@ std::optional<std::string> sourceValue(const TagAttributes& image) {
 bool namesABitmap(std::string_view value) {
     const std::size_t dot = value.find('.', fileNamePartStart(value));
     return dot != npos && equalsIgnoringCase(value.substr(dot), kBitmapExtension);
+}
+
+// Pixels of a WIDTH or HEIGHT value as HTML reads a length: blanks, digits and an
+// optional fraction (rounded), optionally "px"; none for a percentage, any other
+// unit or text, or no pixels at all. A value too large for any picture stays too
+// large, for the kit to refuse.
+std::optional<std::int64_t> pixelsOf(std::string_view value) {
+    constexpr std::int64_t kBeyondAnyPicture = std::int64_t{1} << 40;
+    std::size_t at = value.find_first_not_of(" \t\n\r\f");
+    if (at == npos || value[at] < '0' || value[at] > '9') return std::nullopt;
+    std::int64_t pixels = 0;
+    for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at)
+        pixels = std::min(pixels * 10 + (value[at] - '0'), kBeyondAnyPicture);
+    if (at < value.size() && value[at] == '.') {
+        if (++at < value.size() && value[at] >= '5' && value[at] <= '9') ++pixels;
+        while (at < value.size() && value[at] >= '0' && value[at] <= '9')
+            ++at;
+    }
+    std::string_view rest = value.substr(at);
+    if (rest.size() >= 2 && equalsIgnoringCase(rest.substr(0, 2), "px")) rest.remove_prefix(2);
+    if (rest.find_first_not_of(" \t\n\r\f") != npos || pixels == 0) return std::nullopt;
+    return pixels;
+}
+
+// The size an IMG asks its picture to have: its WIDTH and HEIGHT, when both give
+// pixels. Their values are read by HTML's rules in either reading (the plain one
+// notes only whether an image map's WIDTH is there).
+std::optional<kit::PictureSize> requestedSize(ConversionState& state, const std::string& tagText) {
+    const TagAttributes image(AttributeTag::Image, tagText, AttributeReading{true, state.pageEncoding});
+    const AttributeValue width = image.find(Attribute::Width);
+    const AttributeValue height = image.find(Attribute::Height);
+    if (width.status != AttributeStatus::Value || height.status != AttributeStatus::Value) return std::nullopt;
+    const std::optional<std::int64_t> across = pixelsOf(width.value);
+    const std::optional<std::int64_t> down = pixelsOf(height.value);
+    if (!across || !down) return std::nullopt;
+    return kit::PictureSize{*across, *down};
 }
 
 // The bitmap's path relative to the start directory, spelled as on disk where it exists.
@@ -129,7 +167,8 @@ int handleImage(ConversionState& state, std::string& tagText) {
     }
     const std::string bitmapName = bitmapNameFor(imageName);
     const std::string bitmapPath = bitmapNameFor(imagePath);
-    if (!namesABitmap(imageName)) convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
+    if (!namesABitmap(imageName))
+        convertImage(state, imageName, imagePath, bitmapName, bitmapPath, requestedSize(state, tagText));
     // Artwork whose bitmap is missing would stop the IPF compiler.
     const bool pictured = state.host.exists(bitmapPath);
     const AttributeValue map = image.find(Attribute::Usemap);

@@ -39,12 +39,14 @@ int readAs(const std::string& imagePath, const kit::ImageHandle& file, int forma
 
 } // namespace
 
-int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view options, kit::Bitmap& bitmap) {
+int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view options, kit::Bitmap& bitmap,
+               std::optional<kit::PictureSize> size) {
     int byName = kit::KitHeader::kNoFormat;
     const kit::KitStatus named = kit::guessFormat(imagePath, byName);
     const std::optional<std::string> bytes = files.readBinary(imagePath);
     if (!bytes) return named == kit::KitStatus::ok ? kCannotOpen : kitFailure(named);
-    const kit::ImageHandle file = kit::imageHandle(*bytes, kit::companionsFrom(files));
+    kit::ImageHandle file = kit::imageHandle(*bytes, kit::companionsFrom(files));
+    file.requestedSize = size;
     const int failure =
         named == kit::KitStatus::ok ? readAs(imagePath, file, byName, options, bitmap) : kitFailure(named);
     if (failure == 0) return 0;
@@ -76,7 +78,7 @@ int writeBitmap(FileSystem& files, const kit::Bitmap& bitmap, const std::string&
 }
 
 void convertImage(ConversionState& state, const std::string& imageName, const std::string& imagePath,
-                  const std::string& bitmapName, const std::string& bitmapPath) {
+                  const std::string& bitmapName, const std::string& bitmapPath, std::optional<kit::PictureSize> size) {
     if (state.host.exists(bitmapPath)) return;
     if (!state.host.exists(imagePath)) {
         report(state.log, messages::kImageCannotBeOpened, state.currentFileName().c_str(), state.lineNumber,
@@ -86,7 +88,7 @@ void convertImage(ConversionState& state, const std::string& imageName, const st
     report(state.log, messages::kConvertingImage, state.currentFileName().c_str(), state.lineNumber, imageName.c_str(),
            bitmapName.c_str());
     kit::Bitmap bitmap;
-    if (readBitmap(state.host, imagePath, "", bitmap) != 0) {
+    if (readBitmap(state.host, imagePath, "", bitmap, size) != 0) {
         report(state.log, messages::kImageUnknownFormat, state.currentFileName().c_str(), state.lineNumber,
                imageName.c_str());
         return;

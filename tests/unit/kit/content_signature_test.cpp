@@ -57,6 +57,16 @@ TEST(ContentSignatures, NameTheFormatOfEachSignature) {
         {"PNG", "\x89PNG\r\n\x1A\n" + zeros, format::kPng},
         {"JPEG (JFIF)", bytesOf({0xFF, 0xD8, 0xFF, 0xE0}) + zeros, format::kJpeg},
         {"JPEG (Adobe)", bytesOf({0xFF, 0xD8, 0xFF, 0xEE}), format::kJpeg},
+        {"SVG", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", format::kSvg},
+        {"SVG, its name ending at a line end", "<svg\nwidth='1'/>", format::kSvg},
+        {"SVG after an XML declaration", "<?xml version=\"1.0\"?>\n<svg>", format::kSvg},
+        {"SVG after a byte-order mark", "\xEF\xBB\xBF<svg>", format::kSvg},
+        {"SVG after a comment and a processing instruction",
+         "<!-- made by hand --><?xml-stylesheet href=\"a.css\"?>\n\t<svg>", format::kSvg},
+        {"SVG after a document type with an internal subset", "<!DOCTYPE svg [ <!ENTITY a \"]>\"> <!-- ] > --> ]><svg>",
+         format::kSvg},
+        {"SVGZ (gzip, deflate)", bytesOf({0x1F, 0x8B, 0x08, 0x00}) + zeros, format::kSvg},
+        {"WebP", "RIFF" + bytesOf({0x1A, 0, 0, 0}) + "WEBPVP8L" + zeros, format::kWebp},
     };
     for (const Case& c : cases) {
         KitStatus status = KitStatus::ok;
@@ -113,6 +123,17 @@ TEST(ContentSignatures, BytesWithoutASignatureAreOfUnknownFormat) {
         {"PNG with its fourth byte lower case", "\x89PNg\r\n\x1A\n"},
         {"PNG cut short", png.substr(0, 7)},
         {"JPEG start of image alone", bytesOf({0xFF, 0xD8})},
+        {"an XML root of another name that begins with svg", "<svgx/>"},
+        {"an svg root with a namespace prefix", "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\"/>"},
+        {"XHTML holding an svg element", "<?xml version=\"1.0\"?><html><svg/></html>"},
+        {"text before the svg root", "logo: <svg/>"},
+        {"an XML declaration never closed", "<?xml version=\"1.0\" <svg>"},
+        {"a comment never closed", "<!-- <svg>"},
+        {"a document type never closed", "<!DOCTYPE svg [ <svg>"},
+        {"CDATA before the root", "<![CDATA[x]]><svg/>"},
+        {"gzip of another method", bytesOf({0x1F, 0x8B, 0x07, 0x00})},
+        {"RIFF of another form", "RIFF" + bytesOf({0x1A, 0, 0, 0}) + "WAVEfmt "},
+        {"WebP cut before its form", "RIFF" + bytesOf({0x1A, 0, 0, 0}) + "WEB"},
     };
     for (const Case& c : cases) {
         KitStatus status = KitStatus::ok;
@@ -150,10 +171,11 @@ TEST(ContentSignatures, PassOverTheFormatThatRefusedTheFile) {
 // format their name says.
 TEST(ContentSignatures, FixturesCarryTheSignatureOfTheirFormat) {
     const char* fixtures[] = {
-        "colours-win8.bmp",     "colours-os2-24.bmp", "twotone-os2-1.bmp",  "gif/gif87a.gif",      "gif/four.gif",
-        "pcx/ega-version3.pcx", "pcx/rgb24.pcx",      "tiff/grey8-lzw.tif", "ilbm/planes4.iff",    "ilbm/chunky.iff",
-        "ramp-raw.pgm",         "colours-raw.ppm",    "pseg/simple.pseg",   "pseg/plain.pseg38pp", "png/rgb.png",
-        "png/palette1.png",     "jpeg/baseline.jpg",  "jpeg/cmyk.jpg",
+        "colours-win8.bmp",     "colours-os2-24.bmp", "twotone-os2-1.bmp",  "gif/gif87a.gif",        "gif/four.gif",
+        "pcx/ega-version3.pcx", "pcx/rgb24.pcx",      "tiff/grey8-lzw.tif", "ilbm/planes4.iff",      "ilbm/chunky.iff",
+        "ramp-raw.pgm",         "colours-raw.ppm",    "pseg/simple.pseg",   "pseg/plain.pseg38pp",   "png/rgb.png",
+        "png/palette1.png",     "jpeg/baseline.jpg",  "jpeg/cmyk.jpg",      "svg/two-colours.svg",   "svg/prolog.svg",
+        "svg/two-colours.svgz", "svg/no-size.svg",    "webp/lossless.webp", "webp/lossy-alpha.webp",
     };
     for (const char* name : fixtures) {
         const std::string bytes = fixture(name);
@@ -188,6 +210,11 @@ TEST(ContentSignatures, AFileNamedAsAnotherFormatIsReadAsItsContent) {
         {"colours-raw.ppm", "pic.pgm", fixture("colours-raw.ppm"), format::kPixmap},
         {"pseg/simple.pseg", "pic.spr", fixture("pseg/simple.pseg"), format::kPseg},
         {"tga/rgb24.tga", "pic.bmp", targa20, format::kTarga},
+        {"svg/prolog.svg", "pic.png", fixture("svg/prolog.svg"), format::kSvg},
+        {"svg/two-colours.svgz", "pic.gif", fixture("svg/two-colours.svgz"), format::kSvg},
+        {"webp/lossless-alpha.webp", "pic.jpg", fixture("webp/lossless-alpha.webp"), format::kWebp},
+        {"png/rgb.png", "pic.webp", fixture("png/rgb.png"), format::kPng},
+        {"jpeg/baseline.jpg", "pic.svg", fixture("jpeg/baseline.jpg"), format::kJpeg},
     };
     for (const Case& c : cases) {
         const Decoded byName = decode(c.misleadingName, c.bytes);

@@ -34,6 +34,8 @@ TEST(FormatTable, HoldsTheFourteenFormatsInTheirOrder) {
         {"PSEG", "PSE PSEG PSEG38PP PSEG3820", 1 | 16},
         {"PNG", "PNG", 1 | 2 | 4 | 8},
         {"JPEG", "JPG JPEG JPE JFIF", 4 | 8},
+        {"SVG", "SVG SVGZ", 8},
+        {"WebP", "WEBP", 8},
     };
     ASSERT_EQ(kFormatTable.size(), std::size(expected));
     for (int i = 0; i < static_cast<int>(std::size(expected)); ++i) {
@@ -50,8 +52,10 @@ TEST(FormatTable, HoldsTheFourteenFormatsInTheirOrder) {
                                             "image held in IM image structured fields");
     EXPECT_EQ(queryFormat(14)->description, "Portable Network Graphics");
     EXPECT_EQ(queryFormat(15)->description, "JPEG File Interchange Format");
+    EXPECT_EQ(queryFormat(16)->description, "Scalable Vector Graphics, drawn over white");
+    EXPECT_EQ(queryFormat(17)->description, "WebP, lossy and lossless");
     EXPECT_FALSE(queryFormat(-1));
-    EXPECT_FALSE(queryFormat(16));
+    EXPECT_FALSE(queryFormat(18));
 }
 
 TEST(FormatTable, GuessesTheFirstFormatClaimingTheExtensionIgnoringCase) {
@@ -68,7 +72,9 @@ TEST(FormatTable, GuessesTheFirstFormatClaimingTheExtensionIgnoringCase) {
         {"x.xbm", KitStatus::ok, format::kXBitmap},      {"x.Sprite", KitStatus::ok, format::kSprite},
         {"page.pseg3820", KitStatus::ok, format::kPseg}, {"dir/sub/pic.afi", KitStatus::ok, format::kTarga},
         {"photo.jpeg", KitStatus::ok, format::kJpeg},    {"photo.JFIF", KitStatus::ok, format::kJpeg},
-        {"shot.png", KitStatus::ok, format::kPng},       {"photo.jpx", KitStatus::unknownExtension, -1},
+        {"shot.png", KitStatus::ok, format::kPng},       {"logo.svg", KitStatus::ok, format::kSvg},
+        {"logo.SVGZ", KitStatus::ok, format::kSvg},      {"photo.webp", KitStatus::ok, format::kWebp},
+        {"pic.svgx", KitStatus::unknownExtension, -1},   {"photo.jpx", KitStatus::unknownExtension, -1},
         {"pic.bm", KitStatus::unknownExtension, -1},     {"pic.bmpx", KitStatus::unknownExtension, -1},
         {"noextension", KitStatus::noExtension, -1},     {"trailing.", KitStatus::noExtension, -1},
         {"../img/pic", KitStatus::noExtension, -1},      {"", KitStatus::noExtension, -1},
@@ -89,7 +95,7 @@ TEST(FormatTable, OperationsRefuseWhatTheyCannotDo) {
     const std::string bytes(1024, '\0');
     const ImageHandle file = imageHandle(bytes);
     Bitmap bitmap;
-    EXPECT_EQ(readHeader("a.iax", file, 16, bitmap, ""), KitStatus::badFormatIndex);
+    EXPECT_EQ(readHeader("a.iax", file, 18, bitmap, ""), KitStatus::badFormatIndex);
     EXPECT_EQ(readHeader("a.iax", file, format::kIax, bitmap, "2.0"), KitStatus::badOptions);
     EXPECT_EQ(readPalette(file, format::kIax, bitmap), KitStatus::headerNotRead);
     ASSERT_EQ(readHeader("a.iax", file, format::kIax, bitmap, ""), KitStatus::ok);
