@@ -5,6 +5,7 @@
 #include "conversion/tag_attributes.h"
 #include "messages/message_catalogue.h"
 #include "tags/tag_support.h"
+#include "tags/text_styles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,11 +18,12 @@ constexpr std::string_view kHeaderCellBold = ":hp2.";
 constexpr std::string_view kHeaderCellBoldEnd = ":ehp2.";
 
 // A header cell's bold ends with the cell: at the next cell or row, or the table's end.
+// An italic opened inside it and still open goes on alone.
 void endHeaderCell(ConversionState& state) {
     if (!state.headerCellOpen) return;
     state.headerCellOpen = false;
-    if (state.currentTable && state.currentTable->hasCurrentCell())
-        state.currentTable->appendText(kHeaderCellBoldEnd, true);
+    if (!state.currentTable || !state.currentTable->hasCurrentCell()) return;
+    if (!endBoldUnderStyles(state)) state.currentTable->appendText(kHeaderCellBoldEnd, true);
 }
 
 } // namespace
