@@ -160,11 +160,15 @@ struct ConversionState {
     std::uint32_t unorderedListDepth = 0;
     bool definitionListOpen = false;
     DefinitionListState definitionListState = DefinitionListState::None;
-    // With /MODERN the lists are one stack instead of the counters above.
+    // With /MODERN the lists are one stack instead of the counters above, and the
+    // lists opened in the cell being collected are a stack of their own: the cell's
+    // end closes them, and the lists around the table are out of their reach.
     OpenLists openLists;
+    OpenLists cellLists;
     // Whether any list is open, in either reading.
     bool insideList() const {
-        return orderedListDepth > 0 || unorderedListDepth > 0 || definitionListOpen || !openLists.empty();
+        return orderedListDepth > 0 || unorderedListDepth > 0 || definitionListOpen || !openLists.empty() ||
+               !cellLists.empty();
     }
     std::unique_ptr<TableBuilder> currentTable;
     // With /MODERN, the current cell is a header cell whose bold is still open.

@@ -18,6 +18,13 @@ enum class DefinitionPlace : std::uint8_t { BeforeTerm, AfterTerm, AfterDescript
 struct OpenList {
     ListKind kind;
     DefinitionPlace place = DefinitionPlace::BeforeTerm;
+    // Unordered and ordered lists: a list nested in the current item has ended (the
+    // IPF compiler then takes no block in the item: no lines, table or paragraph),
+    // and whether a simple list that holds the rest of the item is open.
+    bool afterNestedList = false;
+    bool blockHolderOpen = false;
+    // The items met so far.
+    std::uint32_t items = 0;
 };
 
 // The stack, with a count of its lists by kind, so a closing tag whose kind is not
@@ -25,6 +32,7 @@ struct OpenList {
 class OpenLists {
   public:
     bool empty() const { return lists_.empty(); }
+    std::size_t depth() const { return lists_.size(); }
     bool holds(ListKind kind) const { return counts_[index(kind)] > 0; }
     // The innermost open list, none when no list is open.
     OpenList* innermost() { return lists_.empty() ? nullptr : &lists_.back(); }

@@ -1,9 +1,11 @@
-// TABLE, /TABLE, TR, TD and /TD.
+// TABLE, /TABLE, TR, TD and /TD, and the modern reading's TABLE, TR, TD, TH, /TH and
+// CAPTION.
 #include "tags/table_tags.h"
 
 #include "conversion/ipf_writer.h"
 #include "conversion/tag_attributes.h"
 #include "messages/message_catalogue.h"
+#include "tags/nested_lists.h"
 #include "tags/tag_support.h"
 #include "tags/text_styles.h"
 
@@ -29,12 +31,17 @@ void endHeaderCell(ConversionState& state) {
 } // namespace
 
 void finishTable(ConversionState& state, TableEnd end) {
+    closeCellLists(state);
     endHeaderCell(state);
     // The table stops being current first, so nothing it writes is captured again.
     const std::unique_ptr<TableBuilder> table = std::move(state.currentTable);
     if (!table || end == TableEnd::Dropped || state.inPageChrome()) return;
+    // Inside a list item after a nested list only a list holds a block.
+    const bool inList = !state.openLists.empty();
+    if (inList && table->form() != TableForm::Empty) holdBlockInItem(state);
     BookOutput book(state);
     table->write(book, state.console);
+    if (inList && table->writesList()) noteListWrittenInItem(state);
 }
 
 void finishTableAtPageEnd(ConversionState& state) {
@@ -94,12 +101,14 @@ std::uint32_t spanOf(const TagAttributes& cell, Attribute span) {
 }
 
 int handleModernTableRow(ConversionState& state, std::string& tagText) {
+    closeCellLists(state);
     endHeaderCell(state);
     if (state.currentTable && state.currentTable->currentRowCells() > 0) state.currentTable->endSpannedRow();
     return handleTableRow(state, tagText);
 }
 
 int handleModernTableCell(ConversionState& state, std::string& tagText) {
+    closeCellLists(state);
     endHeaderCell(state);
     if (!state.currentTable || state.currentTable->rows().empty()) return handleTableCell(state, tagText);
     const TagAttributes cell(AttributeTag::Cell, tagText);
@@ -116,12 +125,14 @@ int handleHeaderCell(ConversionState& state, std::string& tagText) {
 }
 
 int handleHeaderCellEnd(ConversionState& state, std::string&) {
+    closeCellLists(state);
     endHeaderCell(state);
     return 0;
 }
 
+// In an unordered or ordered list the caption's paragraph is a list part.
 int handleCaption(ConversionState& state, std::string&) {
-    writeIpf(state, ":p.", true);
+    writeIpf(state, paragraphMark(state), true);
     return 0;
 }
 

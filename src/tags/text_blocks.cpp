@@ -14,6 +14,7 @@ int handleParagraph(ConversionState& state, std::string&) {
 }
 
 int handleModernPreformatted(ConversionState& state, std::string&) {
+    holdBlockInItem(state);
     writeFixedTag(state, kPreformattedTag);
     ++state.preformattedDepth;
     return 0;

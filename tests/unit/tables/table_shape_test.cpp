@@ -142,5 +142,49 @@ TEST_F(TableShapeTest, AnImageTableHasImagePairsInEveryRowAfterTheFirst) {
     }
 }
 
+// A table whose cells hold lists (as the modern reading's list tags mark them): an IPF
+// table writes them as text, lines and a definition list's descriptions as lists; a
+// term ends at a list, so a first column holding one makes the table lines.
+TEST_F(TableShapeTest, ListsInCellsDecideTheFormWithTheShape) {
+    struct Cell {
+        std::string text;
+        enum Holds { Text, List, Artwork } holds = Text;
+    };
+    const Cell list{"", Cell::List};
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Cell>> rows;
+        TableForm form;
+        bool writesList;
+    } cases[] = {
+        {"no cells", {{}}, TableForm::Empty, false},
+        {"one column without a list", {{{"a"}}}, TableForm::Lines, false},
+        {"one column with a list", {{{"a"}}, {list}}, TableForm::Lines, true},
+        {"two columns without a list", {{{"a"}, {"b"}}}, TableForm::DefinitionList, true},
+        {"a list in the second column", {{{"a"}, list}}, TableForm::DefinitionList, true},
+        {"a list in the first column of a later row", {{{"a"}, {"b"}}, {list, {"c"}}}, TableForm::Lines, true},
+        {"three columns with lists", {{list, {"b"}, list}}, TableForm::IpfTable, false},
+        {"three columns too wide", {{list, {std::string(200, 'w')}, {std::string(60, 'v')}}}, TableForm::Lines, true},
+        {"artwork beside a list", {{{"", Cell::Artwork}, {"b"}, list}, {{"c"}}}, TableForm::Lines, true},
+    };
+    for (const Case& c : cases) {
+        auto table = std::make_unique<TableBuilder>();
+        for (const std::vector<Cell>& row : c.rows) {
+            table->addRow();
+            for (const Cell& cell : row) {
+                table->addCell();
+                table->appendText(cell.text, false);
+                const std::size_t from = table->currentCell().text().size();
+                if (cell.holds == Cell::Artwork) table->appendText(kArt.markup, true);
+                if (cell.holds != Cell::List) continue;
+                table->appendText(":ul compact.\n:li.x:eul.\n", true);
+                table->currentCell().markListText(from, true);
+            }
+        }
+        EXPECT_EQ(table->form(), c.form) << c.what;
+        EXPECT_EQ(table->writesList(), c.writesList) << c.what;
+    }
+}
+
 } // namespace
 } // namespace quillon::testing
