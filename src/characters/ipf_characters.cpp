@@ -12,14 +12,6 @@ namespace {
 constexpr char32_t kCapitalCCedilla = 0xC7;
 constexpr char32_t kSmallCCedilla = 0xE7;
 
-std::optional<std::uint8_t> codePageByte(char32_t character) {
-    const auto table = codePage850();
-    auto at = std::lower_bound(table.begin(), table.end(), character,
-                               [](const CodePageCharacter& row, char32_t c) { return row.codePoint < c; });
-    if (at == table.end() || at->codePoint != character) return std::nullopt;
-    return at->byte;
-}
-
 const PlainForm* plainFormOf(char32_t character) {
     const auto table = plainForms();
     auto at = std::lower_bound(table.begin(), table.end(), character,
@@ -46,6 +38,14 @@ struct TextBytes {
 
 } // namespace
 
+std::optional<std::uint8_t> codePage850Byte(char32_t character) {
+    const auto table = codePage850();
+    auto at = std::lower_bound(table.begin(), table.end(), character,
+                               [](const CodePageCharacter& row, char32_t c) { return row.codePoint < c; });
+    if (at == table.end() || at->codePoint != character) return std::nullopt;
+    return at->byte;
+}
+
 void appendNonAsciiText(std::string& out, char32_t character) {
     if (character == kNoBreakSpaceCharacter) {
         out += ' ';
@@ -53,7 +53,7 @@ void appendNonAsciiText(std::string& out, char32_t character) {
         out += "&Cc.";
     } else if (character == kSmallCCedilla) {
         out += "&cc.";
-    } else if (const auto byte = codePageByte(character)) {
+    } else if (const auto byte = codePage850Byte(character)) {
         out += static_cast<char>(*byte);
     } else if (const PlainForm* plain = plainFormOf(character)) {
         out += ipfTextOfBytes(plain->text, PageEncoding::Utf8);

@@ -5,6 +5,7 @@
 #include "characters/character_tables.h"
 #include "characters/page_encoding.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ void appendNonAsciiText(std::string& out, char32_t character);
 // Appends the text for an entity's character: ASCII through the IPF symbols (and
 // "&" as "&amp."), anything else as appendNonAsciiText.
 void appendEntityCharacterText(std::string& out, char32_t character);
+
+// The code page 850 byte of a character above U+007F; none when the code page lacks it.
+std::optional<std::uint8_t> codePage850Byte(char32_t character);
 
 // The named character reference `name` (without ";"), compared exactly.
 const NamedCharacter* findNamedCharacter(std::string_view name);

@@ -5,8 +5,8 @@
 
 #include "characters/page_encoding.h"
 #include "conversion/open_lists.h"
+#include "conversion/tag_attributes.h"
 #include "conversion/text_style_table.h"
-#include "host/console.h"
 #include "host/file_system.h"
 #include "host/output_sink.h"
 #include "host/text_reader.h"
@@ -15,6 +15,7 @@
 #include "hypertext/processed_file_list.h"
 #include "hypertext/reference_list.h"
 #include "hypertext/topic_map.h"
+#include "messages/message_log.h"
 #include "tables/table_builder.h"
 
 #include <cstdint>
@@ -41,17 +42,40 @@ enum class DefinitionListState : std::int32_t {
 // A heading element of the modern reading, open from its tag to its closing tag:
 // written in a heading font (the page's first heading), as bold text (in a table or
 // list), or as a section's panel whose title is being collected.
+struct ConversionState;
+
 struct OpenHeading {
+    // Bytes of a title collected at most: a heading left open that long (its closing
+    // tag missing) is written then, and its text goes on as the panel's.
+    static constexpr std::size_t kCollectedLimit = 1024;
+
     enum class Form : std::uint8_t { None, Font, Bold, Section };
     Form form = Form::None;
     int rank = 0;
     int level = 0;
     PanelRef panel;
     std::string title;
+    // Writes the section's heading with the title collected so far.
+    void (*writeNow)(ConversionState& state) = nullptr;
+};
+
+// What a run has made, for its summary: pages read, panel headings written, links to
+// panels written (each link tag of the book, a picture's own link included) and those
+// the end of the run changed, bitmaps made and pictures left without one.
+struct RunCounts {
+    std::size_t pagesConverted = 0;
+    std::size_t panelsWritten = 0;
+    std::size_t panelLinksWritten = 0;
+    std::size_t linksRepointed = 0;
+    std::size_t linksWrittenAsText = 0;
+    std::size_t picturesConverted = 0;
+    std::size_t picturesRefused = 0;
 };
 
 struct ConversionState {
-    ConversionState(FileSystem& hostFiles, Console& messages) : host(hostFiles), console(messages) {}
+    ConversionState(FileSystem& hostFiles, Console& messages) : host(hostFiles), log(messages) {
+        log.followReading(currentPage.spelling(), lineNumber);
+    }
     ConversionState(const ConversionState&) = delete;
     ConversionState& operator=(const ConversionState&) = delete;
 
@@ -62,12 +86,11 @@ struct ConversionState {
     bool isStartPage(const PageName& page) const {
         return !topicMap && !startPage.empty() && page.key() == startPage.key();
     }
-    // Records a heading just written: the text after it is in its panel, and a page's
-    // own heading is that page's panel.
     // Records a heading just written at `level`: the text after it is in its panel,
     // and a page's own heading is that page's panel. The anchors met before it stay
     // in the panels they were met in.
     void noteHeading(PanelRef panel, bool ofCurrentPage, int level) {
+        ++counts.panelsWritten;
         lastPanel = panel;
         lastPanelLevel = level;
         anchorsAwaitingText.clear();
@@ -76,6 +99,10 @@ struct ConversionState {
             processedFiles.setPanel(currentPage, panel);
             pageLevel = level;
         }
+    }
+    // Counts `links` links to panels just written; page chrome is not written.
+    void notePanelLinksWritten(std::size_t links) {
+        if (!inPageChrome()) counts.panelLinksWritten += links;
     }
     // Inside a modern PRE the text is kept as written: every line end stays and no
     // line is wrapped.
@@ -88,9 +115,19 @@ struct ConversionState {
         firstHeadingRank = 0;
     }
 
+    // /MODERN: today's HTML tags are read too, and problem lines name their place.
+    void setModern(bool on) {
+        modern = on;
+        log.nameProblemPlaces(on);
+    }
+
+    // How the current page's tags have their attributes read.
+    AttributeReading attributeReading() const { return {modern, pageEncoding}; }
+
     // The host and where things go.
     FileSystem& host;
-    Console& console;
+    MessageLog log; // every message of the run goes through it
+    RunCounts counts;
     // /MODERN: today's HTML tags are read too (the modern rows of the tag table);
     // without it the tag table is the one of every earlier run.
     bool modern = false;
@@ -131,8 +168,9 @@ struct ConversionState {
     ReferenceEntry* currentLinkEntry = nullptr;
     bool linkSuppressed = false;
     // The opening of the link written last (":link ..." with its period), which a
-    // picture inside the link repeats for its own link.
+    // picture inside the link repeats for its own link, and whether it links a panel.
     std::string openLinkOpening;
+    bool openLinkToPanel = false;
     // The panel of the heading written last, which the text written now belongs to.
     PanelRef lastPanel;
     // With /MODERN anchors start no panel: the panel each anchor's place is in, by the

@@ -68,7 +68,7 @@ void writePendingDocHeadingWithFileName(ConversionState& state) {
 void reportOutputFailure(ConversionState& state) {
     if (state.outputFailed) return;
     state.outputFailed = true;
-    report(state.console, messages::kCannotWriteOutput, state.outputName.c_str());
+    report(state.log, messages::kCannotWriteOutput, state.outputName.c_str());
 }
 
 bool writeOutput(ConversionState& state, std::string_view bytes) {
@@ -87,6 +87,7 @@ int writeIpf(ConversionState& state, std::string_view text, bool markup) {
     if (state.openHeading.form == OpenHeading::Form::Section) {
         captureLinkText(state, text, markup);
         if (!markup && state.tagHandlerDepth == 0) appendTitleText(state.openHeading.title, text);
+        if (state.openHeading.title.size() > OpenHeading::kCollectedLimit) state.openHeading.writeNow(state);
         return 0;
     }
     if (state.currentTable) {

@@ -11,8 +11,7 @@ namespace quillon {
 // The name-too-long error for the page being read.
 inline void reportNameTooLong(ConversionState& state, std::string_view name) {
     const std::string text(name);
-    report(state.console, messages::kNameTooLongAtLine, state.currentFileName().c_str(), state.lineNumber,
-           text.c_str());
+    report(state.log, messages::kNameTooLongAtLine, state.currentFileName().c_str(), state.lineNumber, text.c_str());
 }
 
 } // namespace quillon

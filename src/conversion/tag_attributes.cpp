@@ -2,10 +2,13 @@
 // every attribute how its name is found and how its value is read.
 #include "conversion/tag_attributes.h"
 
+#include "characters/character_references.h"
 #include "host/text_case.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace quillon {
 
@@ -95,6 +98,39 @@ constexpr bool lowerNamesMatch() {
 }
 static_assert(lowerNamesMatch());
 
+// The modern reading's names, one per attribute in the order of Attribute, compared
+// whole in any letter case. Which tag reads which attribute stays with the rows above.
+struct ModernName {
+    Attribute attribute;
+    std::string_view name;
+    ValueRule rule; // Url or Html
+};
+
+constexpr std::array kModernNames{
+    ModernName{Attribute::Href, "href", ValueRule::Url},
+    ModernName{Attribute::Name, "name", ValueRule::Html},
+    ModernName{Attribute::Src, "src", ValueRule::Url},
+    ModernName{Attribute::Usemap, "usemap", ValueRule::Url},
+    ModernName{Attribute::Width, "width", ValueRule::Html},
+    ModernName{Attribute::Height, "height", ValueRule::Html},
+    ModernName{Attribute::Coords, "coords", ValueRule::Html},
+    ModernName{Attribute::Alt, "alt", ValueRule::Html},
+    ModernName{Attribute::Face, "face", ValueRule::Html},
+    ModernName{Attribute::Colspan, "colspan", ValueRule::Html},
+    ModernName{Attribute::Rowspan, "rowspan", ValueRule::Html},
+    ModernName{Attribute::Class, "class", ValueRule::Html},
+    ModernName{Attribute::Role, "role", ValueRule::Html},
+    ModernName{Attribute::Id, "id", ValueRule::Html},
+};
+static_assert(kModernNames.size() == 14);
+
+constexpr bool modernNamesInOrder() {
+    for (std::size_t i = 0; i < kModernNames.size(); ++i)
+        if (static_cast<std::size_t>(kModernNames[i].attribute) != i) return false;
+    return true;
+}
+static_assert(modernNamesInOrder());
+
 TagCase caseOf(AttributeTag tag) {
     for (const TagRow& row : kTags)
         if (row.tag == tag) return row.letterCase;
@@ -105,6 +141,10 @@ const AttributeRow* rowOf(AttributeTag tag, Attribute attribute) {
     for (const AttributeRow& row : kAttributes)
         if (row.tag == tag && row.attribute == attribute) return &row;
     return nullptr;
+}
+
+const ModernName& modernNameOf(Attribute attribute) {
+    return kModernNames[static_cast<std::size_t>(attribute)];
 }
 
 std::string inCase(std::string_view text, TagCase letterCase) {
@@ -264,7 +304,13 @@ AttributeValue readValue(std::string_view text, const AttributeRow& row, std::si
 
 } // namespace
 
-TagAttributes::TagAttributes(AttributeTag tag, std::string_view tagText) : tag_(tag), written_(tagText) {
+TagAttributes::TagAttributes(AttributeTag tag, std::string_view tagText, AttributeReading reading)
+    : tag_(tag), modern_(reading.modern), written_(tagText) {
+    if (modern_) {
+        text_ = tagText;
+        readModern(reading.encoding);
+        return;
+    }
     const TagCase letterCase = caseOf(tag);
     if (letterCase == TagCase::AsWritten) {
         text_ = tagText;
@@ -274,9 +320,58 @@ TagAttributes::TagAttributes(AttributeTag tag, std::string_view tagText) : tag_(
     }
 }
 
+// Cuts the text into its attributes once and decodes every value that holds a
+// character reference; the others are read where the tag text holds them. The
+// decoded values are pointed at only when all are decoded, as the storage grows
+// until then.
+void TagAttributes::readModern(PageEncoding encoding) {
+    const std::vector<AttributeToken> tokens = tokenizeAttributes(text_);
+    decodedAttributes_.reserve(tokens.size());
+    constexpr std::size_t kAsWritten = npos;
+    for (const AttributeToken& token : tokens) {
+        const std::string_view written = token.value(text_);
+        if (written.find('&') == npos) {
+            decodedAttributes_.push_back({token, written, kAsWritten});
+            continue;
+        }
+        const std::size_t start = decoded_.size();
+        appendDecodedReferences(decoded_, written, encoding);
+        decodedAttributes_.push_back({token, {}, start});
+    }
+    // Each decoded value runs to the next decoded one's start, the last to the end.
+    const std::string_view all = decoded_;
+    std::size_t end = decoded_.size();
+    for (auto it = decodedAttributes_.rbegin(); it != decodedAttributes_.rend(); ++it) {
+        if (it->decodedAt == kAsWritten) continue;
+        it->value = all.substr(it->decodedAt, end - it->decodedAt);
+        end = it->decodedAt;
+    }
+}
+
+AttributeValue TagAttributes::modernValue(Attribute attribute, const DecodedAttribute& found) const {
+    AttributeValue value;
+    value.status = found.token.closed ? AttributeStatus::Value : AttributeStatus::Unclosed;
+    value.nameAt = found.token.nameAt;
+    value.end = found.token.end;
+    value.value = found.value;
+    value.fromName = text_.substr(found.token.nameAt);
+    value.quote = found.token.quote;
+    return modernNameOf(attribute).rule == ValueRule::Url ? withoutSurroundingBlanks(value) : value;
+}
+
+AttributeValue TagAttributes::findModern(Attribute attribute, std::size_t at, bool exactlyThere) const {
+    const std::string_view name = modernNameOf(attribute).name;
+    for (const DecodedAttribute& found : decodedAttributes_) {
+        const bool placed = exactlyThere ? found.token.nameAt == at : found.token.nameAt >= at;
+        if (placed && equalsIgnoringCase(found.token.name(text_), name)) return modernValue(attribute, found);
+    }
+    return {};
+}
+
 AttributeValue TagAttributes::find(Attribute attribute, std::size_t from) const& {
     const AttributeRow* row = rowOf(tag_, attribute);
     if (row == nullptr || from > text_.size()) return {};
+    if (modern_) return findModern(attribute, from, false);
     const std::size_t nameAt = findName(text_, *row, caseOf(tag_), from);
     if (nameAt == npos) return {};
     return readValue(text_, *row, nameAt);
@@ -285,11 +380,16 @@ AttributeValue TagAttributes::find(Attribute attribute, std::size_t from) const&
 AttributeValue TagAttributes::readFrom(Attribute attribute, std::size_t nameAt) const& {
     const AttributeRow* row = rowOf(tag_, attribute);
     if (row == nullptr || nameAt > text_.size()) return {};
+    if (modern_) return findModern(attribute, nameAt, true);
     return readValue(text_, *row, nameAt);
 }
 
 std::string_view TagAttributes::asWritten(std::string_view part) const {
     if (part.empty()) return {};
+    // A decoded value lies outside the text.
+    const std::less<const char*> before;
+    if (before(part.data(), text_.data()) || before(text_.data() + text_.size(), part.data() + part.size()))
+        return part;
     return written_.substr(static_cast<std::size_t>(part.data() - text_.data()), part.size());
 }
 
@@ -305,9 +405,31 @@ ReferenceParts splitReference(const AttributeValue& href) {
     return parts;
 }
 
-bool fontAsksForFace(std::string_view tagText, std::string_view face) {
-    const TagAttributes font(AttributeTag::Font, tagText);
+namespace {
+
+constexpr bool isAsciiLetterOrDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether `words` holds `word` in any letter case with no letter or digit on either side.
+bool holdsWholeWord(std::string_view words, std::string_view word) {
+    if (word.empty()) return false;
+    for (std::size_t at = 0; at + word.size() <= words.size(); ++at) {
+        if (!equalsIgnoringCase(words.substr(at, word.size()), word)) continue;
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !isAsciiLetterOrDigit(words[at - 1])) &&
+            (end == words.size() || !isAsciiLetterOrDigit(words[end])))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool fontAsksForFace(std::string_view tagText, std::string_view face, AttributeReading reading) {
+    const TagAttributes font(AttributeTag::Font, tagText, reading);
     const AttributeValue found = font.find(Attribute::Face);
+    if (reading.modern) return found.present() && holdsWholeWord(found.value, face);
     return found.status == AttributeStatus::Value && found.value.find(face) != npos;
 }
 

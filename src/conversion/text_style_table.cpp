@@ -5,8 +5,8 @@
 
 namespace quillon {
 
-bool mentionsCourier(std::string_view tagText) {
-    return fontAsksForFace(tagText, "courier");
+bool mentionsCourier(std::string_view tagText, const AttributeReading& reading) {
+    return fontAsksForFace(tagText, "courier", reading);
 }
 
 } // namespace quillon

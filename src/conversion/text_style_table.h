@@ -3,6 +3,7 @@
 // the state keeps one mark (open, and the line it was opened on) per row.
 #pragma once
 
+#include "conversion/tag_attributes.h"
 #include "messages/message_catalogue.h"
 
 #include <array>
@@ -35,8 +36,9 @@ struct TextStyleRow {
     bool resetsFont;
     // A closing tag that finds the style closed (none: it says nothing).
     const PageMessage<>* strayClosing = nullptr;
-    // Only a tag text this accepts opens the style (none: every one does).
-    bool (*accepts)(std::string_view tagText) = nullptr;
+    // Only a tag text this accepts, its attributes read as given, opens the style
+    // (none: every one does).
+    bool (*accepts)(std::string_view tagText, const AttributeReading& reading) = nullptr;
     // The style that refuses this one while it is open (empty: none), and the warning.
     std::string_view refusedWhileOpen = {};
     const PageMessage<>* refusal = nullptr;
@@ -55,8 +57,9 @@ struct TextStyleRow {
 inline constexpr std::string_view kCourierFont = ":font facename=Courier size=13x8.";
 inline constexpr std::string_view kDefaultFont = ":font facename=default size=0x0.";
 
-// FONT is translated only when it mentions a Courier face anywhere in it.
-bool mentionsCourier(std::string_view tagText);
+// FONT is translated only when it mentions a Courier face anywhere in it (with
+// /MODERN: in its FACE).
+bool mentionsCourier(std::string_view tagText, const AttributeReading& reading);
 
 inline constexpr auto kTextStyles = std::to_array<TextStyleRow>({
     {.opening = "FONT",

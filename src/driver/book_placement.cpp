@@ -6,15 +6,9 @@
 #include "hypertext/dead_links.h"
 #include "messages/message_catalogue.h"
 
-#include <climits>
-
 namespace quillon {
 
 namespace {
-
-int shown(std::size_t count) {
-    return count > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(count);
-}
 
 struct LinkCounts {
     std::size_t repointed = 0;
@@ -58,8 +52,11 @@ bool placeBook(ConversionState& state, TemporaryFile& book) {
         reportOutputFailure(state);
         return false;
     }
-    if (counts.repointed != 0 || counts.writtenAsText != 0)
-        report(state.console, messages::kLinksResolved, shown(counts.repointed), shown(counts.writtenAsText));
+    state.counts.linksRepointed = counts.repointed;
+    state.counts.linksWrittenAsText = counts.writtenAsText;
+    // The modern reading's summary gives these counts with the others.
+    if (!state.modern && (counts.repointed != 0 || counts.writtenAsText != 0))
+        report(state.log, messages::kLinksResolved, shownCount(counts.repointed), shownCount(counts.writtenAsText));
     return true;
 }
 

@@ -20,6 +20,12 @@ bool isNotHtml(const std::string& name) {
     return after != 'h' && after != 'H';
 }
 
+// The problems of a page a link names, before it is read, are met at the link: the
+// page that holds it and, when known, its line.
+MessageLog::ProblemsMetAt atTheLink(ConversionState& state, const ReferenceEntry& entry) {
+    return {state.log, std::string(entry.referencingFile()), state.referenceList.lineOfFirstNaming(entry)};
+}
+
 // Opens the page of `entry`, retrying next to the referring page.
 void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
     state.currentInput = state.host.openText(entry.fileName());
@@ -28,25 +34,26 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
         return;
     }
     const std::string referencingFile(entry.referencingFile());
-    report(state.console, messages::kCannotOpenReferenced, state.currentFileName().c_str(), referencingFile.c_str());
+    const MessageLog::ProblemsMetAt place = atTheLink(state, entry);
+    report(state.log, messages::kCannotOpenReferenced, state.currentFileName().c_str(), referencingFile.c_str());
     const std::size_t slash = referencingFile.rfind(kSeparator);
     if (slash == std::string::npos) return;
     std::string retried = referencingFile.substr(0, slash + 1) + state.currentFileName();
     if (retried.size() > kMaxFileName) {
-        report(state.console, messages::kNameTooLong, retried.c_str());
+        report(state.log, messages::kNameTooLong, retried.c_str());
         return;
     }
     state.setCurrentPage(PageName(state.host, std::move(retried)));
-    report(state.console, messages::kOpenRetry, state.currentFileName().c_str());
+    report(state.log, messages::kOpenRetry, state.currentFileName().c_str());
     state.currentInput = state.host.openText(state.currentFileName());
     if (!state.currentInput) {
-        report(state.console, messages::kRetryFailed);
+        report(state.log, messages::kRetryFailed);
         return;
     }
     // Recorded, the current page's name is in upper case from now on.
     state.processedFiles.add(state.currentPage);
     state.notePageOpened();
-    report(state.console, messages::kRetrySucceeded);
+    report(state.log, messages::kRetrySucceeded);
 }
 
 } // namespace
@@ -60,12 +67,13 @@ void convertLinkedFiles(ConversionState& state) {
         state.processedFiles.add(name);
         state.referenceList.setFileName(*entry, name.spelling());
         runEndOfDocumentChecks(state);
-        report(state.console, messages::kPageTakenUp, name.spelling().c_str());
+        report(state.log, messages::kPageTakenUp, name.spelling().c_str());
         state.lineNumber = 0;
         state.setCurrentPage(std::move(name));
         state.currentInput.reset();
         if (isNotHtml(state.currentFileName())) {
-            report(state.console, messages::kNotAnHtmlFile, state.currentFileName().c_str());
+            const MessageLog::ProblemsMetAt place = atTheLink(state, *entry);
+            report(state.log, messages::kNotAnHtmlFile, state.currentFileName().c_str());
             continue;
         }
         openLinkedPage(state, *entry);
@@ -84,14 +92,16 @@ MappedFile takeNextMappedFile(ConversionState& state) {
         state.processedFiles.add(*name);
         state.currentInput = state.host.openText(name->spelling());
         if (!state.currentInput) {
-            report(state.console, messages::kCannotOpenMapped, name->spelling().c_str());
+            const MessageLog::ProblemsMetAt place(state.log, state.topicMap->fileName(),
+                                                  state.topicMap->lineOfLastMapped());
+            report(state.log, messages::kCannotOpenMapped, name->spelling().c_str());
             return MappedFile::Skipped;
         }
         runEndOfDocumentChecks(state);
-        report(state.console, messages::kPageTakenUp, name->spelling().c_str());
+        report(state.log, messages::kPageTakenUp, name->spelling().c_str());
         state.lineNumber = 0;
         state.setCurrentPage(*name);
-        report(state.console, messages::kFileFromMap, state.currentFileName().c_str());
+        report(state.log, messages::kFileFromMap, state.currentFileName().c_str());
         state.notePageOpened();
         if (state.output != nullptr) writeSeparatorComment(state);
         return MappedFile::Opened;

@@ -6,6 +6,7 @@
 #include "driver/book_placement.h"
 #include "driver/command_line.h"
 #include "driver/file_queue.h"
+#include "driver/run_summary.h"
 #include "driver/separator_comment.h"
 #include "host/text_case.h"
 #include "messages/message_catalogue.h"
@@ -26,8 +27,9 @@ bool namesAnInput(FileSystem& files, const std::string& output, const std::strin
     return files.sameFile(output, input);
 }
 
-// Ends the book and puts it in place; a run that failed to write leaves the output
-// as it was (the temporary book is removed with `book`).
+// Ends the book and puts it in place, and in the modern reading sums the run up; a
+// run that failed to write leaves the output as it was (the temporary book is
+// removed with `book`) and prints no summary.
 int finishRun(ConversionState& state, TemporaryFile& book) {
     if (!state.outputFailed) {
         runEndOfDocumentChecks(state);
@@ -40,6 +42,7 @@ int finishRun(ConversionState& state, TemporaryFile& book) {
     state.output = nullptr;
     if (!book.close()) reportOutputFailure(state);
     if (state.outputFailed || !placeBook(state, book)) return kRunFailed;
+    if (state.modern) printRunSummary(state);
     return 0;
 }
 
@@ -58,26 +61,26 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
     }
 
     ConversionState state(files, console);
-    state.modern = names.modern;
+    state.setModern(names.modern);
 
     if (!names.mapName.empty()) {
         if (!files.exists(names.mapName)) {
-            report(console, messages::kCannotLoadTopicMap, names.mapName.c_str());
+            report(state.log, messages::kCannotLoadTopicMap, names.mapName.c_str());
             return kRunFailed;
         }
         state.topicMap = std::make_unique<TopicMap>(files);
-        state.topicMap->readTopicMap(files, &names.mapName, console);
+        state.topicMap->readTopicMap(files, &names.mapName, state.log);
         MappedFile first = takeNextMappedFile(state);
         while (first == MappedFile::Skipped)
             first = takeNextMappedFile(state);
         if (first == MappedFile::Exhausted) {
-            report(console, messages::kNoFileFromMap);
+            report(state.log, messages::kNoFileFromMap);
             return kRunFailed;
         }
     } else {
         state.currentInput = files.openText(names.inputName);
         if (!state.currentInput) {
-            report(console, messages::kCannotOpenInput, names.inputName.c_str());
+            report(state.log, messages::kCannotOpenInput, names.inputName.c_str());
             return kRunFailed;
         }
         PageName start(files, names.inputName);
@@ -88,13 +91,13 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
 
     const std::string& input = names.mapName.empty() ? names.inputName : state.currentFileName();
     if (namesAnInput(files, names.outputName, input) || namesAnInput(files, names.outputName, names.mapName)) {
-        report(console, messages::kOutputIsAnInput, names.outputName.c_str());
+        report(state.log, messages::kOutputIsAnInput, names.outputName.c_str());
         return kRunFailed;
     }
     // The book is written beside the output and takes its place when complete.
     std::unique_ptr<TemporaryFile> book = files.createTemporaryBeside(names.outputName);
     if (!book) {
-        report(console, messages::kCannotCreateOutput, names.outputName.c_str());
+        report(state.log, messages::kCannotCreateOutput, names.outputName.c_str());
         return kRunFailed;
     }
     state.output = &book->sink();

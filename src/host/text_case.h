@@ -26,6 +26,15 @@ constexpr bool startsWithIgnoringCase(std::string_view text, std::string_view pr
     return text.size() >= prefix.size() && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
+// Whether `text` holds `word` anywhere, letter case ignored.
+constexpr bool containsIgnoringCase(std::string_view text, std::string_view word) {
+    if (word.empty()) return true;
+    for (std::size_t at = 0; at + word.size() <= text.size(); ++at)
+        if (upperAscii(text[at]) == upperAscii(word.front()) && equalsIgnoringCase(text.substr(at, word.size()), word))
+            return true;
+    return false;
+}
+
 inline void makeUpper(std::string& text) {
     for (char& c : text)
         c = upperAscii(c);

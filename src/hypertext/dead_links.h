@@ -1,6 +1,8 @@
 // The links left dead at the end of a run: every panel number that links were
 // written with and that no heading received, and where such a link is pointed
-// instead, the panel that holds its target's text.
+// instead, the panel that holds its target's text. A heading numbered past what res=
+// holds is named with id= by its number, so the links written with res= before it
+// are pointed at it with refid= too.
 #pragma once
 
 #include "hypertext/panel_ref.h"

@@ -105,6 +105,18 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     return added;
 }
 
+ReferenceEntry& ReferenceList::append(ReferenceEntry entry, std::int32_t line) {
+    ReferenceEntry& added = append(std::move(entry));
+    if (added.page_ != nullptr && added.page_->firstNaming == &added) added.page_->firstNamingLine = line;
+    return added;
+}
+
+std::optional<std::int32_t> ReferenceList::lineOfFirstNaming(const ReferenceEntry& entry) const {
+    const PageSlot* page = entry.page_;
+    if (page == nullptr || page->firstNaming != &entry || page->firstNamingLine < 0) return std::nullopt;
+    return page->firstNamingLine;
+}
+
 ReferenceEntry* ReferenceList::findFile(const PageName& name) const {
     const PageSlot* page = findPage(name);
     return page == nullptr ? nullptr : page->first;

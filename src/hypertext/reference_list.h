@@ -168,6 +168,9 @@ class ReferenceList {
     // Appends an entry that makeEntry made (the list owns it from now on) and gives it
     // the next number.
     ReferenceEntry& append(ReferenceEntry entry);
+    // The same for a reference made at `line` of its page, which the messages about
+    // the page it names (when it is the first to name it) give as its place.
+    ReferenceEntry& append(ReferenceEntry entry, std::int32_t line);
     int nextNumber() const { return nextNumber_; }
     std::size_t size() const { return size_; }
 
@@ -188,6 +191,9 @@ class ReferenceList {
     // The first entry appended that names the page, with or without an anchor; none
     // when no entry does.
     const ReferenceEntry* firstNaming(const PageName& page) const;
+    // The line `entry` was made on, when it is the first entry naming its page and was
+    // appended with its line.
+    std::optional<std::int32_t> lineOfFirstNaming(const ReferenceEntry& entry) const;
     // The first entry after `entry` (or the first of the list for none) that names a
     // page, or names an anchor whose heading is not yet written.
     ReferenceEntry* nextCandidate(const ReferenceEntry* entry);

@@ -29,6 +29,9 @@ struct PageSlot {
     ReferenceEntry* first = nullptr;
     char* spellings = nullptr;
     std::uint16_t spellingBytes = 0;
+    // The line of its page that the first entry naming the page was made on; -1 when
+    // that line was not given.
+    std::int32_t firstNamingLine = -1;
     // The first entry's number and heading form.
     int firstNumber = 0;
     bool firstIdHeading = false;

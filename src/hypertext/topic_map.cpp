@@ -38,28 +38,35 @@ int levelFrom(std::string_view rest) {
 
 } // namespace
 
-void TopicMap::readTopicMap(FileSystem& files, const std::string* mapName, Console& console) {
+void TopicMap::readTopicMap(FileSystem& files, const std::string* mapName, MessageLog& log) {
     if (mapName == nullptr) return;
+    fileName_ = *mapName;
     auto input = files.openText(*mapName);
     if (!input) {
-        report(console, messages::kCannotOpenMappings, mapName->c_str());
+        report(log, messages::kCannotOpenMappings, mapName->c_str());
         return;
     }
     std::string line;
+    readingLine_ = 0;
+    const auto parse = [&] {
+        const MessageLog::ProblemsMetAt place(log, *mapName, readingLine_);
+        parseTopicLine(line, log);
+    };
     for (int c = input->get();; c = input->get()) {
         if (c == TextReader::kEnd) {
-            if (!line.empty()) parseTopicLine(line, console);
+            if (!line.empty()) parse();
             break;
         }
         line += static_cast<char>(c);
         if (c == '\n' || line.size() == kTopicLineReadLimit) {
-            parseTopicLine(line, console);
+            parse();
+            if (c == '\n') ++readingLine_;
             line.clear();
         }
     }
 }
 
-void TopicMap::parseTopicLine(std::string_view line, Console& console) {
+void TopicMap::parseTopicLine(std::string_view line, MessageLog& log) {
     if (line.empty() || line.front() != '#') return;
     std::size_t pos = 1;
     while (pos < line.size() && isBlankOrTab(line[pos]))
@@ -68,7 +75,7 @@ void TopicMap::parseTopicLine(std::string_view line, Console& console) {
     while (pos < line.size() && !isBlankOrTab(line[pos]))
         ++pos;
     if (pos == line.size()) {
-        report(console, messages::kMapLineBreakBeforeFileSpec);
+        report(log, messages::kMapLineBreakBeforeFileSpec);
         return;
     }
     std::string panelName(line.substr(nameStart, pos - nameStart));
@@ -90,14 +97,14 @@ void TopicMap::parseTopicLine(std::string_view line, Console& console) {
 
     std::string fileName = withHostSeparators(fileNameFromSpec(spec));
     if (fileName.size() > kMaxTopicFileName) {
-        report(console, messages::kNameTooLong, fileName.c_str());
+        report(log, messages::kNameTooLong, fileName.c_str());
         return;
     }
     makeLower(fileName);
     makeLower(panelName);
     if (panelName.size() > kMaxPanelName) panelName.clear();
     if (level < 2 || level > 9) level = 1;
-    entries_.push_back(TopicEntry{PageName(files_, std::move(fileName)), std::move(panelName), level});
+    entries_.push_back(TopicEntry{PageName(files_, std::move(fileName)), std::move(panelName), level, readingLine_});
     firstByPage_.emplace(entries_.back().page.key(), &entries_.back());
 }
 

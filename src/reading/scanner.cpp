@@ -60,7 +60,7 @@ void writePageCharacter(ConversionState& state, int lead) {
     const std::optional<char32_t> character = decodePageCharacter(state, lead);
     if (!character && !state.invalidSequenceReported) {
         state.invalidSequenceReported = true;
-        report(state.console, messages::kInvalidSequence, state.currentFileName().c_str(), state.lineNumber,
+        report(state.log, messages::kInvalidSequence, state.currentFileName().c_str(), state.lineNumber,
                encodingName(state.pageEncoding));
     }
     if (state.titleTextSuppressed) return;
@@ -158,6 +158,7 @@ bool writeTextRun(ConversionState& state) {
 
 // Decides the page's encoding before its first character is read.
 void startPage(ConversionState& state) {
+    ++state.counts.pagesConverted;
     const EncodingDecision decision = decidePageEncoding(*state.currentInput);
     state.pageEncoding = decision.encoding;
     state.invalidSequenceReported = false;
@@ -165,7 +166,7 @@ void startPage(ConversionState& state) {
         for (int i = 0; i < 3; ++i)
             state.currentInput->get();
     if (decision.declaredUnknown)
-        report(state.console, messages::kUnknownCharset, state.currentFileName().c_str(), decision.declarationLine,
+        report(state.log, messages::kUnknownCharset, state.currentFileName().c_str(), decision.declarationLine,
                decision.unknownLabel.c_str());
 }
 
@@ -235,7 +236,7 @@ void translateNamedEntity(ConversionState& state) {
             return;
         }
         if (name.size() == kEntityNameLimit) {
-            report(state.console, messages::kEntityTooLong, state.currentFileName().c_str(), state.lineNumber,
+            report(state.log, messages::kEntityTooLong, state.currentFileName().c_str(), state.lineNumber,
                    name.c_str());
             writeNotAReference(state, name);
             return;
@@ -247,7 +248,7 @@ void translateNamedEntity(ConversionState& state) {
                 writeEntityCharacter(state, named->first);
                 if (named->second != 0) writeEntityCharacter(state, named->second);
             } else {
-                report(state.console, messages::kUnknownEntity, state.currentFileName().c_str(), state.lineNumber,
+                report(state.log, messages::kUnknownEntity, state.currentFileName().c_str(), state.lineNumber,
                        name.c_str());
                 writeNotAReference(state, name + ";");
             }

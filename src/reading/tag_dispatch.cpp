@@ -75,8 +75,7 @@ void dispatchTag(ConversionState& state) {
     std::optional<std::string> tagText = readTagText(state);
     if (!tagText) return;
     const std::string_view name = tagNameOf(*tagText);
-    const TagRow* row = state.modern ? findModernTag(name) : nullptr;
-    if (row == nullptr) row = findTag(name);
+    const TagRow* row = state.modern ? findModernTag(name) : findTag(name);
     // The modern reading takes an id on any element for an anchor of the page.
     if (state.modern && !name.empty() && name.front() != '/') defineIdAnchor(state, *tagText);
     if (row != nullptr) runHandler(state, *row, *tagText);

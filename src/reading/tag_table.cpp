@@ -43,8 +43,9 @@ constexpr TagAlias kModernTagAliases[] = {
     {"KBD", "TT"},   {"/KBD", "/TT"},   {"SAMP", "TT"}, {"/SAMP", "/TT"}, {"INS", "U"},   {"/INS", "/U"},
 };
 
-// Rows by the upper-case first letter of their names, gathered once: a lookup
-// compares a name with the few rows that share its first letter.
+// Rows by the upper-case first letter of their names (for a closing tag, the
+// letter after its slash) and their length, gathered once: a lookup compares a name
+// with the few rows that share its bucket.
 class TagIndex {
   public:
     explicit TagIndex(std::span<const TagFamily> families) {
@@ -52,22 +53,36 @@ class TagIndex {
             for (const TagRow& row : family())
                 add(row);
     }
-    void add(const TagRow& row) { byFirstLetter_[static_cast<unsigned char>(row.name.front())].push_back(row); }
+    void add(const TagRow& row) { buckets_[bucketOf(row.name)].push_back(row); }
+    // Adds the rows of `families` whose names have no row yet.
+    void addMissing(std::span<const TagFamily> families) {
+        for (const TagFamily family : families)
+            for (const TagRow& row : family())
+                if (find(row.name) == nullptr) add(row);
+    }
     const TagRow* find(std::string_view name) const {
-        for (const TagRow& row : byFirstLetter_[static_cast<unsigned char>(upperAscii(name.front()))])
+        for (const TagRow& row : buckets_[bucketOf(name)])
             if (row.name.size() == name.size() && equalsIgnoringCase(row.name, name)) return &row;
         return nullptr;
     }
 
   private:
-    std::array<std::vector<TagRow>, 256> byFirstLetter_;
+    // The letter (after the slash of a closing tag) and the length pick the bucket.
+    static std::size_t bucketOf(std::string_view name) {
+        const bool closing = name.size() > 1 && name.front() == '/';
+        const auto letter = static_cast<unsigned char>(upperAscii(closing ? name[1] : name.front()));
+        return (letter * 16 + (name.size() & 15)) * 2 + (closing ? 1 : 0);
+    }
+    std::array<std::vector<TagRow>, 256 * 16 * 2> buckets_;
 };
 
-// The modern families' rows and every alias that leads to a row.
+// The modern families' rows, every alias that leads to a row, and then the plain rows
+// the modern reading keeps, so that one lookup finds a modern run's row.
 TagIndex makeModernIndex() {
     TagIndex index(kModernTagFamilies);
     for (const TagAlias& alias : kModernTagAliases)
         if (const TagRow* row = findTag(alias.actsAs)) index.add(TagRow{alias.name, row->handler});
+    index.addMissing(kTagFamilies);
     return index;
 }
 

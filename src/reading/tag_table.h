@@ -32,8 +32,9 @@ std::span<const TagAlias> modernTagAliases();
 const TagRow* findTag(std::span<const TagRow> rows, std::string_view name);
 // The same over every family of the program.
 const TagRow* findTag(std::string_view name);
-// The same over the modern reading's rows: its families, then its aliases, each bound
-// to the handler of the tag it acts as (an alias of a tag without a row has none).
+// The same for the modern reading: its families' rows, then its aliases, each bound
+// to the handler of the tag it acts as (an alias of a tag without a row has none),
+// then the plain rows whose names none of them takes.
 const TagRow* findModernTag(std::string_view name);
 
 } // namespace quillon

@@ -196,20 +196,20 @@ bool TableBuilder::writesList() const {
     return false;
 }
 
-void TableBuilder::write(OutputSink& out, Console& console) const {
+void TableBuilder::write(OutputSink& out, MessageLog& log) const {
     switch (form()) {
     case TableForm::Empty:
-        report(console, messages::kEmptyTable);
+        report(log, messages::kEmptyTable);
         return;
     case TableForm::Lines:
         writeLines(out);
         return;
     case TableForm::ImageTable:
-        report(console, messages::kImageTableFound);
+        report(log, messages::kImageTableFound);
         writeImageTable(out);
         return;
     case TableForm::DefinitionList:
-        writeDefinitionList(out, console);
+        writeDefinitionList(out, log);
         return;
     case TableForm::IpfTable:
         writeIpfTable(out, ipfColumnWidths());
@@ -226,11 +226,11 @@ void TableBuilder::writeLines(OutputSink& out) const {
     }
 }
 
-void TableBuilder::writeDefinitionList(OutputSink& out, Console& console) const {
+void TableBuilder::writeDefinitionList(OutputSink& out, MessageLog& log) const {
     put(out, "\n:dl compact tsize=" + std::to_string(columnWidth(0) + 2) + ".\n");
     for (const TableRow& row : rows_) {
         if (row.cellCount() == 0) {
-            report(console, messages::kNoDataInRow);
+            report(log, messages::kNoDataInRow);
             continue;
         }
         put(out, ":dt.");

@@ -1,9 +1,9 @@
 // One HTML table collected row by row and cell by cell; once finished it is written
-// in the form its shape calls for, through the output and the console it is given.
+// in the form its shape calls for, through the output and the message log it is given.
 #pragma once
 
-#include "host/console.h"
 #include "host/output_sink.h"
+#include "messages/message_log.h"
 #include "tables/longest_word.h"
 
 #include <algorithm>
@@ -112,8 +112,8 @@ class TableBuilder {
     // Whether the book gets a list from the table: a definition list, or lists of its
     // cells written as lists (everywhere but in an IPF table's cells).
     bool writesList() const;
-    // Writes the collected table; its messages go to `console`.
-    void write(OutputSink& out, Console& console) const;
+    // Writes the collected table; its messages go to `log`.
+    void write(OutputSink& out, MessageLog& log) const;
 
     int columnCount() const;
     // The widest cell's content length in the column, between kMinColumnWidth and
@@ -133,7 +133,7 @@ class TableBuilder {
   private:
     std::vector<std::size_t> ipfColumnWidths() const;
     void writeLines(OutputSink& out) const;
-    void writeDefinitionList(OutputSink& out, Console& console) const;
+    void writeDefinitionList(OutputSink& out, MessageLog& log) const;
     void writeImageTable(OutputSink& out) const;
     void writeIpfTable(OutputSink& out, const std::vector<std::size_t>& widths) const;
 

@@ -6,7 +6,9 @@
 #include "conversion/link_scheme.h"
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
+#include "host/text_case.h"
 #include "messages/message_catalogue.h"
+#include "tags/page_chrome.h"
 #include "tags/panel_headings.h"
 #include "tags/path_normalisation.h"
 #include "tags/tag_support.h"
@@ -22,9 +24,11 @@ void writeMarkup(ConversionState& state, const std::string& text) {
 }
 
 // Writes a link's opening, remembered for a picture inside the link.
-void openLink(ConversionState& state, std::string opening) {
+void openLink(ConversionState& state, std::string opening, bool toPanel) {
     writeMarkup(state, opening);
+    if (toPanel) state.notePanelLinksWritten(1);
     state.openLinkOpening = std::move(opening);
+    state.openLinkToPanel = toPanel;
 }
 
 void reject(ConversionState& state) {
@@ -32,8 +36,9 @@ void reject(ConversionState& state) {
     state.linkOpen = false;
 }
 
-std::string linkTo(std::string_view panel) {
-    return "\n:link reftype=hd " + std::string(panel) + ".";
+// Opens a link to a panel (`panel` its attribute).
+void openPanelLink(ConversionState& state, std::string_view panel) {
+    openLink(state, "\n:link reftype=hd " + std::string(panel) + ".", true);
 }
 
 constexpr int kAnchorHeadingLevel = 2;
@@ -50,7 +55,7 @@ std::string anchorHeading(const ConversionState& state, int number, std::string_
 void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     const std::string_view name = href.value.substr(1);
     if (name.empty() && (href.status == AttributeStatus::Unclosed || href.quote == '\0')) {
-        report(state.console, messages::kHrefNotClosedOrEmpty, state.currentFileName().c_str(), state.lineNumber,
+        report(state.log, messages::kHrefNotClosedOrEmpty, state.currentFileName().c_str(), state.lineNumber,
                std::string(href.fromName).c_str());
         reject(state);
         return;
@@ -63,12 +68,12 @@ void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     // An anchor of the page the link is on.
     if (ReferenceEntry* found = state.referenceList.findAnchorInFile(name, state.currentPage)) {
         state.currentLinkEntry = found;
-        openLink(state, linkTo(panelNumber(found->number(), found->idHeading())));
+        openPanelLink(state, panelNumber(found->number(), found->idHeading()));
         return;
     }
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
-    openLink(state, linkTo(panelNumber(state.referenceList.nextNumber(), false)));
+    openPanelLink(state, panelNumber(state.referenceList.nextNumber(), false));
     state.currentLinkEntry = &state.referenceList.append(std::move(entry));
 }
 
@@ -91,9 +96,9 @@ void linkToTarget(ConversionState& state, std::string_view anchor, const PageNam
     ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName());
     entry.setTargetKind(kind);
     const bool idHeading = earlier && earlier->idHeading;
-    openLink(state, linkTo(kind == TargetKind::FileTarget ? panelReference(state, page, number, idHeading)
-                                                          : panelNumber(number, idHeading)));
-    ReferenceEntry& added = state.referenceList.append(std::move(entry));
+    openPanelLink(state, kind == TargetKind::FileTarget ? panelReference(state, page, number, idHeading)
+                                                        : panelNumber(number, idHeading));
+    ReferenceEntry& added = state.referenceList.append(std::move(entry), state.lineNumber);
     added.setNumber(number);
     state.currentLinkEntry = &added;
 }
@@ -154,7 +159,7 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
     if (ReferenceEntry* found = state.referenceList.findAnchorInFile(name, state.currentPage)) {
         // An image-map area's anchor carries its page's number: no heading of its own.
         if (found->targetKind() != TargetKind::AnchorTarget) {
-            report(state.console, messages::kUnknownLinkingType);
+            report(state.log, messages::kUnknownLinkingType);
             return;
         }
         if (found->handled()) return;
@@ -185,7 +190,7 @@ void followHref(ConversionState& state, const AttributeValue& href) {
     if (const LinkKind kind = linkKindOf(value); kind != LinkKind::Reference) {
         // An address whose quote is never closed is refused too.
         if (kind == LinkKind::Launch && href.status != AttributeStatus::Unclosed) {
-            openLink(state, launchLinkOpening(value) + ".");
+            openLink(state, launchLinkOpening(value) + ".", false);
             return;
         }
         reportRefusedLink(state, kind, value, href.fromName);
@@ -208,7 +213,8 @@ void handleHref(ConversionState& state, std::string_view hrefText) {
 
 int handleAnchorTag(ConversionState& state, std::string& tagText) {
     endOpenLink(state);
-    const TagAttributes anchor(AttributeTag::Anchor, tagText);
+    if (state.modern) openPermalinkChrome(state, tagText);
+    const TagAttributes anchor(AttributeTag::Anchor, tagText, state.attributeReading());
     if (const AttributeValue href = anchor.find(Attribute::Href); href.present()) {
         followHref(state, href);
         return 0;
@@ -238,9 +244,28 @@ void defineAnchorInPanel(ConversionState& state, std::string_view name) {
     state.anchorsAwaitingText.push_back(found->number());
 }
 
+namespace {
+
+// Whether a name "id" stands in the tag text after a blank, followed by a blank, an
+// "=" or the end; only such a tag can have an id.
+bool mayHoldId(std::string_view tagText) {
+    for (std::size_t at = 0; at + 2 < tagText.size(); ++at) {
+        const char c = tagText[at];
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f') continue;
+        if (lowerAscii(tagText[at + 1]) != 'i' || lowerAscii(tagText[at + 2]) != 'd') continue;
+        const char after = at + 3 < tagText.size() ? tagText[at + 3] : ' ';
+        if (after == '=' || after == ' ' || after == '\t' || after == '\n' || after == '\r' || after == '\f')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void defineIdAnchor(ConversionState& state, const std::string& tagText) {
-    if (state.inPageChrome()) return;
-    const TagAttributes block(AttributeTag::Block, tagText);
+    // Most tags hold no id: only those that may are read whole.
+    if (state.inPageChrome() || !mayHoldId(tagText)) return;
+    const TagAttributes block(AttributeTag::Block, tagText, state.attributeReading());
     const AttributeValue id = block.find(Attribute::Id);
     if (id.status == AttributeStatus::Value) defineAnchorInPanel(state, id.value);
 }
@@ -255,7 +280,7 @@ std::string panelReference(const ConversionState& state, const PageName& page, i
 
 bool hrefHasValue(ConversionState& state, const AttributeValue& href) {
     if (href.status == AttributeStatus::NoValue) {
-        report(state.console, messages::kHrefStart);
+        report(state.log, messages::kHrefStart);
         return false;
     }
     if (href.status == AttributeStatus::Value && href.value.empty()) {
@@ -269,19 +294,19 @@ std::optional<ReferenceParts> splitHref(ConversionState& state, const AttributeV
     const ReferenceParts reference = splitReference(href);
     if (reference.closed) return reference;
     if (!reference.hasAnchor) {
-        report(state.console, messages::kClosingStringFailed);
+        report(state.log, messages::kClosingStringFailed);
         return reference;
     }
-    report(state.console, messages::kHrefNotClosed, std::string(reference.file).c_str());
+    report(state.log, messages::kHrefNotClosed, std::string(reference.file).c_str());
     return std::nullopt;
 }
 
 void reportRefusedLink(ConversionState& state, LinkKind kind, std::string_view shown, std::string_view fromName) {
     if (kind == LinkKind::Mail)
-        report(state.console, messages::kMailReference, state.currentFileName().c_str(), state.lineNumber,
+        report(state.log, messages::kMailReference, state.currentFileName().c_str(), state.lineNumber,
                std::string(fromName).c_str());
     else if (kind == LinkKind::Unsupported)
-        report(state.console, messages::kUnsupportedLink, state.currentFileName().c_str(), state.lineNumber,
+        report(state.log, messages::kUnsupportedLink, state.currentFileName().c_str(), state.lineNumber,
                std::string(shown).c_str());
 }
 
@@ -304,6 +329,7 @@ void closeLink(ConversionState& state) {
 
 int handleAnchorEnd(ConversionState& state, std::string&) {
     closeLink(state);
+    closePermalinkChrome(state);
     return 0;
 }
 

@@ -14,7 +14,8 @@
 namespace quillon {
 
 int handleAnchorTag(ConversionState& state, std::string& tagText);
-// The HREF part of an A tag: `hrefText` runs from the HREF keyword to the tag's end.
+// The HREF part of an A tag: `hrefText` runs from the HREF keyword to the tag's end
+// (no tag text, so it is read by the plain rules in either reading).
 void handleHref(ConversionState& state, std::string_view hrefText);
 // The /A tag; also used by P to close an open link.
 int handleAnchorEnd(ConversionState& state, std::string& tagText);

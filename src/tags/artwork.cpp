@@ -61,13 +61,15 @@ void writeArtwork(ConversionState& state, const std::string& name, bool mayLink)
     const std::string opening = state.openLinkOpening;
     writeIpf(state, ":elink." + artwork + "\n:artlink." + opening + "\n:eartlink.\n", true);
     writeIpf(state, opening, true);
+    // The picture's link and the text link opened again.
+    if (state.openLinkToPanel) state.notePanelLinksWritten(2);
 }
 
 int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap, bool pictured) {
     // The map name follows the value's number sign.
     const std::size_t sign = usemap.value.find('#');
     if (usemap.status != AttributeStatus::Value || sign == npos) {
-        report(state.console, messages::kUsemapNotUnderstood, state.currentFileName().c_str(), state.lineNumber);
+        report(state.log, messages::kUsemapNotUnderstood, state.currentFileName().c_str(), state.lineNumber);
         return -1;
     }
     const std::string_view mapName = usemap.value.substr(sign + 1);
@@ -75,18 +77,20 @@ int announceMap(ConversionState& state, const TagAttributes& image, const Attrib
         reportNameTooLong(state, mapName);
         return -1;
     }
-    if (state.mapPending) report(state.console, messages::kUsemapNotResolved, state.pendingMapName.c_str());
+    if (state.mapPending) report(state.log, messages::kUsemapNotResolved, state.pendingMapName.c_str());
     state.pendingMapName = mapName;
     state.mapPending = true;
     state.pendingMapWithoutPicture = !pictured;
-    const AttributeValue width = image.find(Attribute::Width, usemap.end);
+    // The plain reading looks for WIDTH after USEMAP and for HEIGHT after WIDTH; the
+    // modern one takes them wherever they stand.
+    const AttributeValue width = image.find(Attribute::Width, state.modern ? 0 : usemap.end);
     if (!width.present()) {
-        report(state.console, messages::kImageMapWithoutWidth);
+        report(state.log, messages::kImageMapWithoutWidth);
         state.mapPending = false;
         return -1;
     }
-    if (!image.find(Attribute::Height, width.nameAt).present()) {
-        report(state.console, messages::kImageMapWithoutHeight);
+    if (!image.find(Attribute::Height, state.modern ? 0 : width.nameAt).present()) {
+        report(state.log, messages::kImageMapWithoutHeight);
         state.mapPending = false;
         return -1;
     }
@@ -101,16 +105,18 @@ std::string bitmapNameFor(std::string_view imageName) {
 }
 
 int handleImage(ConversionState& state, std::string& tagText) {
-    const TagAttributes image(AttributeTag::Image, tagText);
+    const TagAttributes image(AttributeTag::Image, tagText, state.attributeReading());
     const std::optional<std::string> value = sourceValue(image);
     if (!value) {
-        report(state.console, messages::kImageWithoutSource, state.currentFileName().c_str(), state.lineNumber);
+        report(state.log, messages::kImageWithoutSource, state.currentFileName().c_str(), state.lineNumber);
+        ++state.counts.picturesRefused;
         return -1;
     }
     // A quote in the name would end the artwork attribute.
     if (value->find('\'') != std::string::npos) {
-        report(state.console, messages::kImageNameNotSupported, state.currentFileName().c_str(), state.lineNumber,
+        report(state.log, messages::kImageNameNotSupported, state.currentFileName().c_str(), state.lineNumber,
                value->c_str());
+        ++state.counts.picturesRefused;
         return -1;
     }
     const std::string imageName = withHostSeparators(*value);
@@ -118,6 +124,7 @@ int handleImage(ConversionState& state, std::string& tagText) {
     const std::string imagePath = imageName.front() == kSeparator ? imageName : pageDirectory + imageName;
     if (imageName.size() > kMaxImageName || !state.host.fullPath(imagePath)) {
         reportNameTooLong(state, imageName);
+        ++state.counts.picturesRefused;
         return -1;
     }
     const std::string bitmapName = bitmapNameFor(imageName);
@@ -126,10 +133,12 @@ int handleImage(ConversionState& state, std::string& tagText) {
     // Artwork whose bitmap is missing would stop the IPF compiler.
     const bool pictured = state.host.exists(bitmapPath);
     const AttributeValue map = image.find(Attribute::Usemap);
-    if (pictured)
+    if (pictured) {
         writeArtwork(state, artworkName(state, bitmapPath, bitmapName), !map.present());
-    else
+    } else {
         writeAltText(state, image);
+        ++state.counts.picturesRefused;
+    }
     return map.present() ? announceMap(state, image, map, pictured) : 0;
 }
 

@@ -17,7 +17,7 @@ bool skipToText(ConversionState& state, std::string_view text) {
     for (;;) {
         const int c = readChar(state);
         if (c == kEndOfInput) {
-            report(state.console, messages::kSkipPassedEnd, std::string(text).c_str());
+            report(state.log, messages::kSkipPassedEnd, std::string(text).c_str());
             return false;
         }
         window += static_cast<char>(c);
@@ -47,7 +47,7 @@ int handleFrameset(ConversionState& state, std::string&) {
 // A frame's page is neither converted nor linked; only a source that cannot be read
 // is reported.
 int handleFrame(ConversionState& state, std::string& tagText) {
-    const TagAttributes frame(AttributeTag::Frame, tagText);
+    const TagAttributes frame(AttributeTag::Frame, tagText, state.attributeReading());
     const AttributeValue source = frame.find(Attribute::Src);
     if (!source.present()) {
         reportAtLine(state, messages::kFrameWithoutSource);

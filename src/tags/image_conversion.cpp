@@ -79,19 +79,19 @@ void convertImage(ConversionState& state, const std::string& imageName, const st
                   const std::string& bitmapName, const std::string& bitmapPath) {
     if (state.host.exists(bitmapPath)) return;
     if (!state.host.exists(imagePath)) {
-        report(state.console, messages::kImageCannotBeOpened, state.currentFileName().c_str(), state.lineNumber,
+        report(state.log, messages::kImageCannotBeOpened, state.currentFileName().c_str(), state.lineNumber,
                imageName.c_str());
         return;
     }
-    report(state.console, messages::kConvertingImage, state.currentFileName().c_str(), state.lineNumber,
-           imageName.c_str(), bitmapName.c_str());
+    report(state.log, messages::kConvertingImage, state.currentFileName().c_str(), state.lineNumber, imageName.c_str(),
+           bitmapName.c_str());
     kit::Bitmap bitmap;
     if (readBitmap(state.host, imagePath, "", bitmap) != 0) {
-        report(state.console, messages::kImageUnknownFormat, state.currentFileName().c_str(), state.lineNumber,
+        report(state.log, messages::kImageUnknownFormat, state.currentFileName().c_str(), state.lineNumber,
                imageName.c_str());
         return;
     }
-    writeBitmap(state.host, bitmap, bitmapPath, kBitmapOptions);
+    if (writeBitmap(state.host, bitmap, bitmapPath, kBitmapOptions) == 0) ++state.counts.picturesConverted;
     bitmap.releasePixels();
 }
 

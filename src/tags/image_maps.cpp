@@ -135,7 +135,7 @@ int areaWithScheme(ConversionState& state, const TagAttributes& area, const Attr
     if (href.status == AttributeStatus::Unclosed) return -1;
     const std::optional<Rectangle> box = readCoords(coords);
     if (!box) {
-        report(state.console, messages::kAreaCoordsNotUnderstood);
+        report(state.log, messages::kAreaCoordsNotUnderstood);
         return -1;
     }
     writeAreaLink(state, area, href, launchLinkOpening(written), *box);
@@ -150,15 +150,15 @@ bool parseAreaHref(ConversionState& state, std::string_view hrefText, AreaHref& 
 }
 
 int handleArea(ConversionState& state, std::string& tagText) {
-    const TagAttributes area(AttributeTag::Area, tagText);
+    const TagAttributes area(AttributeTag::Area, tagText, state.attributeReading());
     const AttributeValue coords = area.find(Attribute::Coords);
     if (!coords.present()) {
-        report(state.console, messages::kAreaWithoutCoords);
+        report(state.log, messages::kAreaWithoutCoords);
         return -1;
     }
     const AttributeValue href = area.find(Attribute::Href);
     if (!href.present()) {
-        report(state.console, messages::kAreaWithoutHref);
+        report(state.log, messages::kAreaWithoutHref);
         return -1;
     }
     if (const LinkKind kind = linkKindOf(href.value); kind != LinkKind::Reference)
@@ -167,7 +167,7 @@ int handleArea(ConversionState& state, std::string& tagText) {
     if (!readAreaHref(state, href, parts)) return -1;
     const std::optional<Rectangle> box = readCoords(coords);
     if (!box) {
-        report(state.console, messages::kAreaCoordsNotUnderstood);
+        report(state.log, messages::kAreaCoordsNotUnderstood);
         return -1;
     }
     // A relative file part resolves against the directory of the page's recorded name.
@@ -196,8 +196,9 @@ int handleArea(ConversionState& state, std::string& tagText) {
     const std::string panel =
         anchored ? panelNumber(number, idHeading) : panelReference(state, page, number, idHeading);
     writeAreaLink(state, area, href, "\n:link reftype=hd " + panel, *box);
+    state.notePanelLinksWritten(1);
 
-    ReferenceEntry& added = state.referenceList.append(std::move(entry));
+    ReferenceEntry& added = state.referenceList.append(std::move(entry), state.lineNumber);
     added.setNumber(number);
     state.currentLinkEntry = &added;
     return 0;

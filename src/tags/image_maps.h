@@ -20,7 +20,7 @@ struct AreaHref {
 };
 
 // Splits the HREF value of an AREA (`hrefText` runs from the attribute's name on and
-// is read upper-cased, as AREA reads its tag).
+// is read upper-cased, as the plain reading of AREA reads its tag).
 // False when it cannot be read; the message has then been printed.
 bool parseAreaHref(ConversionState& state, std::string_view hrefText, AreaHref& parts);
 

@@ -15,6 +15,10 @@ namespace {
 // The classes of navigation bars: DocBook's page header and footer, Sphinx's
 // related-pages bar and sidebar.
 constexpr std::array<std::string_view, 4> kChromeClasses{"navheader", "navfooter", "related", "sphinxsidebar"};
+constexpr std::string_view kNavigationRole = "navigation";
+
+constexpr std::string_view kPermalinkClass = "headerlink";
+constexpr std::string_view kPermalinkTag = "A";
 
 // Whether a blank-separated list of words holds `word`, ignoring case.
 bool holdsWord(std::string_view words, std::string_view word) {
@@ -31,10 +35,20 @@ bool holdsWord(std::string_view words, std::string_view word) {
     return false;
 }
 
-bool marksNavigation(const std::string& tagText) {
-    const TagAttributes block(AttributeTag::Block, tagText);
+// Whether the tag's text holds any of the words that mark navigation, so that only
+// such tags are read whole.
+bool mayMarkNavigation(std::string_view tagText) {
+    if (containsIgnoringCase(tagText, kNavigationRole)) return true;
+    for (const std::string_view name : kChromeClasses)
+        if (containsIgnoringCase(tagText, name)) return true;
+    return false;
+}
+
+bool marksNavigation(const ConversionState& state, const std::string& tagText) {
+    if (!mayMarkNavigation(tagText)) return false;
+    const TagAttributes block(AttributeTag::Block, tagText, state.attributeReading());
     const AttributeValue role = block.find(Attribute::Role);
-    if (role.status == AttributeStatus::Value && holdsWord(role.value, "navigation")) return true;
+    if (role.status == AttributeStatus::Value && holdsWord(role.value, kNavigationRole)) return true;
     const AttributeValue classes = block.find(Attribute::Class);
     if (classes.status != AttributeStatus::Value) return false;
     for (const std::string_view name : kChromeClasses)
@@ -49,7 +63,7 @@ void openBlock(ConversionState& state, std::string_view tag, bool alwaysChrome, 
         if (state.chromeTag == tag) ++state.chromeNesting;
         return;
     }
-    if (alwaysChrome || marksNavigation(tagText)) {
+    if (alwaysChrome || marksNavigation(state, tagText)) {
         state.chromeTag = tag;
         state.chromeNesting = 0;
     }
@@ -85,6 +99,20 @@ int handleNavEnd(ConversionState& state, std::string&) {
 }
 
 } // namespace
+
+void openPermalinkChrome(ConversionState& state, const std::string& tagText) {
+    if (state.inPageChrome() || !containsIgnoringCase(tagText, kPermalinkClass)) return;
+    const TagAttributes block(AttributeTag::Block, tagText, state.attributeReading());
+    const AttributeValue classes = block.find(Attribute::Class);
+    if (classes.status == AttributeStatus::Value && holdsWord(classes.value, kPermalinkClass)) {
+        state.chromeTag = kPermalinkTag;
+        state.chromeNesting = 0;
+    }
+}
+
+void closePermalinkChrome(ConversionState& state) {
+    if (state.chromeTag == kPermalinkTag) state.chromeTag = {};
+}
 
 void endPageChromeAtPageEnd(ConversionState& state) {
     state.chromeTag = {};

@@ -7,8 +7,14 @@
 #include "conversion/tag_handler.h"
 
 #include <span>
+#include <string>
 
 namespace quillon {
+
+// A permalink (an A of class headerlink, as Sphinx puts after every heading, shown
+// only under the pointer) is chrome from its A to its /A: its sign is not written.
+void openPermalinkChrome(ConversionState& state, const std::string& tagText);
+void closePermalinkChrome(ConversionState& state);
 
 // Page chrome left open at the page's end ends there.
 void endPageChromeAtPageEnd(ConversionState& state);

@@ -25,7 +25,7 @@ std::optional<PanelName> panelNameOfCurrentPage(const ConversionState& state) {
 bool claimHeading(ConversionState& state) {
     if (state.processedFiles.isHeadingWritten(state.currentPage)) return false;
     if (!state.processedFiles.markHeadingWritten(state.currentPage))
-        report(state.console, messages::kHeadingNotMarked, state.currentFileName().c_str());
+        report(state.log, messages::kHeadingNotMarked, state.currentFileName().c_str());
     return true;
 }
 

@@ -100,8 +100,8 @@ std::optional<PageName> normalisePath(ConversionState& state, const std::string&
     if (!result || result->size() > kMaxReferenceName) return std::nullopt;
     // The modern reading's console names problems only.
     if (!state.modern) {
-        report(state.console, messages::kExpandedFrom, path.c_str());
-        report(state.console, messages::kExpandedTo, result->c_str());
+        report(state.log, messages::kExpandedFrom, path.c_str());
+        report(state.log, messages::kExpandedTo, result->c_str());
     }
     return PageName(state.host, std::move(*result));
 }

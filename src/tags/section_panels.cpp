@@ -44,26 +44,6 @@ std::size_t titleCut(const std::string& title) {
     return kSectionTitleLimit;
 }
 
-// A section starts: its panel takes a number, and the anchors met since the last
-// text (those on the heading itself among them) and inside the heading belong to it.
-void openSection(ConversionState& state, int rank) {
-    endOpenLink(state);
-    ReferenceEntry& section =
-        state.referenceList.append(state.referenceList.makeEntry("", PageName(), state.currentFileName()));
-    section.markHeadingWritten();
-    OpenHeading& heading = state.openHeading;
-    heading.form = OpenHeading::Form::Section;
-    heading.rank = rank;
-    heading.level = sectionLevel(state.pageLevel, state.firstHeadingRank, rank, state.lastPanelLevel);
-    heading.panel = PanelRef::forHeading(section.number());
-    heading.title.clear();
-    if (state.anchorsAwaitingSince == state.textBytesWritten)
-        for (const int anchor : state.anchorsAwaitingText)
-            state.anchorPanels[anchor] = heading.panel;
-    state.anchorsAwaitingText.clear();
-    state.lastPanel = heading.panel;
-}
-
 // Writes the section's heading with the title collected; an empty title is the
 // page's file name, and a title too long for the contents is also written in full
 // as the panel's first line.
@@ -80,12 +60,35 @@ void writeSection(ConversionState& state) {
     writeMarkup(state, title.empty() ? fileNameTitle(state) : title.substr(0, cut));
     writeMarkup(state, "\n");
     state.lastLeadChar = '\n';
+    // A link that ended in the heading was part of the title: no line break follows.
+    state.linkJustClosed = false;
     state.noteHeading(heading.panel, false, heading.level);
     if (cut < title.size()) {
         writeIpf(state, title, false);
         writeIpf(state, "\n", false);
     }
     title.clear();
+}
+
+// A section starts: its panel takes a number, and the anchors met since the last
+// text (those on the heading itself among them) and inside the heading belong to it.
+void openSection(ConversionState& state, int rank) {
+    endOpenLink(state);
+    ReferenceEntry& section =
+        state.referenceList.append(state.referenceList.makeEntry("", PageName(), state.currentFileName()));
+    section.markHeadingWritten();
+    OpenHeading& heading = state.openHeading;
+    heading.form = OpenHeading::Form::Section;
+    heading.rank = rank;
+    heading.level = sectionLevel(state.pageLevel, state.firstHeadingRank, rank, state.lastPanelLevel);
+    heading.panel = PanelRef::forHeading(section.number());
+    heading.title.clear();
+    heading.writeNow = writeSection;
+    if (state.anchorsAwaitingSince == state.textBytesWritten)
+        for (const int anchor : state.anchorsAwaitingText)
+            state.anchorPanels[anchor] = heading.panel;
+    state.anchorsAwaitingText.clear();
+    state.lastPanel = heading.panel;
 }
 
 void closeOpenHeading(ConversionState& state, std::string& tagText) {

@@ -40,7 +40,7 @@ void finishTable(ConversionState& state, TableEnd end) {
     const bool inList = !state.openLists.empty();
     if (inList && table->form() != TableForm::Empty) holdBlockInItem(state);
     BookOutput book(state);
-    table->write(book, state.console);
+    table->write(book, state.log);
     if (inList && table->writesList()) noteListWrittenInItem(state);
 }
 
@@ -111,7 +111,7 @@ int handleModernTableCell(ConversionState& state, std::string& tagText) {
     closeCellLists(state);
     endHeaderCell(state);
     if (!state.currentTable || state.currentTable->rows().empty()) return handleTableCell(state, tagText);
-    const TagAttributes cell(AttributeTag::Cell, tagText);
+    const TagAttributes cell(AttributeTag::Cell, tagText, state.attributeReading());
     state.currentTable->addSpanningCell(spanOf(cell, Attribute::Colspan), spanOf(cell, Attribute::Rowspan));
     return 0;
 }

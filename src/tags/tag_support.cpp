@@ -16,7 +16,7 @@ int handleRecognisedOnly(ConversionState&, std::string&) {
 }
 
 void reportAtLine(ConversionState& state, const PageMessage<>& message) {
-    report(state.console, message, state.currentFileName().c_str(), state.lineNumber);
+    report(state.log, message, state.currentFileName().c_str(), state.lineNumber);
 }
 
 } // namespace quillon

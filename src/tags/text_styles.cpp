@@ -27,7 +27,7 @@ bool outerBoldOpen(const ConversionState& state) {
 void openTextStyle(ConversionState& state, std::size_t style, std::string& tagText) {
     const TextStyleRow& row = kTextStyles[style];
     if (!actsHere(state, row.opensInTables)) return;
-    if (row.accepts != nullptr && !row.accepts(tagText)) return;
+    if (row.accepts != nullptr && !row.accepts(tagText, state.attributeReading())) return;
     if (!row.refusedWhileOpen.empty() && state.styles[textStyleIndex(row.refusedWhileOpen)].open) {
         reportAtLine(state, *row.refusal);
         return;
@@ -81,8 +81,7 @@ void closeTextStylesAtPageEnd(ConversionState& state) {
     for (std::size_t style = 0; style < kTextStyles.size(); ++style) {
         const TextStyleRow& row = kTextStyles[style];
         if (!state.styles[style].open) continue;
-        report(state.console, *row.leftOpen, state.currentFileName().c_str(), state.lineNumber,
-               state.styles[style].line);
+        report(state.log, *row.leftOpen, state.currentFileName().c_str(), state.lineNumber, state.styles[style].line);
         if (row.resetsFont) writeIpf(state, kDefaultFont, true);
     }
     for (StyleMark& mark : state.styles)

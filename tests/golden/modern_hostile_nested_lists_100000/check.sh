@@ -12,6 +12,11 @@
     for _ in $(seq 25000); do printf ':eul.\n:edl.\n'; done
     printf ':euserdoc.\n'
 } | cmp - index.ipf || exit 1
-for _ in $(seq 25000); do
-    printf 'INDEX.HTM (2) warning: solved missing </UL>\nINDEX.HTM (2) warning: solved missing </DL>\n'
-done | cmp - "$QUILLON_CONSOLE"
+{
+    for _ in $(seq 25000); do
+        printf 'INDEX.HTM (2) warning: solved missing </UL>\nINDEX.HTM (2) warning: solved missing </DL>\n'
+    done
+    # The modern reading's summary: one page, its one panel, 50,000 list warnings.
+    printf 'Pages: converted 1, panels written 1\nLinks: resolved 0, repointed 0, written as text 0\n'
+    printf 'Pictures: converted 0, refused 0\nWarnings: lists 50000\n'
+} | cmp - "$QUILLON_CONSOLE"

@@ -245,6 +245,188 @@ TEST(TagAttributes, AsWrittenGivesAPartBeforeItsChangeOfCase) {
     EXPECT_EQ(anchor.asWritten(anchor.find(Attribute::Href).value), "Page.htm");
 }
 
+// The modern reading: HTML's rules for every tag, values decoded (a UTF-8 page here).
+struct ModernCase {
+    AttributeTag tag;
+    Attribute attribute;
+    const char* tagText;
+    AttributeStatus status;
+    std::size_t nameAt;
+    const char* value;
+    std::size_t end;
+    char quote = '\0';
+    std::size_t from = 0;
+};
+
+void expectModernReads(std::initializer_list<ModernCase> cases) {
+    const AttributeReading modern{true, PageEncoding::Utf8};
+    for (const ModernCase& c : cases) {
+        const TagAttributes attributes(c.tag, c.tagText, modern);
+        const AttributeValue found = attributes.find(c.attribute, c.from);
+        const std::string context = std::string("[") + c.tagText + "]";
+        EXPECT_EQ(found.status, c.status) << context;
+        EXPECT_EQ(found.nameAt, c.nameAt) << context;
+        EXPECT_EQ(found.value, c.value) << context;
+        EXPECT_EQ(found.end, c.end) << context;
+        EXPECT_EQ(found.quote, c.quote) << context;
+        EXPECT_EQ(found.fromName, c.nameAt == npos ? std::string_view() : std::string_view(c.tagText).substr(c.nameAt))
+            << context;
+        EXPECT_EQ(attributes.text(), c.tagText) << context;
+    }
+}
+
+TEST(ModernTagAttributes, ValuesInAnyQuotingNamesInAnyLetterCase) {
+    constexpr AttributeTag A = AttributeTag::Anchor;
+    constexpr Attribute H = Attribute::Href;
+    expectModernReads({
+        {A, H, "a HREF=a.htm", Value, 2, "a.htm", 12},
+        {A, H, "a Href='a b.htm'", Value, 2, "a b.htm", 16, '\''},
+        {A, H, "a href = \"x.htm\"", Value, 2, "x.htm", 16, '"'},
+        {A, H, "a\thref=\n\"x.htm\"\ttitle=t", Value, 2, "x.htm", 15, '"'},
+        {A, H, "a href=\"it's\" title='say \"hi\"'", Value, 2, "it's", 13, '"'},
+        // A URL's blanks inside its quotes are not part of it; other values keep theirs.
+        {A, H, "a href=\" b.htm \"", Value, 2, "b.htm", 16, '"'},
+        {A, Attribute::Name, "a name=\" x \"", Value, 2, " x ", 12, '"'},
+        // A quote never closed runs to the end of the tag.
+        {A, H, "a href=\"b.htm title=x", Unclosed, 2, "b.htm title=x", 21, '"'},
+        {A, H, "a href='b.htm\" x", Unclosed, 2, "b.htm\" x", 16, '\''},
+        // A name without "=", or "=" without a value, has an empty value.
+        {A, H, "a href", Value, 2, "", 6},
+        {A, H, "a href title=\"t\"", Value, 2, "", 6},
+        {A, H, "a href=", Value, 2, "", 7},
+        {A, H, "a href= ", Value, 2, "", 8},
+        // Values meet without a blank between them.
+        {A, H, "a name=\"x\"href=\"b.htm\"", Value, 10, "b.htm", 22, '"'},
+    });
+}
+
+TEST(ModernTagAttributes, NamesAreMatchedWhole) {
+    constexpr AttributeTag A = AttributeTag::Anchor;
+    constexpr AttributeTag I = AttributeTag::Image;
+    expectModernReads({
+        // Never inside a longer name...
+        {A, Attribute::Href, "a data-href=\"x.htm\"", Absent, npos, "", npos},
+        {A, Attribute::Href, "a data-href=\"x.htm\" href=b.htm", Value, 20, "b.htm", 30},
+        {I, Attribute::Src, "IMG LOWSRC=\"low.gif\" SRC=\"p.bmp\"", Value, 21, "p.bmp", 32, '"'},
+        {I, Attribute::Src, "img lowsrc=\"low.gif\"", Absent, npos, "", npos},
+        {I, Attribute::Src, "img Src=p.bmp", Value, 4, "p.bmp", 13},
+        {I, Attribute::Width, "img w=3 width=\"20\"", Value, 8, "20", 18, '"'},
+        {I, Attribute::Width, "img wide=3", Absent, npos, "", npos},
+        {I, Attribute::Height, "img height=10 width=20", Value, 4, "10", 13},
+        {I, Attribute::Usemap, "img UseMap=\"#m\"", Value, 4, "#m", 15, '"'},
+        {AttributeTag::Block, Attribute::Id, "p valid=1 grid", Absent, npos, "", npos},
+        // ...nor inside another attribute's value.
+        {A, Attribute::Href, "a title=\"see href=x.htm\"", Absent, npos, "", npos},
+        {A, Attribute::Href, "a title=\"see href=x.htm\" href=\"b.htm\"", Value, 25, "b.htm", 37, '"'},
+        {I, Attribute::Src, "img alt='src=x.gif' src=p.bmp", Value, 20, "p.bmp", 29},
+        {I, Attribute::Src, "img alt=src=x.gif", Absent, npos, "", npos},
+        // The tag's own name is no attribute.
+        {A, Attribute::Href, "href=x.htm", Absent, npos, "", npos},
+    });
+}
+
+TEST(ModernTagAttributes, TheFirstOfTwoSameNamedAttributesWins) {
+    constexpr AttributeTag A = AttributeTag::Anchor;
+    expectModernReads({
+        {A, Attribute::Href, "a href=\"first.htm\" HREF=\"second.htm\"", Value, 2, "first.htm", 18, '"'},
+        {A, Attribute::Href, "a href HREF=b.htm", Value, 2, "", 6},
+        // The second is no attribute at all: searched after the first, nothing is found.
+        {A, Attribute::Href, "a href=one.htm Href=two.htm", Absent, npos, "", npos, '\0', 3},
+        {A, Attribute::Name, "a href=b.htm name=x", Value, 13, "x", 19, '\0', 3},
+    });
+}
+
+TEST(ModernTagAttributes, SlashesBetweenAttributesArePassedOver) {
+    constexpr AttributeTag A = AttributeTag::Anchor;
+    constexpr AttributeTag I = AttributeTag::Image;
+    expectModernReads({
+        {A, Attribute::Name, "a name=\"x\"/", Value, 2, "x", 10, '"'},
+        {I, Attribute::Src, "img src=\"p.bmp\" /", Value, 4, "p.bmp", 15, '"'},
+        {I, Attribute::Src, "img src=p.bmp /", Value, 4, "p.bmp", 13},
+        {A, Attribute::Href, "a href/", Value, 2, "", 6},
+        {I, Attribute::Src, "img/src=p.bmp", Value, 4, "p.bmp", 13},
+        // An unquoted value runs to the next blank, as HTML reads it.
+        {I, Attribute::Src, "img src=p.bmp/", Value, 4, "p.bmp/", 14},
+    });
+}
+
+TEST(ModernTagAttributes, CharacterReferencesInValuesAreDecoded) {
+    constexpr AttributeTag A = AttributeTag::Anchor;
+    constexpr Attribute H = Attribute::Href;
+    expectModernReads({
+        {A, H, "a href=\"r&amp;d.htm\"", Value, 2, "r&d.htm", 20, '"'},
+        {A, H, "a href=&#x41;.htm", Value, 2, "A.htm", 17},
+        {A, H, "a href='&#65;&#X42;&#67'", Value, 2, "ABC", 24, '\''},
+        {A, H, "a href=\"caf&#233;.htm\"", Value, 2, "caf\xC3\xA9.htm", 22, '"'},
+        {A, H, "a href=\"caf&eacute;.htm\"", Value, 2, "caf\xC3\xA9.htm", 24, '"'},
+        {A, Attribute::Name, "a name='&lt;&gt;&quot;&apos;&nbsp;'", Value, 2, "<>\"'\xC2\xA0", 35, '\''},
+        // A reference that names no character is kept as written.
+        {A, H, "a href=\"a&foo;b.htm\"", Value, 2, "a&foo;b.htm", 20, '"'},
+        {A, H, "a href=\"x.htm?a=1&amp\"", Value, 2, "x.htm?a=1&amp", 22, '"'},
+        {A, H, "a href=\"&#0;&#xD800;&#x110000;&#;&\"", Value, 2, "&#0;&#xD800;&#x110000;&#;&", 35, '"'},
+        {A, H, "a href=\"&AMP;&Amp;\"", Value, 2, "&&Amp;", 19, '"'},
+        // A decoded blank around a URL is dropped like a written one.
+        {A, H, "a href=\"&#32;b.htm\"", Value, 2, "b.htm", 19, '"'},
+    });
+}
+
+TEST(ModernTagAttributes, EveryTagReadsItsValuesAsWritten) {
+    expectModernReads({
+        {AttributeTag::Area, Attribute::Href, "area coords=\"0,0,1,1\" href=\"c.htm#Intro\"", Value, 22, "c.htm#Intro",
+         40, '"'},
+        {AttributeTag::Area, Attribute::Coords, "AREA Coords=0,0,1,1 HREF=c.htm", Value, 5, "0,0,1,1", 19},
+        {AttributeTag::Frame, Attribute::Src, "FRAME SRC='A.htm'", Value, 6, "A.htm", 17, '\''},
+        {AttributeTag::Frame, Attribute::Src, "frame src=a.htm name=main", Value, 6, "a.htm", 15},
+        {AttributeTag::Font, Attribute::Face, "FONT Face=\"Courier New\"", Value, 5, "Courier New", 23, '"'},
+        {AttributeTag::Font, Attribute::Face, "font class=courier", Absent, npos, "", npos},
+        {AttributeTag::Cell, Attribute::Colspan, "td ColSpan=\"2\"", Value, 3, "2", 14, '"'},
+        {AttributeTag::Block, Attribute::Role, "div data-role=x Role=Navigation", Value, 16, "Navigation", 31},
+        // Which tag reads which attribute stays as it is.
+        {AttributeTag::Frame, Attribute::Href, "frame href=\"a.htm\"", Absent, npos, "", npos},
+        {AttributeTag::Area, Attribute::Name, "area name=\"x\"", Absent, npos, "", npos},
+    });
+}
+
+// A character the page's encoding holds becomes its byte; one it lacks keeps its reference.
+TEST(ModernTagAttributes, ReferencesAreDecodedIntoThePagesEncoding) {
+    const struct {
+        PageEncoding encoding;
+        const char* value;
+    } cases[] = {
+        {PageEncoding::Utf8, "caf\xC3\xA9 \xE2\x82\xAC"},
+        {PageEncoding::Windows1252, "caf\xE9 \x80"},
+        {PageEncoding::Iso8859_15, "caf\xE9 \xA4"},
+        {PageEncoding::PassThrough, "caf\x82 &euro;"},
+    };
+    for (const auto& c : cases) {
+        const TagAttributes anchor(AttributeTag::Anchor, "a name='caf&eacute; &euro;'", {true, c.encoding});
+        EXPECT_EQ(anchor.find(Attribute::Name).value, c.value) << encodingName(c.encoding);
+    }
+}
+
+TEST(ModernTagAttributes, ReadFromTakesTheAttributeWhoseNameStartsThere) {
+    const AttributeReading modern{true, PageEncoding::Utf8};
+    const TagAttributes anchor(AttributeTag::Anchor, "a title=x href='b&amp;c.htm'", modern);
+    const AttributeValue href = anchor.readFrom(Attribute::Href, 10);
+    EXPECT_EQ(href.status, Value);
+    EXPECT_EQ(href.value, "b&c.htm");
+    EXPECT_EQ(href.fromName, "href='b&amp;c.htm'");
+    EXPECT_EQ(anchor.readFrom(Attribute::Href, 2).status, Absent);  // TITLE starts there
+    EXPECT_EQ(anchor.readFrom(Attribute::Href, 11).status, Absent); // inside the name
+    EXPECT_EQ(anchor.readFrom(Attribute::Href, 99).status, Absent);
+}
+
+// A decoded value is a value of its own; parts of the tag text are as the page writes them.
+TEST(ModernTagAttributes, AsWrittenGivesTheValueItself) {
+    const TagAttributes area(AttributeTag::Area, "area coords=\"1,2,3,4\" href=\"Http://Example.org/?a=1&amp;B=2\"",
+                             {true, PageEncoding::Utf8});
+    const AttributeValue href = area.find(Attribute::Href);
+    EXPECT_EQ(href.value, "Http://Example.org/?a=1&B=2");
+    EXPECT_EQ(area.asWritten(href.value), "Http://Example.org/?a=1&B=2");
+    EXPECT_EQ(area.asWritten(href.fromName), "href=\"Http://Example.org/?a=1&amp;B=2\"");
+    EXPECT_EQ(area.asWritten(area.find(Attribute::Coords).value), "1,2,3,4");
+}
+
 struct SplitCase {
     AttributeTag tag;
     const char* tagText; // its HREF is split
@@ -293,6 +475,26 @@ TEST(FontAsksForFace, TheLowerCasedTagContainsTheFaceAnywhere) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(fontAsksForFace(c.tagText, "courier"), c.courier) << c.tagText;
+}
+
+TEST(FontAsksForFace, TheModernReadingLooksForAWholeWordOfTheFace) {
+    const struct {
+        const char* tagText;
+        bool courier;
+    } cases[] = {
+        {"FONT FACE=\"Courier New\"", true},
+        {"font face=courier", true},
+        {"font face='Lucida Console, COURIER, monospace'", true},
+        {"font face=\"courier-new\"", true},
+        {"FONT CLASS=COURIERLIKE FACE=Arial", false},
+        {"font title=\"face=courier\" face=Arial", false},
+        {"font face=Couriers", false},
+        {"font face=\"NewCourier\"", false},
+        {"font face=Cour&#105;er", true},
+        {"font face", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fontAsksForFace(c.tagText, "courier", {true, PageEncoding::Utf8}), c.courier) << c.tagText;
 }
 
 } // namespace

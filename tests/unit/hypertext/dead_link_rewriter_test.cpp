@@ -15,7 +15,8 @@ DeadLinks deadNumbers() {
                     {106, PanelRef::withId(7)},
                     {109, PanelRef::doc()},
                     {107, PanelRef()},
-                    {108, PanelRef()}};
+                    {108, PanelRef()},
+                    {70000, PanelRef::withId(70000)}};
     return dead;
 }
 
@@ -30,6 +31,8 @@ struct RewriteCase {
 const RewriteCase kCases[] = {
     {"a live link is untouched", "x\n:link reftype=hd res=100.text\n:elink.y\n",
      "x\n:link reftype=hd res=100.text\n:elink.y\n", 0, 0},
+    {"a link to a heading named with id= for its number takes refid=, and is not counted as repointed",
+     "\n:link reftype=hd res=70000.t:elink.", "\n:link reftype=hd refid=70000.t:elink.", 0, 0},
     {"a dead link takes its target's number", "x\n:link reftype=hd res=105.text\n:elink.y\n",
      "x\n:link reftype=hd res=100.text\n:elink.y\n", 1, 0},
     {"an id heading is named with refid", "\n:link reftype=hd res=106.t:elink.", "\n:link reftype=hd refid=7.t:elink.",

@@ -37,6 +37,19 @@ TEST_F(ReferenceListTest, NumbersStartAtOneHundredAndEveryAppendConsumesOne) {
     EXPECT_EQ(addPage("c.htm").number(), 103);
 }
 
+TEST_F(ReferenceListTest, TheLineOfAReferenceIsKeptForTheFirstEntryNamingItsPage) {
+    ReferenceEntry& anchored = list.append(list.makeEntry("x", nameOf("b.htm"), "/D/INDEX.HTM"), 4);
+    ReferenceEntry& whole = list.append(list.makeEntry("", nameOf("B.HTM"), "/D/INDEX.HTM"), 9);
+    ReferenceEntry& withoutLine = addPage("c.htm");
+    ReferenceEntry& ofNoPage = list.append(list.makeEntry("top", PageName(), "/D/INDEX.HTM"), 2);
+    // The first entry naming b.htm, an anchor of it, keeps its line; the later whole-page
+    // entry is not the one the queue takes b.htm up through.
+    EXPECT_EQ(list.lineOfFirstNaming(anchored), 4);
+    EXPECT_EQ(list.lineOfFirstNaming(whole), std::nullopt);
+    EXPECT_EQ(list.lineOfFirstNaming(withoutLine), std::nullopt);
+    EXPECT_EQ(list.lineOfFirstNaming(ofNoPage), std::nullopt);
+}
+
 TEST_F(ReferenceListTest, FindFileIgnoresCaseComparesFullPathsAndReturnsTheFirstWholePageEntry) {
     ReferenceEntry& anchorInA = addAnchor("sec", "/D/a.htm");
     ReferenceEntry& first = addPage("/D/sub/../a.htm");

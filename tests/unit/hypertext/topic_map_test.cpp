@@ -24,7 +24,8 @@ class TopicLines : public ::testing::Test {
         for (const LineCase& c : cases) {
             TopicMap map(files);
             StringConsole console;
-            map.parseTopicLine(c.line, console);
+            MessageLog log(console);
+            map.parseTopicLine(c.line, log);
             EXPECT_EQ(console.text(), c.console) << c.line;
             if (c.fileName == nullptr) {
                 EXPECT_TRUE(map.entries().empty()) << c.line;
@@ -133,6 +134,7 @@ class TopicMapFile : public ::testing::Test {
     testing::TempDir dir;
     FileSystem files{dir.path()};
     StringConsole console;
+    MessageLog log{console};
 };
 
 TEST_F(TopicMapFile, LinesAreReadAt254CharactersAndTheRestIsALineOfItsOwn) {
@@ -141,7 +143,7 @@ TEST_F(TopicMapFile, LinesAreReadAt254CharactersAndTheRestIsALineOfItsOwn) {
     const std::string text = std::string(254, 'x') + "#cut cut.htm h3\n" + "#next next.htm\r\n";
     TopicMap map(files);
     const std::string name = dir.write("book.map", text);
-    map.readTopicMap(files, &name, console);
+    map.readTopicMap(files, &name, log);
     ASSERT_EQ(map.entries().size(), 2U);
     EXPECT_EQ(map.entries()[0].page.spelling(), "cut.htm");
     EXPECT_EQ(map.entries()[0].headingLevel, 3);
@@ -152,19 +154,19 @@ TEST_F(TopicMapFile, LinesAreReadAt254CharactersAndTheRestIsALineOfItsOwn) {
 TEST_F(TopicMapFile, AMapThatCannotBeOpenedStaysEmpty) {
     TopicMap map(files);
     const std::string name = dir.file("missing.map");
-    map.readTopicMap(files, &name, console);
+    map.readTopicMap(files, &name, log);
     EXPECT_EQ(console.text(), "ERROR : Cannot open mappings file " + name + "\n");
     EXPECT_EQ(map.nextMappedFile(), nullptr);
 
     TopicMap none(files);
-    none.readTopicMap(files, nullptr, console);
+    none.readTopicMap(files, nullptr, log);
     EXPECT_EQ(none.nextMappedFile(), nullptr);
 }
 
 TEST_F(TopicMapFile, NextMappedFileGoesInMapOrderRepeatsIncluded) {
     TopicMap map(files);
     const std::string name = dir.write("book.map", "#a a.htm\n#b 7\n#c a.htm h2\n");
-    map.readTopicMap(files, &name, console);
+    map.readTopicMap(files, &name, log);
     std::vector<std::string> order;
     while (PageName* file = map.nextMappedFile())
         order.push_back(file->spelling());
@@ -177,7 +179,7 @@ TEST_F(TopicMapFile, LookupAnswersFromTheFirstEntryOfAPageComparingFullPaths) {
     std::string text(1, '#');
     text.append(181, 'n').append(" a.htm\n#later a.htm h2\n#bee sub/b.htm h3\n");
     const std::string name = dir.write("book.map", text);
-    map.readTopicMap(files, &name, console);
+    map.readTopicMap(files, &name, log);
 
     // The first line for a.htm has no panel name, so the later one is not consulted.
     EXPECT_FALSE(map.lookupPanelName(PageName(files, "a.htm")).has_value());

@@ -28,6 +28,30 @@ TEST(Message, ConversionsMustTakeTheValuesInOrder) {
         EXPECT_EQ(c.takes(c.format), c.expected) << c.format;
 }
 
+// Every entry's kind is checked against its text when the catalogue is compiled.
+TEST(Message, AKindFitsATextByWhatTheTextCallsItself) {
+    struct Case {
+        MessageKind kind;
+        const char* text;
+        bool fits;
+    } cases[] = {
+        {MessageKind::Progress, "%s\n", true},
+        {MessageKind::Progress, "Warnings: none\n", true},
+        {MessageKind::Progress, "%s (%d) warning: x\n", false},
+        {MessageKind::Progress, "Warning: Open retry with [%s]\n", false},
+        {MessageKind::Progress, "Error unkown linking type found\n", false},
+        {MessageKind::Progress, "INTERNAL ERROR: x\n", false},
+        {MessageKind::RunError, "ERROR: Cannot open input file %s\n", true},
+        {MessageKind::RunError, "Cannot open input file %s\n", false},
+        {MessageKind::Followup, "Retry failure....\n", true},
+        {MessageKind::Followup, "Warning: Open retry with [%s]\n", true},
+        {MessageKind::Pages, "Cannot open input file from mapping [%s]\n", true},
+        {MessageKind::Links, "%s (%d) warning: Unsupported link [%s]\n", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kindFitsText(c.kind, c.text), c.fits) << c.text;
+}
+
 TEST(Message, ReportPrintsWhatFormattedReturns) {
     StringConsole console;
     report(console, messages::kConvertingImage, "PAGE.HTM", 3, "a.gif", "a.BMP");

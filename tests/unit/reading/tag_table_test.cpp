@@ -81,7 +81,10 @@ TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
         EXPECT_NE(findModernTag(name)->handler, findTag(name)->handler) << name;
     EXPECT_NE(findModernTag("pre")->handler, findTag("PRE")->handler);
     EXPECT_NE(findModernTag("/Pre")->handler, findTag("/PRE")->handler);
-    EXPECT_EQ(findModernTag("B"), nullptr) << "the plain rows are found in the plain table";
+    // The plain rows the modern reading keeps are found with their own handlers.
+    for (const char* name : {"B", "/b", "A", "Img", "TITLE", "/TABLE"})
+        EXPECT_EQ(findModernTag(name)->handler, findTag(name)->handler) << name;
+    EXPECT_EQ(findModernTag("NOSUCHTAG"), nullptr);
 }
 
 TEST(TagTable, ModernAliasesAreBoundToTheHandlersOfTheirTags) {
