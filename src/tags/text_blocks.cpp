@@ -27,6 +27,18 @@ int handleModernPreformattedEnd(ConversionState& state, std::string&) {
     return 0;
 }
 
+namespace {
+
+// The rule is an empty block of lines: in a list item after a nested list it is held
+// as PRE is.
+int handleModernRule(ConversionState& state, std::string&) {
+    holdBlockInItem(state);
+    writeFixedTag(state, kRuleTag);
+    return 0;
+}
+
+} // namespace
+
 void closePreformattedAtPageEnd(ConversionState& state) {
     for (; state.preformattedDepth > 0; --state.preformattedDepth)
         writeFixedTag(state, kPreformattedEndTag);
@@ -47,6 +59,7 @@ std::span<const TagRow> modernTextBlockTags() {
     static constexpr TagRow kRows[] = {
         {"PRE", handleModernPreformatted},
         {"/PRE", handleModernPreformattedEnd},
+        {"HR", handleModernRule},
     };
     return kRows;
 }

@@ -94,4 +94,15 @@ after pairs:font facename=default size=0x0.
 :esl.
 :eul.
 
+:ul compact.
+:li.rule:ul compact.
+:li.n:eul.
+:sl compact.
+:li.:lines.
+:font facename=Courier size=13x8.
+:font facename=default size=0x0.
+:elines.
+after rule:esl.
+:eul.
+
 :euserdoc.
