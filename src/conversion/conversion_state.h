@@ -203,6 +203,10 @@ struct ConversionState {
     // end closes them, and the lists around the table are out of their reach.
     OpenLists openLists;
     OpenLists cellLists;
+    // The item a table's cells stand in, outside their own lists: their text is
+    // written in the page's current item where lines keep their lists, so a block
+    // there after a list of the cells needs the item's holder too.
+    OpenList cellsItem{ListKind::Unordered};
     // Whether any list is open, in either reading.
     bool insideList() const {
         return orderedListDepth > 0 || unorderedListDepth > 0 || definitionListOpen || !openLists.empty() ||

@@ -18,10 +18,11 @@ enum class DefinitionPlace : std::uint8_t { BeforeTerm, AfterTerm, AfterDescript
 struct OpenList {
     ListKind kind;
     DefinitionPlace place = DefinitionPlace::BeforeTerm;
-    // Unordered and ordered lists: a list nested in the current item has ended (the
-    // IPF compiler then takes no block in the item: no lines, table or paragraph),
-    // and whether a simple list that holds the rest of the item is open.
-    bool afterNestedList = false;
+    // Unordered and ordered lists: the IPF compiler reads the list's own level here,
+    // outside its items (before the first item, and after a list nested in an item),
+    // where it takes no block (no lines, table or paragraph); and whether a simple
+    // list that holds the rest of the item is open.
+    bool outsideItem = true;
     bool blockHolderOpen = false;
     // The items met so far.
     std::uint32_t items = 0;

@@ -1,7 +1,8 @@
 // The table model and the table output: a one-column table becomes lines, two
-// columns a definition list (lines when the first column holds a list), three with
-// artwork lines of artwork, any other shape an IPF table, whose cells write their
-// lists as text, or lines when the IPF table would be wider than the compiler takes.
+// columns a definition list (lines when the first column holds a list or a block
+// such as a PRE's lines), three with artwork lines of artwork, any other shape an
+// IPF table, whose cells write their lists as text, or lines when the IPF table
+// would be wider than the compiler takes.
 #include "tables/table_builder.h"
 
 #include "messages/message_catalogue.h"
@@ -37,8 +38,11 @@ void TableCell::appendText(std::string_view text, bool markup) {
     if (markup) return;
     contentLength_ += text.size();
     longestWord_.add(text);
-    visibleLength_ += static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; }));
+    for (const char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') ++visibleLength_;
+        currentLine_ = c == '\n' ? 0 : currentLine_ + 1;
+        longestLine_ = std::max(longestLine_, currentLine_);
+    }
 }
 
 void TableCell::markListText(std::size_t from, bool newLine, std::string_view bullet, std::uint32_t number) {
@@ -100,7 +104,7 @@ std::size_t TableBuilder::columnWidth(std::size_t position) const {
 std::size_t TableBuilder::ipfColumnWidth(std::size_t position) const {
     std::size_t width = columnWidth(position);
     for (const TableRow& row : rows_)
-        width = std::max(width, row.cellLongestWord(position));
+        width = std::max(width, row.cellLongestUnbroken(position));
     return width;
 }
 
@@ -157,9 +161,9 @@ bool TableBuilder::holdsList() const {
     });
 }
 
-bool TableBuilder::firstColumnHoldsList() const {
+bool TableBuilder::firstColumnHoldsListOrBlock() const {
     return std::any_of(rows_.begin(), rows_.end(),
-                       [](const TableRow& row) { return row.hasCurrentCell() && row.cells()[0].holdsList(); });
+                       [](const TableRow& row) { return row.hasCurrentCell() && row.cells()[0].holdsListOrBlock(); });
 }
 
 bool TableBuilder::isImageTable() const {
@@ -175,9 +179,9 @@ TableForm TableBuilder::form() const {
     // The compiler drops artwork in a definition list and in an IPF table's cell;
     // lines keep the pictures with the text.
     if (holdsArtwork()) return TableForm::Lines;
-    // A term ends at a list: a first column of lists is no column of terms, and
-    // lines keep its lists whole.
-    if (columns == 2) return firstColumnHoldsList() ? TableForm::Lines : TableForm::DefinitionList;
+    // A term ends at a list or a block: a first column holding one is no column of
+    // terms, and lines keep it whole.
+    if (columns == 2) return firstColumnHoldsListOrBlock() ? TableForm::Lines : TableForm::DefinitionList;
     // Lines keep every word whole and need no width the compiler could refuse.
     return withinIpfTableWidth(ipfColumnWidths()) ? TableForm::IpfTable : TableForm::Lines;
 }

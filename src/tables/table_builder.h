@@ -40,6 +40,13 @@ class TableCell {
     // (nothing appended: nothing is marked).
     void markListText(std::size_t from, bool newLine, std::string_view bullet = {}, std::uint32_t number = 0);
     bool holdsList() const { return !listMarks_.empty(); }
+    // The cell holds a block (lines), or a list or a block.
+    void markBlock() { holdsBlock_ = true; }
+    bool holdsListOrBlock() const { return holdsBlock_ || holdsList(); }
+    // The longest text the compiler never breaks in the cell: a word, and in a cell
+    // holding a block also a line (the compiler cuts a line of lines at the column's
+    // width), counted as written.
+    std::size_t longestUnbroken() const { return holdsBlock_ ? std::max(longestWord(), longestLine_) : longestWord(); }
     // Writes the text for an IPF table's cell `width` characters wide: every list
     // mark as its text, a new line as a run of blanks as wide as the column, which the
     // compiler ends the cell's line with (it takes no line break in a cell).
@@ -53,9 +60,12 @@ class TableCell {
   private:
     std::size_t contentLength_ = 0;
     std::size_t visibleLength_ = 0; // content characters that are not blanks
+    std::size_t currentLine_ = 0;   // the content characters since the last line end
+    std::size_t longestLine_ = 0;
     LongestWord longestWord_;
     std::string text_;
     std::vector<CellListMark> listMarks_;
+    bool holdsBlock_ = false;
 };
 
 class TableRow {
@@ -68,9 +78,10 @@ class TableRow {
     std::size_t cellWidth(std::size_t position) const {
         return position < cells_.size() ? cells_[position].displayWidth() : 0;
     }
-    // The longest word of the cell at `position`, 0 when the row has none there.
-    std::size_t cellLongestWord(std::size_t position) const {
-        return position < cells_.size() ? cells_[position].longestWord() : 0;
+    // The longest text the compiler never breaks in the cell at `position` (its
+    // longest word, or line of a block), 0 when the row has none there.
+    std::size_t cellLongestUnbroken(std::size_t position) const {
+        return position < cells_.size() ? cells_[position].longestUnbroken() : 0;
     }
     // A first cell holding artwork and a second cell.
     bool hasImagePair() const { return cells_.size() >= 2 && cells_[0].hasArtwork(); }
@@ -120,14 +131,15 @@ class TableBuilder {
     // kMaxColumnWidth.
     std::size_t columnWidth(std::size_t position) const;
     // The column's width in an IPF table: columnWidth, or the column's longest word
-    // where that is wider, so the compiler cuts no word.
+    // (or line of a block) where that is wider, so the compiler cuts no word.
     std::size_t ipfColumnWidth(std::size_t position) const;
     bool isImageTable() const;
     // Whether any cell holds artwork.
     bool holdsArtwork() const;
-    // Whether any cell holds a list, and whether any first cell of a row does.
+    // Whether any cell holds a list, and whether any first cell of a row holds a list
+    // or a block.
     bool holdsList() const;
-    bool firstColumnHoldsList() const;
+    bool firstColumnHoldsListOrBlock() const;
     const std::vector<TableRow>& rows() const { return rows_; }
 
   private:

@@ -95,7 +95,11 @@ void closeInnermost(ConversionState& state, OpenLists& lists) {
     endBlockHolder(state, list);
     writeListText(state, marksOf(list.kind).ending);
     lists.closeInnermost();
-    if (OpenList* parent = lists.innermost()) parent->afterNestedList = true;
+    if (OpenList* parent = lists.innermost()) {
+        parent->outsideItem = true;
+    } else if (&lists == &state.cellLists) {
+        state.cellsItem.outsideItem = true;
+    }
 }
 
 template <ListKind kind> int handleListOpening(ConversionState& state, std::string&) {
@@ -127,9 +131,22 @@ OpenList* innermostDefinitionList(ConversionState& state) {
 // LI and LH act on the innermost list when it is an unordered or ordered list; the
 // IPF compiler takes no item and no list part anywhere else, so there their text is
 // plain text.
-OpenList* innermostItemList(ConversionState& state) {
-    OpenList* list = listsHere(state).innermost();
+OpenList* innermostItemList(OpenLists& lists) {
+    OpenList* list = lists.innermost();
     return list != nullptr && list->kind != ListKind::Definition ? list : nullptr;
+}
+
+OpenList* innermostItemList(ConversionState& state) {
+    return innermostItemList(listsHere(state));
+}
+
+// The item a block goes into: that of the innermost list where the page is read, or,
+// in a table's cell outside its lists, the item the table is in, when that is an
+// unordered or ordered list's.
+OpenList* itemOfBlock(ConversionState& state) {
+    const bool inCell = state.currentTable && state.currentTable->hasCurrentCell();
+    if (!inCell || !state.cellLists.empty()) return innermostItemList(state);
+    return innermostItemList(state.openLists) != nullptr ? &state.cellsItem : nullptr;
 }
 
 int handleTerm(ConversionState& state, std::string&) {
@@ -157,7 +174,7 @@ int handleItem(ConversionState& state, std::string&) {
     OpenList* list = innermostItemList(state);
     if (list == nullptr) return 0;
     endBlockHolder(state, *list);
-    list->afterNestedList = false;
+    list->outsideItem = false;
     ++list->items;
     InCell inCell;
     if (list->kind == ListKind::Ordered) {
@@ -189,24 +206,40 @@ std::string_view paragraphMark(const ConversionState& state) {
     return list != nullptr && list->kind != ListKind::Definition ? ":lp." : ":p.";
 }
 
-void holdBlockInItem(ConversionState& state) {
+void endTermAtBlock(ConversionState& state) {
+    if (OpenList* list = innermostDefinitionList(state)) settleTerm(state, *list);
+}
+
+void startBlock(ConversionState& state) {
     // Page chrome writes nothing, so it opens no holder either.
     if (state.inPageChrome()) return;
-    OpenList* list = innermostItemList(state);
-    if (list == nullptr || !list->afterNestedList) return;
+    endTermAtBlock(state);
+    if (state.currentTable && state.currentTable->hasCurrentCell()) state.currentTable->currentCell().markBlock();
+    OpenList* list = itemOfBlock(state);
+    if (list == nullptr || !list->outsideItem) return;
     endBlockHolder(state, *list);
     writeListText(state, kBlockHolder);
     list->blockHolderOpen = true;
-    list->afterNestedList = false;
+    list->outsideItem = false;
 }
 
 void noteListWrittenInItem(ConversionState& state) {
-    if (OpenList* list = listsHere(state).innermost()) list->afterNestedList = true;
+    if (OpenList* list = listsHere(state).innermost()) list->outsideItem = true;
 }
 
 void closeCellLists(ConversionState& state) {
     while (state.cellLists.innermost() != nullptr)
         closeInnermost(state, state.cellLists);
+    // A holder in the cells' item ends with the cell (a definition list's next term
+    // follows), and is itself a list the next block follows.
+    if (!state.cellsItem.blockHolderOpen) return;
+    endBlockHolder(state, state.cellsItem);
+    state.cellsItem.outsideItem = true;
+}
+
+void beginCellsItem(ConversionState& state) {
+    state.cellsItem = OpenList{ListKind::Unordered};
+    state.cellsItem.outsideItem = false;
 }
 
 void closeCellListsAtPageEnd(ConversionState& state) {

@@ -18,18 +18,27 @@ namespace quillon {
 // follows a list nested in an item, and ":p." anywhere else.
 std::string_view paragraphMark(const ConversionState& state);
 
-// A block (lines, a table) is written where the page is: after a list nested in the
+// A paragraph or a block starts: a term still owing its description gets its empty
+// one first, since the IPF compiler ends a term at a block.
+void endTermAtBlock(ConversionState& state);
+
+// A block (lines, a table) is written where the page is (its term ended first): after a list nested in the
 // current item of an unordered or ordered list, which the IPF compiler ends at a
 // block, a simple list without bullets is opened to hold the rest of the item (the
-// next item or the list's end closes it).
-void holdBlockInItem(ConversionState& state);
+// next item or the list's end closes it); in a table's cell, the cell is marked as
+// holding a block (a term ends at one).
+void startBlock(ConversionState& state);
 
 // A list was written in the current item without the list tags (a table written as
 // a definition list): the item now follows a nested list.
 void noteListWrittenInItem(ConversionState& state);
 
-// A table's cell ends: the lists opened in it end too, without a message.
+// A table's cell ends: the lists opened in it end too, without a message, and the
+// holder of a block after them.
 void closeCellLists(ConversionState& state);
+
+// A table starts: its cells have written no list yet.
+void beginCellsItem(ConversionState& state);
 
 // The page ends: the lists left open are reported and closed, innermost first; those
 // of a table's cell before the table is written, and the page's after it, so that

@@ -38,7 +38,7 @@ void finishTable(ConversionState& state, TableEnd end) {
     if (!table || end == TableEnd::Dropped || state.inPageChrome()) return;
     // Inside a list item after a nested list only a list holds a block.
     const bool inList = !state.openLists.empty();
-    if (inList && table->form() != TableForm::Empty) holdBlockInItem(state);
+    if (inList && table->form() != TableForm::Empty) startBlock(state);
     BookOutput book(state);
     table->write(book, state.log);
     if (inList && table->writesList()) noteListWrittenInItem(state);
@@ -83,6 +83,7 @@ namespace {
 // is written before the table).
 int handleModernTable(ConversionState& state, std::string&) {
     finishTable(state, TableEnd::Dropped);
+    beginCellsItem(state);
     state.currentTable = std::make_unique<TableBuilder>(true);
     return 0;
 }
@@ -132,6 +133,7 @@ int handleHeaderCellEnd(ConversionState& state, std::string&) {
 
 // In an unordered or ordered list the caption's paragraph is a list part.
 int handleCaption(ConversionState& state, std::string&) {
+    endTermAtBlock(state);
     writeIpf(state, paragraphMark(state), true);
     return 0;
 }

@@ -9,12 +9,14 @@ namespace quillon {
 
 int handleParagraph(ConversionState& state, std::string&) {
     if (state.linkOpen) closeLink(state);
-    if (!insideTable(state)) writeIpf(state, paragraphMark(state), false);
+    if (insideTable(state)) return 0;
+    endTermAtBlock(state);
+    writeIpf(state, paragraphMark(state), false);
     return 0;
 }
 
 int handleModernPreformatted(ConversionState& state, std::string&) {
-    holdBlockInItem(state);
+    startBlock(state);
     writeFixedTag(state, kPreformattedTag);
     ++state.preformattedDepth;
     return 0;
@@ -32,7 +34,7 @@ namespace {
 // The rule is an empty block of lines: in a list item after a nested list it is held
 // as PRE is.
 int handleModernRule(ConversionState& state, std::string&) {
-    holdBlockInItem(state);
+    startBlock(state);
     writeFixedTag(state, kRuleTag);
     return 0;
 }

@@ -59,7 +59,8 @@ inline constexpr TagHandler handleRule = handleFixedTag<kRuleTag>;
 
 // P: closes an open link first, so the paragraph mark never joins the link text;
 // then, outside tables, writes the paragraph mark (":p."; with /MODERN, inside an
-// unordered or ordered list, ":lp.": see paragraphMark).
+// unordered or ordered list, ":lp.": see paragraphMark; and after a term, whose
+// empty description comes first: see endTermAtBlock).
 int handleParagraph(ConversionState& state, std::string& tagText);
 // /P
 inline constexpr TagHandler handleParagraphEnd = handleRecognisedOnly;
@@ -77,7 +78,7 @@ void closePreformattedAtPageEnd(ConversionState& state);
 std::span<const TagRow> textBlockTags();
 // The family's rows that the modern reading adds; its PRE, /PRE and HR take the place
 // of the rows above (HR so that a rule after a list nested in an item is held in it:
-// see holdBlockInItem).
+// see startBlock).
 std::span<const TagRow> modernTextBlockTags();
 
 } // namespace quillon

@@ -16,10 +16,13 @@ bool actsHere(const ConversionState& state, InTables rule) {
     return !(rule == InTables::Ignored && insideTable(state));
 }
 
-// A bold written by its own tag, not by a style of the table: a header cell's, or a
-// heading's inside a table or list.
+// A bold written by its own tag, not by a style of the table: a header cell's, a
+// heading's inside a table or list, or that of a page's first heading of rank 3,
+// whose font is bold text.
 bool outerBoldOpen(const ConversionState& state) {
-    return state.headerCellOpen || state.openHeading.form == OpenHeading::Form::Bold;
+    const OpenHeading& heading = state.openHeading;
+    return state.headerCellOpen || heading.form == OpenHeading::Form::Bold ||
+           (heading.form == OpenHeading::Form::Font && heading.rank == 3);
 }
 
 } // namespace

@@ -105,4 +105,29 @@ after pairs:font facename=default size=0x0.
 after rule:esl.
 :eul.
 
+:ul compact.
+:sl compact.
+:li.:lines.
+:font facename=Courier size=13x8.
+before the first item:font facename=default size=0x0.
+:elines.:esl.
+:li.item:eul.
+
+:dl compact.
+:dt.
+term:dd.
+:lines.
+:font facename=Courier size=13x8.
+code:font facename=default size=0x0.
+:elines.:dt.
+:dd.
+desc:edl.
+
+:dl compact.
+:dt.
+t:dd.
+:p.para:dt.
+:dd.
+d:edl.
+
 :euserdoc.

@@ -29,4 +29,6 @@
 .br
 text:eul.
 
+:hp2.Third :ehp2.:hp3.level:ehp3.:hp2.:ehp2.
+.br
 :euserdoc.

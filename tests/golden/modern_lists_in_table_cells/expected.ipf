@@ -51,6 +51,42 @@
 .br
 after:eul.
 
+:lines.
+:font facename=Courier size=13x8.
+code:font facename=default size=0x0.
+:elines.
+.br
+meaning
+.br
+:ul compact.
+:li.cells:ul compact.
+:li.a:eul.
+:sl compact.
+:li.:lines.
+:font facename=Courier size=13x8.
+b:font facename=default size=0x0.
+:elines.:esl.
+
+.br
+:sl compact.
+:li.:lines.
+:font facename=Courier size=13x8.
+c:font facename=default size=0x0.
+:elines.:esl.
+
+.br
+:eul.
+
+
+:table cols='3 3 55'.
+
+:row.
+:c.a
+:c.b
+:c.:lines.
+:font facename=Courier size=13x8.
+a line of code longer than forty characters&comma. kept:font facename=default size=0x0.
+:elines.:etable.
 :ul compact.
 :li.open
 :dl compact tsize=5.
