@@ -35,8 +35,9 @@ constexpr std::string_view kTerm = ":dt.\n";
 constexpr std::string_view kDescription = ":dd.\n";
 constexpr std::string_view kItem = ":li.";
 constexpr std::string_view kListPart = ":lp.";
-// After a list nested in an item the IPF compiler takes no block in that item; an
-// item of a simple list, which has no bullet, holds the rest of it.
+// Outside an item of its list (before the first, after a list nested in one) the IPF
+// compiler takes no block; an item of a simple list, which has no bullet, holds the
+// block and the rest of the item.
 constexpr std::string_view kBlockHolder = ":sl compact.\n:li.";
 constexpr std::string_view kBlockHolderEnd = ":esl.\n";
 
@@ -87,8 +88,8 @@ void endBlockHolder(ConversionState& state, OpenList& list) {
     list.blockHolderOpen = false;
 }
 
-// Ends the innermost list of `lists`; the list around it, if any, now follows a
-// nested list in its item.
+// Ends the innermost list of `lists`; the compiler then reads the list around it
+// outside its item (and a table's cells, around their lists, outside theirs).
 void closeInnermost(ConversionState& state, OpenLists& lists) {
     OpenList& list = *lists.innermost();
     settleTerm(state, list);

@@ -22,15 +22,17 @@ std::string_view paragraphMark(const ConversionState& state);
 // one first, since the IPF compiler ends a term at a block.
 void endTermAtBlock(ConversionState& state);
 
-// A block (lines, a table) is written where the page is (its term ended first): after a list nested in the
-// current item of an unordered or ordered list, which the IPF compiler ends at a
-// block, a simple list without bullets is opened to hold the rest of the item (the
-// next item or the list's end closes it); in a table's cell, the cell is marked as
-// holding a block (a term ends at one).
+// A block (lines, a table) is written where the page is. A term is ended first.
+// Where the IPF compiler reads an unordered or ordered list outside its items
+// (before the first, after a list nested in one), at which a block ends the list, a
+// simple list without bullets is opened to hold the block and the rest of the item
+// (the next item or the list's end closes it). In a table's cell, the cell is marked
+// as holding a block (a term ends at one, and a column holding one is as wide as its
+// longest line).
 void startBlock(ConversionState& state);
 
 // A list was written in the current item without the list tags (a table written as
-// a definition list): the item now follows a nested list.
+// a definition list): the compiler then reads the item's list outside the item.
 void noteListWrittenInItem(ConversionState& state);
 
 // A table's cell ends: the lists opened in it end too, without a message, and the
