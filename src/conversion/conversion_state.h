@@ -198,11 +198,19 @@ struct ConversionState {
     std::uint32_t unorderedListDepth = 0;
     bool definitionListOpen = false;
     DefinitionListState definitionListState = DefinitionListState::None;
-    // With /MODERN the lists are one stack instead of the counters above.
+    // With /MODERN the lists are one stack instead of the counters above, and the
+    // lists opened in the cell being collected are a stack of their own: the cell's
+    // end closes them, and the lists around the table are out of their reach.
     OpenLists openLists;
+    OpenLists cellLists;
+    // The item a table's cells stand in, outside their own lists: their text is
+    // written in the page's current item where lines keep their lists, so a block
+    // there after a list of the cells needs the item's holder too.
+    OpenList cellsItem{ListKind::Unordered};
     // Whether any list is open, in either reading.
     bool insideList() const {
-        return orderedListDepth > 0 || unorderedListDepth > 0 || definitionListOpen || !openLists.empty();
+        return orderedListDepth > 0 || unorderedListDepth > 0 || definitionListOpen || !openLists.empty() ||
+               !cellLists.empty();
     }
     std::unique_ptr<TableBuilder> currentTable;
     // With /MODERN, the current cell is a header cell whose bold is still open.

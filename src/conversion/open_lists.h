@@ -18,6 +18,14 @@ enum class DefinitionPlace : std::uint8_t { BeforeTerm, AfterTerm, AfterDescript
 struct OpenList {
     ListKind kind;
     DefinitionPlace place = DefinitionPlace::BeforeTerm;
+    // Unordered and ordered lists: the IPF compiler reads the list's own level here,
+    // outside its items (before the first item, and after a list nested in an item),
+    // where it takes no block (no lines, table or paragraph); and whether a simple
+    // list that holds the rest of the item is open.
+    bool outsideItem = true;
+    bool blockHolderOpen = false;
+    // The items met so far.
+    std::uint32_t items = 0;
 };
 
 // The stack, with a count of its lists by kind, so a closing tag whose kind is not
@@ -25,6 +33,7 @@ struct OpenList {
 class OpenLists {
   public:
     bool empty() const { return lists_.empty(); }
+    std::size_t depth() const { return lists_.size(); }
     bool holds(ListKind kind) const { return counts_[index(kind)] > 0; }
     // The innermost open list, none when no list is open.
     OpenList* innermost() { return lists_.empty() ? nullptr : &lists_.back(); }

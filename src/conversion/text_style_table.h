@@ -42,6 +42,16 @@ struct TextStyleRow {
     // The style that refuses this one while it is open (empty: none), and the warning.
     std::string_view refusedWhileOpen = {};
     const PageMessage<>* refusal = nullptr;
+    // With /MODERN, inside the bold of a header cell or a heading: IPF highlighted
+    // phrases do not nest, so the style's opening ends that bold and opens the
+    // combined highlight (hp3 is bold italic), its closing goes back to the bold, and
+    // the end of the bold while the style is open goes on with the style alone
+    // (boldEndText; none: the open highlight goes on as the style's). Only rows with
+    // combinesWithBold do this; the others write their texts as anywhere else.
+    bool combinesWithBold = false;
+    std::string_view withBoldOpenText = {};
+    std::string_view withBoldCloseText = {};
+    std::string_view boldEndText = {};
 };
 
 inline constexpr std::string_view kCourierFont = ":font facename=Courier size=13x8.";
@@ -75,7 +85,11 @@ inline constexpr auto kTextStyles = std::to_array<TextStyleRow>({
      .resetsFont = false,
      .strayClosing = &messages::kStrayItalicEnd,
      .refusedWhileOpen = "B",
-     .refusal = &messages::kItalicRefused},
+     .refusal = &messages::kItalicRefused,
+     .combinesWithBold = true,
+     .withBoldOpenText = ":ehp2.:hp3.",
+     .withBoldCloseText = ":ehp3.:hp2.",
+     .boldEndText = ":ehp3.:hp1."},
     // Inside a table the highlighting is left open in the output, but the style counts
     // as closed.
     {.opening = "B",
@@ -89,7 +103,10 @@ inline constexpr auto kTextStyles = std::to_array<TextStyleRow>({
      .leftOpen = &messages::kBoldLeftOpen,
      .resetsFont = false,
      .refusedWhileOpen = "I",
-     .refusal = &messages::kBoldRefused},
+     .refusal = &messages::kBoldRefused,
+     // Bold inside bold is the same bold: nothing is written, and when that bold ends
+     // first it goes on as this one.
+     .combinesWithBold = true},
     {.opening = "BIG",
      .closing = "/BIG",
      .openText = ":font facename=Helv size=28x18.",
@@ -139,6 +156,9 @@ struct StyleMark {
     // With /MODERN, the openings of the style met while it is open (EM inside EM):
     // their closings close nothing, so the style's IPF tags stay balanced.
     std::uint32_t nested = 0;
+    // With /MODERN, the style was opened inside a header cell's or a heading's bold
+    // and written combined with it (see TextStyleRow::combinesWithBold).
+    bool withBold = false;
 };
 
 using StyleMarks = std::array<StyleMark, kTextStyles.size()>;

@@ -20,14 +20,17 @@ using PageEndStep = void (*)(ConversionState& state);
 
 // In the order the checks report and write. The first two, the nested lists and the
 // last three find something open only in the modern reading (a start page that never
-// gave its title, a heading); a PRE ends after the styles, whose fonts end inside it.
+// gave its title, a heading); the lists of a table's cell end before the table is
+// written and the lists around it after it; a PRE ends after the styles, whose fonts
+// end inside it.
 constexpr PageEndStep kPageEndSteps[] = {
     writePendingDocHeadingWithFileName,
     closeHeadingAtPageEnd,
     endOpenLink,
     closeListsAtPageEnd,
-    closeNestedListsAtPageEnd,
+    closeCellListsAtPageEnd,
     finishTableAtPageEnd,
+    closeNestedListsAtPageEnd,
     closeTextStylesAtPageEnd,
     closePreformattedAtPageEnd,
     closeBlockQuotesAtPageEnd,

@@ -15,6 +15,8 @@ class LongestWord {
     // Counts the bytes of `piece` as written, going on with the run the last piece
     // ended in.
     void add(std::string_view piece);
+    // Ends the run the pieces so far end in, as a blank would.
+    void endWord() { current_ = 0; }
     std::size_t length() const { return longest_; }
 
   private:

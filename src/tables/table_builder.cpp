@@ -1,6 +1,8 @@
 // The table model and the table output: a one-column table becomes lines, two
-// columns a definition list, three with artwork lines of artwork, any other shape
-// an IPF table, or lines when the IPF table would be wider than the compiler takes.
+// columns a definition list (lines when the first column holds a list or a block
+// such as a PRE's lines), three with artwork lines of artwork, any other shape an
+// IPF table, whose cells write their lists as text, or lines when the IPF table
+// would be wider than the compiler takes.
 #include "tables/table_builder.h"
 
 #include "messages/message_catalogue.h"
@@ -36,6 +38,53 @@ void TableCell::appendText(std::string_view text, bool markup) {
     if (markup) return;
     contentLength_ += text.size();
     longestWord_.add(text);
+    for (const char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') ++visibleLength_;
+        currentLine_ = c == '\n' ? 0 : currentLine_ + 1;
+        longestLine_ = std::max(longestLine_, currentLine_);
+    }
+}
+
+void TableCell::markListText(std::size_t from, bool newLine, std::string_view bullet, std::uint32_t number) {
+    if (from >= text_.size()) return;
+    // Written as a list or as text, a list mark is no part of a word.
+    longestWord_.endWord();
+    listMarks_.push_back(CellListMark{from, text_.size() - from, visibleLength_, newLine, bullet, number});
+}
+
+void TableCell::writeWithoutLists(OutputSink& out, std::size_t width) const {
+    std::size_t written = 0;
+    std::size_t visibleSeen = 0;
+    bool lineHoldsText = false;
+    bool newLineOwed = false;
+    const auto startText = [&] {
+        if (newLineOwed) put(out, std::string(width, ' '));
+        newLineOwed = false;
+        lineHoldsText = true;
+    };
+    // The cell's text up to `end`, which holds visible characters up to `visible`.
+    const auto putText = [&](std::size_t end, std::size_t visible) {
+        if (visible > visibleSeen) startText();
+        visibleSeen = visible;
+        put(out, std::string_view(text_).substr(written, end - written));
+    };
+    for (const CellListMark& mark : listMarks_) {
+        putText(mark.offset, mark.visibleBefore);
+        written = mark.offset + mark.length;
+        if (mark.newLine && lineHoldsText) {
+            newLineOwed = true;
+            lineHoldsText = false;
+        }
+        if (mark.number > 0) {
+            startText();
+            put(out, std::to_string(mark.number) + ". ");
+        } else if (!mark.bullet.empty()) {
+            startText();
+            put(out, mark.bullet);
+            put(out, " ");
+        }
+    }
+    putText(text_.size(), visibleLength_);
 }
 
 int TableBuilder::columnCount() const {
@@ -55,7 +104,7 @@ std::size_t TableBuilder::columnWidth(std::size_t position) const {
 std::size_t TableBuilder::ipfColumnWidth(std::size_t position) const {
     std::size_t width = columnWidth(position);
     for (const TableRow& row : rows_)
-        width = std::max(width, row.cellLongestWord(position));
+        width = std::max(width, row.cellLongestUnbroken(position));
     return width;
 }
 
@@ -105,31 +154,70 @@ bool TableBuilder::holdsArtwork() const {
     });
 }
 
+bool TableBuilder::holdsList() const {
+    return std::any_of(rows_.begin(), rows_.end(), [](const TableRow& row) {
+        return std::any_of(row.cells().begin(), row.cells().end(),
+                           [](const TableCell& cell) { return cell.holdsList(); });
+    });
+}
+
+bool TableBuilder::firstColumnHoldsListOrBlock() const {
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [](const TableRow& row) { return row.hasCurrentCell() && row.cells()[0].holdsListOrBlock(); });
+}
+
 bool TableBuilder::isImageTable() const {
     if (rows_.size() < 2) return false;
     return std::all_of(rows_.begin() + 1, rows_.end(), [](const TableRow& row) { return row.hasImagePair(); });
 }
 
-void TableBuilder::write(OutputSink& out, MessageLog& log) const {
+TableForm TableBuilder::form() const {
     const int columns = columnCount();
-    if (columns == 0) {
+    if (columns == 0) return TableForm::Empty;
+    if (columns == 1) return TableForm::Lines;
+    if (columns == 3 && isImageTable()) return TableForm::ImageTable;
+    // The compiler drops artwork in a definition list and in an IPF table's cell;
+    // lines keep the pictures with the text.
+    if (holdsArtwork()) return TableForm::Lines;
+    // A term ends at a list or a block: a first column holding one is no column of
+    // terms, and lines keep it whole.
+    if (columns == 2) return firstColumnHoldsListOrBlock() ? TableForm::Lines : TableForm::DefinitionList;
+    // Lines keep every word whole and need no width the compiler could refuse.
+    return withinIpfTableWidth(ipfColumnWidths()) ? TableForm::IpfTable : TableForm::Lines;
+}
+
+bool TableBuilder::writesList() const {
+    switch (form()) {
+    case TableForm::DefinitionList:
+        return true;
+    case TableForm::Lines:
+    case TableForm::ImageTable:
+        return holdsList();
+    case TableForm::Empty:
+    case TableForm::IpfTable:
+        return false;
+    }
+    return false;
+}
+
+void TableBuilder::write(OutputSink& out, MessageLog& log) const {
+    switch (form()) {
+    case TableForm::Empty:
         report(log, messages::kEmptyTable);
-    } else if (columns == 1) {
+        return;
+    case TableForm::Lines:
         writeLines(out);
-    } else if (columns == 3 && isImageTable()) {
+        return;
+    case TableForm::ImageTable:
         report(log, messages::kImageTableFound);
         writeImageTable(out);
-    } else if (holdsArtwork()) {
-        // The compiler drops artwork in a definition list and in an IPF table's cell;
-        // lines keep the pictures with the text.
-        writeLines(out);
-    } else if (columns == 2) {
+        return;
+    case TableForm::DefinitionList:
         writeDefinitionList(out, log);
-    } else if (const std::vector<std::size_t> widths = ipfColumnWidths(); withinIpfTableWidth(widths)) {
-        writeIpfTable(out, widths);
-    } else {
-        // Lines keep every word whole and need no width the compiler could refuse.
-        writeLines(out);
+        return;
+    case TableForm::IpfTable:
+        writeIpfTable(out, ipfColumnWidths());
+        return;
     }
 }
 
@@ -194,9 +282,9 @@ void TableBuilder::writeIpfTable(OutputSink& out, const std::vector<std::size_t>
     put(out, header);
     for (const TableRow& row : rows_) {
         put(out, "\n:row.");
-        for (const TableCell& cell : row.cells()) {
+        for (std::size_t column = 0; column < row.cells().size(); ++column) {
             put(out, "\n:c.");
-            put(out, cell.text());
+            row.cells()[column].writeWithoutLists(out, widths[column]);
         }
         if (exactColumns_)
             for (std::size_t missing = row.cells().size(); missing < widths.size(); ++missing)

@@ -1,10 +1,13 @@
-// TABLE, /TABLE, TR, TD and /TD.
+// TABLE, /TABLE, TR, TD and /TD, and the modern reading's TABLE, TR, TD, TH, /TH and
+// CAPTION.
 #include "tags/table_tags.h"
 
 #include "conversion/ipf_writer.h"
 #include "conversion/tag_attributes.h"
 #include "messages/message_catalogue.h"
+#include "tags/nested_lists.h"
 #include "tags/tag_support.h"
+#include "tags/text_styles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,22 +20,28 @@ constexpr std::string_view kHeaderCellBold = ":hp2.";
 constexpr std::string_view kHeaderCellBoldEnd = ":ehp2.";
 
 // A header cell's bold ends with the cell: at the next cell or row, or the table's end.
+// An italic opened inside it and still open goes on alone.
 void endHeaderCell(ConversionState& state) {
     if (!state.headerCellOpen) return;
     state.headerCellOpen = false;
-    if (state.currentTable && state.currentTable->hasCurrentCell())
-        state.currentTable->appendText(kHeaderCellBoldEnd, true);
+    if (!state.currentTable || !state.currentTable->hasCurrentCell()) return;
+    if (!endBoldUnderStyles(state)) state.currentTable->appendText(kHeaderCellBoldEnd, true);
 }
 
 } // namespace
 
 void finishTable(ConversionState& state, TableEnd end) {
+    closeCellLists(state);
     endHeaderCell(state);
     // The table stops being current first, so nothing it writes is captured again.
     const std::unique_ptr<TableBuilder> table = std::move(state.currentTable);
     if (!table || end == TableEnd::Dropped || state.inPageChrome()) return;
+    // Inside a list item after a nested list only a list holds a block.
+    const bool inList = !state.openLists.empty();
+    if (inList && table->form() != TableForm::Empty) startBlock(state);
     BookOutput book(state);
     table->write(book, state.log);
+    if (inList && table->writesList()) noteListWrittenInItem(state);
 }
 
 void finishTableAtPageEnd(ConversionState& state) {
@@ -74,6 +83,7 @@ namespace {
 // is written before the table).
 int handleModernTable(ConversionState& state, std::string&) {
     finishTable(state, TableEnd::Dropped);
+    beginCellsItem(state);
     state.currentTable = std::make_unique<TableBuilder>(true);
     return 0;
 }
@@ -92,12 +102,14 @@ std::uint32_t spanOf(const TagAttributes& cell, Attribute span) {
 }
 
 int handleModernTableRow(ConversionState& state, std::string& tagText) {
+    closeCellLists(state);
     endHeaderCell(state);
     if (state.currentTable && state.currentTable->currentRowCells() > 0) state.currentTable->endSpannedRow();
     return handleTableRow(state, tagText);
 }
 
 int handleModernTableCell(ConversionState& state, std::string& tagText) {
+    closeCellLists(state);
     endHeaderCell(state);
     if (!state.currentTable || state.currentTable->rows().empty()) return handleTableCell(state, tagText);
     const TagAttributes cell(AttributeTag::Cell, tagText, state.attributeReading());
@@ -114,12 +126,15 @@ int handleHeaderCell(ConversionState& state, std::string& tagText) {
 }
 
 int handleHeaderCellEnd(ConversionState& state, std::string&) {
+    closeCellLists(state);
     endHeaderCell(state);
     return 0;
 }
 
+// In an unordered or ordered list the caption's paragraph is a list part.
 int handleCaption(ConversionState& state, std::string&) {
-    writeIpf(state, ":p.", true);
+    endTermAtBlock(state);
+    writeIpf(state, paragraphMark(state), true);
     return 0;
 }
 

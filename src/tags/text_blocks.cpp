@@ -9,11 +9,14 @@ namespace quillon {
 
 int handleParagraph(ConversionState& state, std::string&) {
     if (state.linkOpen) closeLink(state);
-    if (!insideTable(state)) writeIpf(state, paragraphMark(state), false);
+    if (insideTable(state)) return 0;
+    endTermAtBlock(state);
+    writeIpf(state, paragraphMark(state), false);
     return 0;
 }
 
 int handleModernPreformatted(ConversionState& state, std::string&) {
+    startBlock(state);
     writeFixedTag(state, kPreformattedTag);
     ++state.preformattedDepth;
     return 0;
@@ -25,6 +28,18 @@ int handleModernPreformattedEnd(ConversionState& state, std::string&) {
     if (state.preformattedDepth > 0) --state.preformattedDepth;
     return 0;
 }
+
+namespace {
+
+// The rule is an empty block of lines: in a list item after a nested list it is held
+// as PRE is.
+int handleModernRule(ConversionState& state, std::string&) {
+    startBlock(state);
+    writeFixedTag(state, kRuleTag);
+    return 0;
+}
+
+} // namespace
 
 void closePreformattedAtPageEnd(ConversionState& state) {
     for (; state.preformattedDepth > 0; --state.preformattedDepth)
@@ -46,6 +61,7 @@ std::span<const TagRow> modernTextBlockTags() {
     static constexpr TagRow kRows[] = {
         {"PRE", handleModernPreformatted},
         {"/PRE", handleModernPreformattedEnd},
+        {"HR", handleModernRule},
     };
     return kRows;
 }

@@ -1,6 +1,7 @@
 // Headings H1 to H3, paragraphs (P), line breaks (BR), centring (CENTER),
 // preformatted text (PRE) and the horizontal rule (HR), with their closing tags; and
-// the modern reading's rows: headings H4 to H6 and a PRE that keeps its lines.
+// the modern reading's rows: headings H4 to H6, a PRE that keeps its lines, and PRE
+// and HR held in a list item after a nested list.
 #pragma once
 
 #include "conversion/conversion_state.h"
@@ -58,7 +59,8 @@ inline constexpr TagHandler handleRule = handleFixedTag<kRuleTag>;
 
 // P: closes an open link first, so the paragraph mark never joins the link text;
 // then, outside tables, writes the paragraph mark (":p."; with /MODERN, inside an
-// unordered or ordered list, ":lp.": see paragraphMark).
+// unordered or ordered list, ":lp.": see paragraphMark; and after a term, whose
+// empty description comes first: see endTermAtBlock).
 int handleParagraph(ConversionState& state, std::string& tagText);
 // /P
 inline constexpr TagHandler handleParagraphEnd = handleRecognisedOnly;
@@ -74,8 +76,9 @@ void closePreformattedAtPageEnd(ConversionState& state);
 
 // The family's rows of the tag table.
 std::span<const TagRow> textBlockTags();
-// The family's rows that the modern reading adds; its PRE and /PRE take the place of
-// the rows above.
+// The family's rows that the modern reading adds; its PRE, /PRE and HR take the place
+// of the rows above (HR so that a rule after a list nested in an item is held in it:
+// see startBlock).
 std::span<const TagRow> modernTextBlockTags();
 
 } // namespace quillon

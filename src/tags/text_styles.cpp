@@ -16,6 +16,15 @@ bool actsHere(const ConversionState& state, InTables rule) {
     return !(rule == InTables::Ignored && insideTable(state));
 }
 
+// A bold written by its own tag, not by a style of the table: a header cell's, a
+// heading's inside a table or list, or that of a page's first heading of rank 3,
+// whose font is bold text.
+bool outerBoldOpen(const ConversionState& state) {
+    const OpenHeading& heading = state.openHeading;
+    return state.headerCellOpen || heading.form == OpenHeading::Form::Bold ||
+           (heading.form == OpenHeading::Form::Font && heading.rank == 3);
+}
+
 } // namespace
 
 void openTextStyle(ConversionState& state, std::size_t style, std::string& tagText) {
@@ -30,8 +39,14 @@ void openTextStyle(ConversionState& state, std::size_t style, std::string& tagTe
         ++state.styles[style].nested;
         return;
     }
-    writeIpf(state, row.openText, row.openAsMarkup);
-    state.styles[style] = StyleMark{true, state.lineNumber, 0};
+    const bool withBold = state.modern && row.combinesWithBold && outerBoldOpen(state);
+    // The combined texts are markup: they take no width in a table cell.
+    if (withBold) {
+        writeIpf(state, row.withBoldOpenText, true);
+    } else {
+        writeIpf(state, row.openText, row.openAsMarkup);
+    }
+    state.styles[style] = StyleMark{true, state.lineNumber, 0, withBold};
 }
 
 // A closing tag without its opening tag is reported where the row says so; either
@@ -46,11 +61,23 @@ void closeTextStyle(ConversionState& state, std::size_t style) {
     }
     if (mark.open) {
         if (!(row.closesInTables == InTables::MarkOnly && insideTable(state)))
-            writeIpf(state, row.closeText, row.closeAsMarkup);
+            writeIpf(state, mark.withBold ? row.withBoldCloseText : row.closeText, mark.withBold || row.closeAsMarkup);
     } else if (row.strayClosing != nullptr) {
         reportAtLine(state, *row.strayClosing);
     }
     mark.open = false;
+}
+
+bool endBoldUnderStyles(ConversionState& state) {
+    bool written = false;
+    for (std::size_t style = 0; style < kTextStyles.size(); ++style) {
+        StyleMark& mark = state.styles[style];
+        if (!mark.open || !mark.withBold) continue;
+        mark.withBold = false;
+        writeIpf(state, kTextStyles[style].boldEndText, true);
+        written = true;
+    }
+    return written;
 }
 
 void closeTextStylesAtPageEnd(ConversionState& state) {

@@ -25,6 +25,12 @@ template <std::size_t style> int handleStyleClosing(ConversionState& state, std:
     return 0;
 }
 
+// With /MODERN, a header cell's bold ends while styles opened inside it are open:
+// each takes the bold's place with what goes on without it (its boldEndText), and
+// closes as it would outside the bold. Returns whether there was one; without one the
+// caller closes the bold itself.
+bool endBoldUnderStyles(ConversionState& state);
+
 // The page ends: each style left open is reported in table order, a font is reset,
 // and every style counts as closed.
 void closeTextStylesAtPageEnd(ConversionState& state);

@@ -60,7 +60,7 @@ TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
         "VAR",      "/VAR",    "CODE",     "/CODE",  "KBD",   "/KBD",       "SAMP",        "/SAMP",     "INS",
         "/INS",     "SPAN",    "/SPAN",    "SCRIPT", "STYLE", "TABLE",      "TR",          "TD",        "TH",
         "/TH",      "CAPTION", "/CAPTION", "NAV",    "/NAV",  "UL",         "/UL",         "MENU",      "/MENU",
-        "OL",       "/OL",     "DL",       "/DL",    "DT",    "DD",         "LH",
+        "OL",       "/OL",     "DL",       "/DL",    "DT",    "DD",         "LI",          "LH",        "HR",
     };
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());
@@ -68,10 +68,11 @@ TEST(TagTable, ModernRowsAreBoundOnceAndOnlyInTheModernReading) {
     // A modern row stands in for a plain one only where the modern reading differs:
     // PRE kept as written, SPAN and SCRIPT without a warning, the table's tags for
     // header cells and cols without a trailing blank, headings that start sections,
-    // the lists for nesting and definition lists without a heading pair.
-    const std::vector<std::string> replaced = {"PRE", "/PRE", "SPAN", "SCRIPT", "TABLE", "TR", "TD",  "H1",
-                                               "/H1", "H2",   "/H2",  "H3",     "/H3",   "UL", "/UL", "MENU",
-                                               "OL",  "/OL",  "DL",   "/DL",    "DT",    "DD", "LH"};
+    // the lists for nesting, definition lists without a heading pair and items only
+    // in their lists, and a rule held in a list item after a nested list.
+    const std::vector<std::string> replaced = {"PRE", "/PRE", "SPAN", "SCRIPT", "TABLE", "TR",  "TD",   "H1", "/H1",
+                                               "H2",  "/H2",  "H3",   "/H3",    "UL",    "/UL", "MENU", "OL", "/OL",
+                                               "DL",  "/DL",  "DT",   "DD",     "LI",    "LH",  "HR"};
     for (const std::string& name : names)
         if (std::find(replaced.begin(), replaced.end(), name) == replaced.end()) {
             EXPECT_EQ(findTag(name), nullptr) << name;

@@ -136,5 +136,93 @@ TEST_F(TableCellTest, ArtworkIsTheIpfArtworkTagInAnyPartOfTheText) {
     }
 }
 
+// A cell's text given piece by piece: page text, markup, or a list's markup with what
+// it is where no list can be (a new line, a bullet or a number).
+struct CellPiece {
+    std::string text;
+    enum Kind { Text, Markup, ListMark } kind = Text;
+    bool newLine = true;
+    std::string_view bullet = {};
+    std::uint32_t number = 0;
+};
+
+TableCell cellOf(const std::vector<CellPiece>& pieces) {
+    TableCell cell;
+    for (const CellPiece& piece : pieces) {
+        const std::size_t from = cell.text().size();
+        cell.appendText(piece.text, piece.kind != CellPiece::Text);
+        if (piece.kind == CellPiece::ListMark) cell.markListText(from, piece.newLine, piece.bullet, piece.number);
+    }
+    return cell;
+}
+
+CellPiece item(std::string_view bullet = "*") {
+    return {":li.", CellPiece::ListMark, true, bullet};
+}
+
+CellPiece numbered(std::uint32_t number) {
+    return {":li.", CellPiece::ListMark, true, {}, number};
+}
+
+CellPiece listMark(std::string text) {
+    return {std::move(text), CellPiece::ListMark};
+}
+
+// In an IPF table's cell a list is written as text: the compiler takes no line break
+// there, so a new line is a run of blanks as wide as the column, which ends the
+// cell's line. It is written only between visible texts: not at the cell's start,
+// not after markup or blanks alone, not at the end, and once where marks meet.
+TEST_F(TableCellTest, WrittenWithoutListsAListsLinesAreEndedByBlanksAsWideAsTheColumn) {
+    const std::string b5(5, ' ');
+    struct Case {
+        const char* what;
+        std::vector<CellPiece> pieces;
+        std::string written; // in a column 5 characters wide
+    } cases[] = {
+        {"no list", {{"a b"}, {":hp2.", CellPiece::Markup}, {"c"}}, "a b:hp2.c"},
+        {"items", {listMark(":ul.\n"), item(), {"a"}, item(), {"b"}, listMark(":eul.\n")}, "* a" + b5 + "* b"},
+        {"text before and after the list",
+         {{"Values:"}, listMark(":ul.\n"), item(), {"a"}, listMark(":eul.\n"), {"tail"}},
+         "Values:" + b5 + "* a" + b5 + "tail"},
+        {"markup and blanks are no text of a line",
+         {{":hp2.", CellPiece::Markup},
+          {" \n"},
+          listMark(":dl.\n"),
+          listMark(":dt.\n"),
+          {"term"},
+          {"\n"},
+          listMark(":dd.\n"),
+          {" "},
+          listMark(":edl.\n"),
+          {"\n"}},
+         ":hp2. \nterm\n \n"},
+        {"a term and its description",
+         {listMark(":dl.\n"), listMark(":dt.\n"), {"t"}, listMark(":dd.\n"), {"d"}},
+         "t" + b5 + "d"},
+        {"an empty item keeps its line", {listMark(":ul.\n"), item(), item("-"), {"b"}}, "* " + b5 + "- b"},
+        {"numbered items", {listMark(":ol.\n"), numbered(1), {"x"}, numbered(2), {"y"}}, "1. x" + b5 + "2. y"},
+        {"a mark without a new line", {{"a"}, {":lp.", CellPiece::ListMark, false}, {"b"}}, "ab"},
+    };
+    for (const Case& c : cases) {
+        const TableCell cell = cellOf(c.pieces);
+        StringSink out;
+        cell.writeWithoutLists(out, 5);
+        EXPECT_EQ(out.text(), c.written) << c.what;
+    }
+}
+
+TEST_F(TableCellTest, AListMarkEndsAWordAndTakesNoWidth) {
+    const TableCell cell = cellOf({{"abc"}, item(), {"de"}, listMark(":eul.\n"), {"f"}});
+    EXPECT_EQ(cell.longestWord(), 3u);
+    EXPECT_EQ(cell.contentLength(), 6u);
+    EXPECT_EQ(cell.text(), "abc:li.de:eul.\nf");
+    EXPECT_TRUE(cell.holdsList());
+    // A mark that holds nothing is none.
+    TableCell empty;
+    empty.appendText("a", false);
+    empty.markListText(1, true, "*");
+    EXPECT_FALSE(empty.holdsList());
+}
+
 } // namespace
 } // namespace quillon::testing

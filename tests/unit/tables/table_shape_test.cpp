@@ -18,8 +18,8 @@ TEST_F(TableShapeTest, CellWidthIsZeroWhereTheRowHasNoCell) {
     EXPECT_EQ(row.cellWidth(1), 6u);
     EXPECT_EQ(row.cellWidth(2), 0u);
     EXPECT_EQ(row.cellWidth(100), 0u);
-    EXPECT_EQ(row.cellLongestWord(1), 6u);
-    EXPECT_EQ(row.cellLongestWord(2), 0u);
+    EXPECT_EQ(row.cellLongestUnbroken(1), 6u);
+    EXPECT_EQ(row.cellLongestUnbroken(2), 0u);
 }
 
 TEST_F(TableShapeTest, AnImagePairIsAnArtworkCellFollowedByAnyCell) {
@@ -139,6 +139,72 @@ TEST_F(TableShapeTest, AnImageTableHasImagePairsInEveryRowAfterTheFirst) {
     for (const Case& c : cases) {
         auto table = tableOf(c.rows);
         EXPECT_EQ(table->isImageTable(), c.image) << c.what;
+    }
+}
+
+// A table whose cells hold lists or blocks (as the modern reading's tags mark them): an
+// IPF table writes the lists as text, lines and a definition list's descriptions as
+// lists; a term ends at a list or a block, so a first column holding one makes the
+// table lines.
+TEST_F(TableShapeTest, ListsInCellsDecideTheFormWithTheShape) {
+    struct Cell {
+        std::string text;
+        enum Holds { Text, List, Block, Artwork } holds = Text;
+    };
+    const Cell list{"", Cell::List};
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Cell>> rows;
+        TableForm form;
+        bool writesList;
+    } cases[] = {
+        {"no cells", {{}}, TableForm::Empty, false},
+        {"one column without a list", {{{"a"}}}, TableForm::Lines, false},
+        {"one column with a list", {{{"a"}}, {list}}, TableForm::Lines, true},
+        {"two columns without a list", {{{"a"}, {"b"}}}, TableForm::DefinitionList, true},
+        {"a list in the second column", {{{"a"}, list}}, TableForm::DefinitionList, true},
+        {"a list in the first column of a later row", {{{"a"}, {"b"}}, {list, {"c"}}}, TableForm::Lines, true},
+        {"a block in the first column", {{{"a", Cell::Block}, {"b"}}}, TableForm::Lines, false},
+        {"a block in the second column", {{{"a"}, {"b", Cell::Block}}}, TableForm::DefinitionList, true},
+        {"three columns with lists", {{list, {"b"}, list}}, TableForm::IpfTable, false},
+        {"three columns too wide", {{list, {std::string(200, 'w')}, {std::string(60, 'v')}}}, TableForm::Lines, true},
+        {"artwork beside a list", {{{"", Cell::Artwork}, {"b"}, list}, {{"c"}}}, TableForm::Lines, true},
+    };
+    for (const Case& c : cases) {
+        auto table = std::make_unique<TableBuilder>();
+        for (const std::vector<Cell>& row : c.rows) {
+            table->addRow();
+            for (const Cell& cell : row) {
+                table->addCell();
+                table->appendText(cell.text, false);
+                const std::size_t from = table->currentCell().text().size();
+                if (cell.holds == Cell::Artwork) table->appendText(kArt.markup, true);
+                if (cell.holds == Cell::Block) table->currentCell().markBlock();
+                if (cell.holds != Cell::List) continue;
+                table->appendText(":ul compact.\n:li.x:eul.\n", true);
+                table->currentCell().markListText(from, true);
+            }
+        }
+        EXPECT_EQ(table->form(), c.form) << c.what;
+        EXPECT_EQ(table->writesList(), c.writesList) << c.what;
+    }
+}
+
+// The compiler wraps no line of a block (a PRE's lines) in a cell but cuts it at the
+// column's width, so a column holding one is as wide as its longest line, past the cap
+// too; other text breaks at its blanks.
+TEST_F(TableShapeTest, AColumnHoldingABlockIsAsWideAsItsLongestLine) {
+    const std::string line = shortWords(12);
+    ASSERT_GT(line.size(), kMaxColumnWidth);
+    for (const bool block : {false, true}) {
+        auto table = std::make_unique<TableBuilder>();
+        table->addRow();
+        table->addCell();
+        if (block) table->currentCell().markBlock();
+        table->appendText(":lines.\n", true);
+        table->appendText("short\n" + line + "\nshort", false);
+        table->appendText(":elines.", true);
+        EXPECT_EQ(table->ipfColumnWidth(0), block ? line.size() : kMaxColumnWidth) << block;
     }
 }
 

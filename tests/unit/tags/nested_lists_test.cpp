@@ -51,8 +51,8 @@ TEST(NestedLists, InsideListHoldsWhileAnyListIsOpenInEitherReading) {
     }
 }
 
-// DT and DD act only on a definition list that is the innermost list, LH only on an
-// unordered or ordered one, and a paragraph is a list part only there.
+// DT and DD act only on a definition list that is the innermost list, LI and LH only
+// on an unordered or ordered one, and a paragraph is a list part only there.
 TEST(NestedLists, TagsActOnlyInsideTheListTheyBelongTo) {
     struct Case {
         const char* html;
@@ -62,6 +62,9 @@ TEST(NestedLists, TagsActOnlyInsideTheListTheyBelongTo) {
         {"<UL><LI>a<DT>b<DD>c</UL>", ":ul compact.\n:li.abc:eul.\n"},
         {"<DL><DT>a<DD><OL><LI>b<DD>c</OL>", ":dl compact.\n:dt.\na:dd.\n:ol compact.\n:li.bc:eol.\n"},
         {"<LH>h", "h"},
+        {"<LI>a", "a"},
+        {"<DL><DT>t<LI>a</DL>", ":dl compact.\n:dt.\nta:dd.\n:edl.\n"},
+        {"<OL><LI>a<DL><LI>b</DL><LI>c</OL>", ":ol compact.\n:li.a:dl compact.\nb:edl.\n:li.c:eol.\n"},
         {"<DL><LH>h</DL>", ":dl compact.\nh:edl.\n"},
         {"<OL><LH>h</OL>", ":ol compact.\n:lp.h:eol.\n"},
         {"<P>a<DL><DD><P>b</DL>", ":p.a:dl compact.\n:dt.\n:dd.\n:p.b:edl.\n"},

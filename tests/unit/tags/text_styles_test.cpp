@@ -1,3 +1,5 @@
+#include "tags/text_styles.h"
+
 #include "page_conversion.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,38 @@ TEST(TextStyles, ClosingTagsInsideTablesOfStylesOpenedBefore) {
     font.state().styles[textStyleIndex("FONT")].open = true;
     EXPECT_EQ(font.run().ipf, ":font facename=default size=0x0.");
     EXPECT_FALSE(font.state().styles[textStyleIndex("FONT")].open);
+}
+
+// With /MODERN an italic or bold opened inside a bold written by its own tag (a header
+// cell's) combines with it, since IPF highlighted phrases do not nest; when that bold
+// ends first, the style goes on alone and closes as it would outside it.
+TEST(TextStyles, ModernStylesInsideAnOuterBoldGoOnAloneWhenItEnds) {
+    struct Case {
+        const char* style;
+        const char* opened;
+        const char* boldEnd; // in place of the bold's own closing
+        const char* closed;
+    } cases[] = {
+        {"I", ":ehp2.:hp3.", ":ehp3.:hp1.", ":ehp1."},
+        // Bold in bold writes nothing; the open bold goes on as this one's.
+        {"B", "", "", ":ehp2."},
+    };
+    for (const Case& c : cases) {
+        PageConversion conversion("");
+        ConversionState& state = conversion.state();
+        state.modern = true;
+        state.headerCellOpen = true;
+        std::string tagText;
+        const std::size_t style = textStyleIndex(c.style);
+        openTextStyle(state, style, tagText);
+        EXPECT_EQ(conversion.written().ipf, c.opened) << c.style;
+        state.headerCellOpen = false;
+        EXPECT_TRUE(endBoldUnderStyles(state)) << c.style;
+        EXPECT_EQ(conversion.written().ipf, std::string(c.opened) + c.boldEnd) << c.style;
+        closeTextStyle(state, style);
+        EXPECT_EQ(conversion.written().ipf, std::string(c.opened) + c.boldEnd + c.closed) << c.style;
+        EXPECT_FALSE(endBoldUnderStyles(state)) << "nothing is left inside a bold";
+    }
 }
 
 } // namespace
