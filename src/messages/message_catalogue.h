@@ -137,6 +137,7 @@ inline constexpr PageMessage<const char*> kImageCannotBeOpened{"%s (%d) ERROR: I
 inline constexpr PageMessage<const char*, const char*> kConvertingImage{"%s (%d) Convert [%s]---->[%s] \n", Progress};
 inline constexpr PageMessage<const char*> kImageUnknownFormat{"%s (%d) ERROR: Image file unknown format [%s]\n",
                                                               Pictures};
+inline constexpr PageMessage<const char*> kCannotWriteBitmap{"%s (%d) ERROR: Cannot write bitmap file %s\n", Pictures};
 inline constexpr PageMessage<> kUsemapNotUnderstood{"%s (%d) ERROR: USEMAP value not understood\n", ImageMaps};
 inline constexpr Message<const char*> kUsemapNotResolved{"COMPILER ERROR: USEMAP [%s] is not resolved\n", ImageMaps};
 inline constexpr Message<> kImageMapWithoutWidth{"ERROR: Building imagemap without WIDTH\n", ImageMaps};
