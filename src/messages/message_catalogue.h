@@ -55,6 +55,7 @@ inline constexpr Message<const char*> kNameTooLong{"ERROR: Name too long, ignore
 inline constexpr Message<const char*> kCannotOpenMappings{"ERROR : Cannot open mappings file %s\n", TopicMapFile};
 inline constexpr Message<> kMapLineBreakBeforeFileSpec{"ERROR MAP FILE:Line break found before file spec\n",
                                                        TopicMapFile};
+inline constexpr Message<const char*> kPanelNameNotSupported{"ERROR: Panel name not supported [%s]\n", TopicMapFile};
 
 // Page text: characters and entities.
 inline constexpr PageMessage<const char*> kInvalidSequence{"%s (%d) warning: invalid %s byte sequence\n", Characters};

@@ -10,6 +10,7 @@
 #include "messages/message_catalogue.h"
 #include "tags/image_conversion.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -112,8 +113,9 @@ int handleImage(ConversionState& state, std::string& tagText) {
         ++state.counts.picturesRefused;
         return -1;
     }
-    // A quote in the name would end the artwork attribute.
-    if (value->find('\'') != std::string::npos) {
+    // A quote in the name would end the artwork attribute, a control byte (a line end
+    // of a tag that spans lines) its line.
+    if (value->find('\'') != std::string::npos || std::ranges::any_of(*value, isControlByte)) {
         report(state.log, messages::kImageNameNotSupported, state.currentFileName().c_str(), state.lineNumber,
                value->c_str());
         ++state.counts.picturesRefused;
