@@ -7,6 +7,7 @@
 // pixel read goes on from there, so the pixels can be read once. libpng reports errors
 // by a long jump, so the two functions that call it hold no object with a destructor
 // and decode into buffers their caller allocated.
+#include "kit/byte_reader.h"
 #include "kit/kit_limits.h"
 #include "kit/palette_fill.h"
 #include "kit/pixel_store.h"
@@ -144,9 +145,27 @@ int depthOf(const PngLayout& layout) {
     return grey ? 8 : 24;
 }
 
+// The size the header chunk declares, checked against the kit's limits from its own
+// bytes (the chunk that must follow the signature), before libpng makes anything for
+// the image. A file whose first chunk is no header is left to libpng to refuse.
+KitStatus checkDeclaredSize(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint32_t kHeaderChunk = 0x49484452; // "IHDR"
+    ByteReader in(bytes, 12);
+    const std::uint32_t type = in.u32be();
+    PngLayout declared;
+    declared.width = in.u32be();
+    declared.height = in.u32be();
+    declared.bitDepth = in.u8();
+    declared.colourType = in.u8();
+    if (in.pastEnd() || type != kHeaderChunk || declared.bitDepth > 16) return KitStatus::ok;
+    const KitStatus size = checkImageSize(declared.width, declared.height, depthOf(declared));
+    return size == KitStatus::tooLarge ? size : KitStatus::ok;
+}
+
 KitStatus readPngHeader(std::string_view, const ImageHandle& file, PngDecode& decode, Bitmap& bitmap) {
     if (file.bytes.size() < 8 || png_sig_cmp(file.bytes.data(), 0, 8) != 0)
         return file.bytes.size() < 8 ? KitStatus::truncated : KitStatus::badSignature;
+    if (const KitStatus size = checkDeclaredSize(file.bytes); size != KitStatus::ok) return size;
     decode.input = MemoryInput{file.bytes.data(), file.bytes.size(), 0};
     if (inspectPng(&decode) != 0) return KitStatus::badData;
     const PngLayout& layout = decode.layout;

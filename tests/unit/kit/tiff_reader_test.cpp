@@ -93,7 +93,8 @@ TEST(TiffReader, ReadsAHandMadeImageAndRefusesItsBrokenCopies) {
         {"3-bit grey", with(258, 3), KitStatus::unsupportedVariant},
         {"unknown compression", with(259, 60000), KitStatus::unsupportedVariant},
         {"no width", with(256, 0), KitStatus::badHeader},
-        {"too wide", with(256, 40000), KitStatus::tooLarge},
+        {"too wide", with(256, 8193), KitStatus::tooLarge},
+        {"too tall", with(257, 8193), KitStatus::tooLarge},
     };
     for (const Case& c : cases) {
         const Decoded bad = decode("x.tif", c.bytes);

@@ -33,7 +33,8 @@ TEST(ArtworkTag, ANameHoldingAQuoteOrAControlByteIsRefused) {
         {true, "<IMG ALT=\"x\" SRC='a&#x9;b.gif'>after", notSupported(0, "a\tb.gif")},
     };
     for (const auto& c : cases) {
-        const testing::ConvertedPage page = c.modern ? testing::convertModernPage(c.html) : testing::convertPage(c.html);
+        const testing::ConvertedPage page =
+            c.modern ? testing::convertModernPage(c.html) : testing::convertPage(c.html);
         EXPECT_EQ(page.ipf, "after") << c.html;
         EXPECT_EQ(page.console, c.console) << c.html;
     }
