@@ -31,6 +31,89 @@ TEST(TiffReader, FixturesMatchTheirReferenceDecodes) {
         expectMatchesReference(c);
 }
 
+// Images of many strips, of rows of tiles (the last row and column of tiles cut by
+// the image's edge) and of separate planes are read a band of rows at a time: every
+// band lands where it belongs. The fixtures are made by make_band_fixtures.sh.
+TEST(TiffReader, ImagesOfManyStripsAndTilesAreReadBandByBand) {
+    const ReferenceCase cases[] = {
+        {"tiff/tall-strips.tif", "tiff/tall.ppm", 40, 37, 24},
+        {"tiff/tall-tiles.tif", "tiff/tall.ppm", 40, 37, 24},
+        {"tiff/tall-planes.tif", "tiff/tall.ppm", 40, 37, 24},
+        {"tiff/tall-planes-tiled.tif", "tiff/tall.ppm", 40, 37, 24},
+    };
+    for (const ReferenceCase& c : cases)
+        expectMatchesReference(c);
+
+    // Orientation 6: stored row y is shown as column 36 - y, stored column x as row x.
+    const Decoded stored = decode("tall.ppm", fixture("tiff/tall.ppm"));
+    const Decoded rotated = decode("r.tif", fixture("tiff/tall-rotated.tif"));
+    ASSERT_TRUE(stored.ok() && rotated.ok()) << rotated.status;
+    ASSERT_EQ(rotated.bitmap.width, 37);
+    ASSERT_EQ(rotated.bitmap.height, 40);
+    int wrong = 0;
+    for (int y = 0; y < 37; ++y)
+        for (int x = 0; x < 40; ++x)
+            wrong += colourAt(rotated.bitmap, 36 - y, x) == colourAt(stored.bitmap, x, y) ? 0 : 1;
+    EXPECT_EQ(wrong, 0);
+
+    // CMYK goes through libtiff's RGBA conversion, a strip or a row of tiles at a time:
+    // the same colours as from one strip.
+    const Decoded whole = decode("c.tif", fixture("tiff/tall-cmyk.tif"));
+    ASSERT_TRUE(whole.ok()) << whole.status;
+    ASSERT_EQ(whole.bitmap.width, 40);
+    ASSERT_EQ(whole.bitmap.height, 37);
+    for (const char* banded : {"tiff/tall-cmyk-strips.tif", "tiff/tall-cmyk-tiles.tif"}) {
+        const Decoded d = decode("c.tif", fixture(banded));
+        ASSERT_TRUE(d.ok()) << banded << ": " << d.status;
+        EXPECT_EQ(colours(d.bitmap), colours(whole.bitmap)) << banded;
+    }
+}
+
+// A strip of more than 64 KB whose compression is decoded a row at a time is read in
+// bands of rows, across the edges of its strips too: every pixel is the picture's
+// (red x, green 2y, blue x + y), as from strips of 10 rows.
+TEST(TiffReader, LargeStripsAreReadInBandsOfRows) {
+    for (const char* file : {"tiff/wide-strips.tif", "tiff/wide-one-strip.tif", "tiff/wide-two-strips.tif"}) {
+        const Decoded d = decode("w.tif", fixture(file));
+        ASSERT_TRUE(d.ok()) << file << ": " << d.status;
+        ASSERT_EQ(d.bitmap.width, 256) << file;
+        ASSERT_EQ(d.bitmap.height, 100) << file;
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const Rgb want{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(2 * y),
+                               static_cast<std::uint8_t>((x + y) % 256)};
+                wrong += colourAt(d.bitmap, x, y) == want ? 0 : 1;
+            }
+        EXPECT_EQ(wrong, 0) << file;
+    }
+    // A strip said to run on past the end of the file: refused as cut short, and one
+    // whose data is broken as damaged.
+    std::string pastTheEnd = fixture("tiff/wide-one-strip.tif");
+    const auto le32 = [&pastTheEnd](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<std::uint8_t>(pastTheEnd[at + static_cast<std::size_t>(i)]);
+        return value;
+    };
+    const std::size_t directory = le32(4);
+    const std::size_t entries = static_cast<std::uint8_t>(pastTheEnd[directory]);
+    std::size_t stripOffset = 0;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t entry = directory + 2 + 12 * i;
+        const auto tag = static_cast<std::uint32_t>(static_cast<std::uint8_t>(pastTheEnd[entry]) |
+                                                    static_cast<std::uint8_t>(pastTheEnd[entry + 1]) << 8);
+        if (tag == 273) stripOffset = le32(entry + 8);
+        if (tag == 279) pastTheEnd.replace(entry + 8, 4, bytesOf({0xA0, 0x86, 0x01, 0x00})); // 100,000 bytes
+    }
+    ASSERT_GT(stripOffset, 0u);
+    EXPECT_EQ(decode("w.tif", pastTheEnd).status, KitStatus::truncated);
+    std::string broken = fixture("tiff/wide-one-strip.tif");
+    for (std::size_t i = stripOffset + 8; i < stripOffset + 200; ++i)
+        broken[i] = static_cast<char>(0xFF);
+    EXPECT_EQ(decode("w.tif", broken).status, KitStatus::badData);
+}
+
 TEST(TiffReader, GreyAndPaletteImagesKeepTheirLevelsAsIndexes) {
     const Decoded grey = decode("g.tif", fixture("tiff/grey4.tif"));
     ASSERT_TRUE(grey.ok()) << grey.status;
