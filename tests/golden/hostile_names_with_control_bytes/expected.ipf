@@ -7,6 +7,10 @@
 :link reftype=hd res=100.Page B:elink.
 
 .br
+
+:link reftype=hd res=101.Page D:elink.
+
+.br
 References &lbrk.&rbrk. &lbrk.	&rbrk. end
 
 .*---------------------------------[ @RUNUPPER@/B%0A.IM SECRET.HTM ]-----------------------------------
@@ -15,14 +19,21 @@ References &lbrk.&rbrk. &lbrk.	&rbrk. end
 .*------------------------------------------------
 :h1 res=100.B
 B text 
-:link reftype=hd res=101.to C:elink.
+:link reftype=hd res=102.to C:elink.
 
 .br
+
+.*---------------------------------[ @RUNUPPER@/D%0A.IM SECRET/PAGE.HTM ]-----------------------------------
+.* Panel heading made while reading:[@RUNUPPER@/D%0A.IM SECRET/PAGE.HTM]
+.* Refenced from:[INDEX.HTM]
+.*------------------------------------------------
+:h1 res=101.D
+ after it
 
 .*---------------------------------[ @RUNUPPER@/C.HTM ]-----------------------------------
 .* Panel heading made while reading:[@RUNUPPER@/C.HTM]
 .* Refenced from:[@RUNUPPER@/B%0A.IM SECRET.HTM]
 .*------------------------------------------------
-:h1 res=101.C
+:h1 res=102.C
 C text
 :euserdoc.
