@@ -378,6 +378,10 @@ KitStatus decodeTiledBands(TIFF* tiff, const Layout& layout, std::uint32_t plane
         return status;
     const std::uint64_t unitBits = std::uint64_t{samples.samplesPerUnit} * layout.bitsPerSample;
     if (tileWidth * unitBits % 8 != 0) return KitStatus::badHeader;
+    // A tile is held whole: it keeps to the limits of a picture, whatever the image's size.
+    if (checkImageSize(tileWidth, tileHeight, static_cast<int>(unitBits)) != KitStatus::ok ||
+        static_cast<std::uint64_t>(tileBytes) > static_cast<std::uint64_t>(kMaxPixelBytes))
+        return KitStatus::tooLarge;
     std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileBytes));
     for (std::uint32_t y = 0; y < layout.height; y += tileHeight) {
         samples.firstRow = y;

@@ -127,7 +127,8 @@ TEST(TiffReader, GreyAndPaletteImagesKeepTheirLevelsAsIndexes) {
 }
 
 // A little-endian TIFF of one 2 x 1 strip, uncompressed, 8-bit grey, whose tags can
-// be changed: each entry is tag, type (3 short, 4 long), value.
+// be changed: each entry is tag, type (3 short, 4 long), value. The strip's or the
+// tile's offset (273, 324) is set to its two bytes.
 std::string tinyTiff(std::vector<std::array<std::uint32_t, 3>> entries) {
     std::string t = "II";
     putLe16(t, 42);
@@ -138,7 +139,7 @@ std::string tinyTiff(std::vector<std::array<std::uint32_t, 3>> entries) {
         putLe16(t, e[0]);
         putLe16(t, e[1]);
         putLe32(t, 1);
-        putLe32(t, e[0] == 273 ? dataOffset : e[2]);
+        putLe32(t, e[0] == 273 || e[0] == 324 ? dataOffset : e[2]);
     }
     putLe32(t, 0);
     t += bytesOf({10, 200});
@@ -163,6 +164,19 @@ TEST(TiffReader, ReadsAHandMadeImageAndRefusesItsBrokenCopies) {
             if (e[0] == tag) e[2] = value;
         return tinyTiff(tags);
     };
+    // The image as one tile of the given size.
+    auto tiled = [](std::uint32_t tileWidth, std::uint32_t tileHeight) {
+        return tinyTiff({{256, 3, 2},
+                         {257, 3, 1},
+                         {258, 3, 8},
+                         {259, 3, 1},
+                         {262, 3, 1},
+                         {277, 3, 1},
+                         {322, 4, tileWidth},
+                         {323, 4, tileHeight},
+                         {324, 4, 0},
+                         {325, 4, 2}});
+    };
     struct Case {
         const char* what;
         std::string bytes;
@@ -177,6 +191,9 @@ TEST(TiffReader, ReadsAHandMadeImageAndRefusesItsBrokenCopies) {
         {"unknown compression", with(259, 60000), KitStatus::unsupportedVariant},
         {"no width", with(256, 0), KitStatus::badHeader},
         {"too wide", with(256, 8193), KitStatus::tooLarge},
+        // One tile of 16 x 16 holds the image; one of 16,384 x 16 is beyond a picture's limits.
+        {"a tile wider than the kit's limit", tiled(16384, 16), KitStatus::tooLarge},
+        {"a tile taller than the kit's limit", tiled(16, 16384), KitStatus::tooLarge},
         {"too tall", with(257, 8193), KitStatus::tooLarge},
     };
     for (const Case& c : cases) {
