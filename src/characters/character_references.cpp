@@ -62,7 +62,8 @@ std::optional<std::uint8_t> singleByteOf(PageEncoding encoding, char32_t charact
 struct Reference {
     std::size_t length = 0; // of the reference as written; 0 when it is none
     char32_t first = 0;
-    char32_t second = 0; // 0 for a single character
+    char32_t second = 0;        // 0 for a single character
+    bool writesNothing = false; // a control character: the reference stands for nothing
 };
 
 Reference numericReference(std::string_view text) {
@@ -80,7 +81,7 @@ Reference numericReference(std::string_view text) {
     const std::optional<char32_t> character = numericReferenceCharacter(value);
     if (!character) return {};
     if (pos < text.size() && text[pos] == ';') ++pos;
-    return {pos, *character, 0};
+    return {pos, *character, 0, isUnwrittenControl(*character)};
 }
 
 Reference namedReference(std::string_view text) {
@@ -118,8 +119,10 @@ void appendDecodedReferences(std::string& out, std::string_view text, PageEncodi
         const std::string_view rest = text.substr(amp);
         const Reference reference = rest.size() > 1 && rest[1] == '#' ? numericReference(rest) : namedReference(rest);
         const std::size_t before = out.size();
-        const bool written = reference.length > 0 && appendInPageEncoding(out, reference.first, encoding) &&
-                             (reference.second == 0 || appendInPageEncoding(out, reference.second, encoding));
+        const bool written = reference.length > 0 &&
+                             (reference.writesNothing ||
+                              (appendInPageEncoding(out, reference.first, encoding) &&
+                               (reference.second == 0 || appendInPageEncoding(out, reference.second, encoding))));
         if (written) {
             pos = amp + reference.length;
         } else {

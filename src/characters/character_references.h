@@ -18,7 +18,8 @@ bool appendInPageEncoding(std::string& out, char32_t character, PageEncoding enc
 // appendInPageEncoding writes them. A named reference ends with ";" and its name
 // compares exactly; a numeric one (decimal, or "x" and hexadecimal digits) may go
 // without its ";". A reference that names no character, or whose character the
-// page's encoding cannot hold, is kept as written.
+// page's encoding cannot hold, is kept as written; one that stands for a control
+// character other than tab and line feed is dropped.
 void appendDecodedReferences(std::string& out, std::string_view text, PageEncoding encoding);
 
 } // namespace quillon

@@ -63,6 +63,7 @@ void appendNonAsciiText(std::string& out, char32_t character) {
 }
 
 void appendEntityCharacterText(std::string& out, char32_t character) {
+    if (isUnwrittenControl(character)) return;
     if (character >= 0x80) {
         appendNonAsciiText(out, character);
     } else if (character == '&') {
@@ -89,6 +90,23 @@ std::optional<char32_t> numericReferenceCharacter(unsigned long value) {
 char32_t singleByteCharacter(PageEncoding encoding, unsigned char byte) {
     if (byte < 0x80) return byte;
     return encoding == PageEncoding::Iso8859_15 ? iso8859_15High()[byte - 0x80] : windows1252High()[byte - 0x80];
+}
+
+std::string ipfCommentText(std::string_view name) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(name.size());
+    for (const char c : name) {
+        if (isControlByte(c)) {
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHexDigits[byte >> 4];
+            out += kHexDigits[byte & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 std::string ipfTextOfBytes(std::string_view bytes, PageEncoding encoding) {

@@ -20,8 +20,25 @@ constexpr char32_t kMaxCodePoint = 0x10FFFF;
 void appendNonAsciiText(std::string& out, char32_t character);
 
 // Appends the text for an entity's character: ASCII through the IPF symbols (and
-// "&" as "&amp."), anything else as appendNonAsciiText.
+// "&" as "&amp."), anything else as appendNonAsciiText; a control character other
+// than tab and line feed appends nothing.
 void appendEntityCharacterText(std::string& out, char32_t character);
+
+// A control character that no reference writes: below U+0020 but tab and line feed,
+// and U+007F.
+constexpr bool isUnwrittenControl(char32_t character) {
+    return (character < 0x20 && character != '\t' && character != '\n') || character == 0x7F;
+}
+
+// A byte below 0x20 or 0x7F, which ends or breaks the line of IPF markup it stands in.
+constexpr bool isControlByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value < 0x20 || value == 0x7F;
+}
+
+// `name` as an IPF comment line holds it: every control byte written %XX, so that
+// nothing in it ends the comment's line and starts a line of IPF markup.
+std::string ipfCommentText(std::string_view name);
 
 // The code page 850 byte of a character above U+007F; none when the code page lacks it.
 std::optional<std::uint8_t> codePage850Byte(char32_t character);

@@ -5,7 +5,8 @@
 
 namespace quillon {
 
-// Writes "\n.*---[ name ]---\n" for `currentFileName`, markup off.
+// Writes "\n.*---[ name ]---\n" for `currentFileName`, markup off; its control
+// bytes are written %XX, so the name stays inside the comment's line.
 void writeSeparatorComment(ConversionState& state);
 
 } // namespace quillon

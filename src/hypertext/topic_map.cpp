@@ -5,6 +5,8 @@
 #include "host/text_case.h"
 #include "messages/message_catalogue.h"
 
+#include <algorithm>
+
 namespace quillon {
 
 namespace {
@@ -14,6 +16,12 @@ bool isBlankOrTab(char c) {
 }
 bool isWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Letters, digits and underscores: a panel name of anything else could end the IPF
+// heading tag that carries it.
+bool isPanelNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // A topic number of one to four characters is widened to uniNNNNN.htm.
@@ -101,8 +109,14 @@ void TopicMap::parseTopicLine(std::string_view line, MessageLog& log) {
         return;
     }
     makeLower(fileName);
+    if (panelName.size() > kMaxPanelName) {
+        panelName.clear();
+    } else if (!std::ranges::all_of(panelName, isPanelNameCharacter)) {
+        // The line is read as one without a panel name.
+        report(log, messages::kPanelNameNotSupported, panelName.c_str());
+        panelName.clear();
+    }
     makeLower(panelName);
-    if (panelName.size() > kMaxPanelName) panelName.clear();
     if (level < 2 || level > 9) level = 1;
     entries_.push_back(TopicEntry{PageName(files_, std::move(fileName)), std::move(panelName), level, readingLine_});
     firstByPage_.emplace(entries_.back().page.key(), &entries_.back());

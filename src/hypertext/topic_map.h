@@ -22,7 +22,7 @@ constexpr std::size_t kMaxTopicFileName = 254;
 
 struct TopicEntry {
     PageName page;         // spelled in lower case
-    std::string panelName; // lower case; empty when the line's name was too long
+    std::string panelName; // lower case; empty when the line's name was too long or not supported
     int headingLevel = 1;
     std::int32_t line = 0; // the line ends before its line in the map file
 };

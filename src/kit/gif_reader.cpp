@@ -144,6 +144,11 @@ KitStatus readGifHeader(std::string_view, const ImageHandle& file, FirstImage& f
     const int depth = indexDepthFor(static_cast<std::uint32_t>(first.paletteEntries));
     if (const KitStatus size = checkImageSize(first.gif->SWidth, first.gif->SHeight, depth); size != KitStatus::ok)
         return size;
+    // The first image is decoded whole, also where it reaches beyond its screen: it
+    // keeps to the same limits.
+    const GifImageDesc& image = first.gif->Image;
+    if (checkImageSize(std::max(image.Width, 1), std::max(image.Height, 1), depth) != KitStatus::ok)
+        return KitStatus::tooLarge;
     bitmap.width = first.gif->SWidth;
     bitmap.height = first.gif->SHeight;
     bitmap.bitsPerPixel = depth;

@@ -3,6 +3,7 @@
 
 #include "host/paths.h"
 #include "host/text_case.h"
+#include "kit/kit_limits.h"
 #include "kit/signature_table.h"
 #include "kit/xml_root.h"
 
@@ -103,7 +104,10 @@ KitStatus readHeader(std::string_view fileName, const ImageHandle& file, int for
     bitmap.height = 0;
     bitmap.bitsPerPixel = 0;
     bitmap.kitHeader = KitHeader{};
-    const KitStatus status = row->codec->readHeader(fileName, file, bitmap);
+    KitStatus status = row->codec->readHeader(fileName, file, bitmap);
+    // Every reader checks its size against the limits itself, before it allocates
+    // anything; a size beyond them never leaves the header read.
+    if (status == KitStatus::ok) status = checkImageSize(bitmap.width, bitmap.height, bitmap.bitsPerPixel);
     if (status != KitStatus::ok) {
         bitmap.kitHeader = KitHeader{};
         return status;

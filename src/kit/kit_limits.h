@@ -1,5 +1,6 @@
-// The largest image the kit makes a buffer for; larger ones are refused before any
-// allocation.
+// The largest image the kit makes a buffer for, sized to what a help book can show:
+// 8,192 pixels a side and 64 MB of pixel rows. Every reader checks its header's size
+// against them before anything is allocated for the image; larger ones are refused.
 #pragma once
 
 #include "kit/kit_status.h"
@@ -8,8 +9,8 @@
 
 namespace quillon::kit {
 
-constexpr std::int64_t kMaxDimension = 32768;
-constexpr std::int64_t kMaxPixelBytes = std::int64_t{256} * 1024 * 1024;
+constexpr std::int64_t kMaxDimension = 8192;
+constexpr std::int64_t kMaxPixelBytes = std::int64_t{64} * 1024 * 1024;
 
 // ok for 1 to kMaxDimension pixels each way whose rows fit in kMaxPixelBytes;
 // badHeader for a width or height below 1; tooLarge above the limits.

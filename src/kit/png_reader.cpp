@@ -4,9 +4,12 @@
 // chunk) is composed over white: for palette images on the palette's colours.
 //
 // The header read leaves libpng at the first row, with the transformations set; the
-// pixel read goes on from there, so the pixels can be read once. libpng reports errors
+// pixel read goes on from there, so the pixels can be read once, a row at a time
+// straight into the bitmap (an interlaced image's passes too), so no more than one
+// row is held beside it. libpng reports errors
 // by a long jump, so the two functions that call it hold no object with a destructor
 // and decode into buffers their caller allocated.
+#include "kit/byte_reader.h"
 #include "kit/kit_limits.h"
 #include "kit/palette_fill.h"
 #include "kit/pixel_store.h"
@@ -48,6 +51,7 @@ struct PngLayout {
     int bitDepth = 0;
     int colourType = 0;
     bool hasTransparency = false; // a tRNS chunk
+    bool interlaced = false;      // Adam7: seven passes of sub-images
     int channels = 0;             // of the decoded rows
     int sampleBytes = 1;          // of the decoded rows
     int paletteEntries = 0;
@@ -66,8 +70,9 @@ png_structp createReader(MemoryInput* input) {
 
 // The transformations every read asks for: indexes and grey levels one byte each,
 // tRNS as an alpha channel for grey and colour images, 16-bit samples left as they are.
+// An interlaced image's passes come as they are stored, each row of a pass's
+// sub-image placed by the reader itself.
 void requestTransforms(png_structp png, png_infop info, const PngLayout& layout) {
-    png_set_interlace_handling(png);
     if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
         png_set_packing(png);
         return;
@@ -108,6 +113,7 @@ int inspectPng(PngDecode* decode) {
     png_get_IHDR(png, info, &layout->width, &layout->height, &layout->bitDepth, &layout->colourType, &interlace,
                  nullptr, nullptr);
     layout->hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    layout->interlaced = interlace == PNG_INTERLACE_ADAM7;
     if (layout->colourType == PNG_COLOR_TYPE_PALETTE) {
         png_colorp colours = nullptr;
         int count = 0;
@@ -128,12 +134,56 @@ int inspectPng(PngDecode* decode) {
     return 0;
 }
 
-// Decodes every row into `rows` (one pointer per row of layout.rowBytes() bytes) and
-// reads the rest of the file up to its end chunk. Returns 0, or 1 when libpng failed.
-int decodePng(PngDecode* decode, png_bytepp rows) {
+// One decoded row into row `y` (from the top) of the bitmap: `count` pixels, which
+// stand `step` columns apart from column `first` (an interlace pass's sub-image).
+void placeRow(const PngLayout& layout, const png_byte* row, png_uint_32 y, png_uint_32 first, png_uint_32 step,
+              png_uint_32 count, Bitmap& bitmap) {
+    const bool palette = layout.colourType == PNG_COLOR_TYPE_PALETTE;
+    const int channels = layout.channels;
+    const bool alpha = !palette && (channels == 2 || channels == 4);
+    const auto py = static_cast<std::int32_t>(y);
+    for (png_uint_32 i = 0; i < count; ++i) {
+        const png_byte* pixel = row + std::size_t{i} * channels * layout.sampleBytes;
+        auto sample = [&](int c) -> std::uint8_t {
+            if (layout.sampleBytes == 1) return pixel[c];
+            return reduceSample16((std::uint32_t{pixel[2 * c]} << 8) | pixel[2 * c + 1]);
+        };
+        const auto px = static_cast<std::int32_t>(first + i * step);
+        if (palette) {
+            putIndex(bitmap, px, py, pixel[0]);
+            continue;
+        }
+        const std::uint8_t opacity = alpha ? sample(channels - 1) : 255;
+        if (channels <= 2) {
+            putIndex(bitmap, px, py, overWhite(sample(0), opacity));
+        } else {
+            putColour(bitmap, px, py,
+                      Rgb{overWhite(sample(0), opacity), overWhite(sample(1), opacity), overWhite(sample(2), opacity)});
+        }
+    }
+}
+
+// Decodes every row through `row` (layout.rowBytes() bytes) into the bitmap, pass by
+// pass for an interlaced image (libpng skips a pass without rows or columns, and so
+// does this), and reads the rest of the file up to its end chunk. Returns 0, or 1
+// when libpng failed.
+int decodePng(PngDecode* decode, png_bytep row, Bitmap* bitmap) {
     png_structp png = decode->png;
+    const PngLayout* layout = &decode->layout;
     if (setjmp(png_jmpbuf(png))) return 1;
-    png_read_image(png, rows);
+    const int passes = layout->interlaced ? PNG_INTERLACE_ADAM7_PASSES : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        const png_uint_32 rows = layout->interlaced ? PNG_PASS_ROWS(layout->height, pass) : layout->height;
+        const png_uint_32 columns = layout->interlaced ? PNG_PASS_COLS(layout->width, pass) : layout->width;
+        if (rows == 0 || columns == 0) continue;
+        const png_uint_32 first = layout->interlaced ? PNG_PASS_START_COL(pass) : 0;
+        const png_uint_32 step = layout->interlaced ? PNG_PASS_COL_OFFSET(pass) : 1;
+        for (png_uint_32 r = 0; r < rows; ++r) {
+            png_read_row(png, row, nullptr);
+            const png_uint_32 y = layout->interlaced ? PNG_ROW_FROM_PASS_ROW(r, pass) : r;
+            placeRow(*layout, row, y, first, step, columns, *bitmap);
+        }
+    }
     png_read_end(png, nullptr);
     return 0;
 }
@@ -144,9 +194,27 @@ int depthOf(const PngLayout& layout) {
     return grey ? 8 : 24;
 }
 
+// The size the header chunk declares, checked against the kit's limits from its own
+// bytes (the chunk that must follow the signature), before libpng makes anything for
+// the image. A file whose first chunk is no header is left to libpng to refuse.
+KitStatus checkDeclaredSize(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint32_t kHeaderChunk = 0x49484452; // "IHDR"
+    ByteReader in(bytes, 12);
+    const std::uint32_t type = in.u32be();
+    PngLayout declared;
+    declared.width = in.u32be();
+    declared.height = in.u32be();
+    declared.bitDepth = in.u8();
+    declared.colourType = in.u8();
+    if (in.pastEnd() || type != kHeaderChunk || declared.bitDepth > 16) return KitStatus::ok;
+    const KitStatus size = checkImageSize(declared.width, declared.height, depthOf(declared));
+    return size == KitStatus::tooLarge ? size : KitStatus::ok;
+}
+
 KitStatus readPngHeader(std::string_view, const ImageHandle& file, PngDecode& decode, Bitmap& bitmap) {
     if (file.bytes.size() < 8 || png_sig_cmp(file.bytes.data(), 0, 8) != 0)
         return file.bytes.size() < 8 ? KitStatus::truncated : KitStatus::badSignature;
+    if (const KitStatus size = checkDeclaredSize(file.bytes); size != KitStatus::ok) return size;
     decode.input = MemoryInput{file.bytes.data(), file.bytes.size(), 0};
     if (inspectPng(&decode) != 0) return KitStatus::badData;
     const PngLayout& layout = decode.layout;
@@ -178,41 +246,8 @@ KitStatus readPngPixels(PngDecode& decode, const ImageHandle& file, Bitmap& bitm
     if (decode.pixelsRead) return KitStatus::headerNotRead; // the rows were read: read them anew
     decode.pixelsRead = true;
     decode.input.data = file.bytes.data();
-    const PngLayout& layout = decode.layout;
-    std::vector<png_byte> image(layout.rowBytes() * layout.height);
-    std::vector<png_bytep> rows(layout.height);
-    for (png_uint_32 y = 0; y < layout.height; ++y)
-        rows[y] = image.data() + std::size_t{y} * layout.rowBytes();
-    if (decodePng(&decode, rows.data()) != 0) return KitStatus::badData;
-
-    const bool palette = layout.colourType == PNG_COLOR_TYPE_PALETTE;
-    const int channels = layout.channels;
-    const bool alpha = !palette && (channels == 2 || channels == 4);
-    for (png_uint_32 y = 0; y < layout.height; ++y) {
-        const png_byte* row = rows[y];
-        for (png_uint_32 x = 0; x < layout.width; ++x) {
-            const png_byte* pixel = row + std::size_t{x} * channels * layout.sampleBytes;
-            auto sample = [&](int i) -> std::uint8_t {
-                if (layout.sampleBytes == 1) return pixel[i];
-                return reduceSample16((std::uint32_t{pixel[2 * i]} << 8) | pixel[2 * i + 1]);
-            };
-            const auto px = static_cast<std::int32_t>(x);
-            const auto py = static_cast<std::int32_t>(y);
-            if (palette) {
-                putIndex(bitmap, px, py, pixel[0]);
-                continue;
-            }
-            const std::uint8_t opacity = alpha ? sample(channels - 1) : 255;
-            if (channels <= 2) {
-                putIndex(bitmap, px, py, overWhite(sample(0), opacity));
-            } else {
-                putColour(
-                    bitmap, px, py,
-                    Rgb{overWhite(sample(0), opacity), overWhite(sample(1), opacity), overWhite(sample(2), opacity)});
-            }
-        }
-    }
-    return KitStatus::ok;
+    std::vector<png_byte> row(decode.layout.rowBytes());
+    return decodePng(&decode, row.data(), &bitmap) == 0 ? KitStatus::ok : KitStatus::badData;
 }
 
 } // namespace

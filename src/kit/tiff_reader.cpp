@@ -30,8 +30,12 @@ namespace {
 
 // libtiff refuses any single allocation above this, whatever a damaged header asks.
 constexpr tmsize_t kMaxLibraryAllocation = tmsize_t{256} * 1024 * 1024;
-// The decoded samples of one image, all planes together, are held below this.
-constexpr std::uint64_t kMaxDecodedBytes = std::uint64_t{512} * 1024 * 1024;
+// A strip larger than this, of one plane and a compression decoded a row at a time,
+// is read in bands of rows of about this size, not whole.
+constexpr std::uint64_t kLargestStripBand = std::uint64_t{64} * 1024;
+// The decoded samples of one image, all planes together, come to no more than this:
+// 16-bit samples with an alpha channel for the most pixels the kit's limits allow.
+constexpr std::uint64_t kMaxDecodedBytes = 4 * static_cast<std::uint64_t>(kMaxPixelBytes);
 
 struct MemoryFile {
     std::span<const std::uint8_t> bytes;
@@ -375,15 +379,20 @@ KitStatus readTiffPalette(TiffDecode& decode, const ImageHandle& file, Bitmap& b
     return KitStatus::ok;
 }
 
-// The decoded samples of the planes an image needs, each plane `rowBytes` × height.
+// The decoded samples of one band of stored rows (a strip's, or a row of tiles'),
+// from `firstRow` on, of the planes an image needs: each plane `rowBytes` × `rows`.
+// The image is decoded a band at a time, so that no more than one band of samples is
+// held beside the bitmap.
 struct Samples {
     std::vector<std::vector<std::uint8_t>> planes;
     std::size_t rowBytes = 0;
+    std::uint32_t firstRow = 0;
+    std::uint32_t rows = 0;
     std::uint32_t samplesPerUnit = 1; // samples of one pixel in a plane
     std::uint16_t bits = 8;
 
     std::uint32_t at(std::uint32_t plane, std::uint32_t x, std::uint32_t y, std::uint32_t sample) const {
-        const std::uint8_t* row = planes[plane].data() + std::size_t{y} * rowBytes;
+        const std::uint8_t* row = planes[plane].data() + std::size_t{y - firstRow} * rowBytes;
         const std::uint64_t bit = (std::uint64_t{x} * samplesPerUnit + sample) * bits;
         const std::size_t first = static_cast<std::size_t>(bit / 8);
         if (bits == 16) {
@@ -402,13 +411,12 @@ struct Samples {
     }
 };
 
-// Copies `count` rows of `bytes` bytes each from a decoded strip or tile into a plane.
-void copyRows(std::vector<std::uint8_t>& plane, std::size_t planeRowBytes, std::uint32_t firstRow,
-              std::size_t byteOffset, const std::uint8_t* from, std::size_t fromRowBytes, std::uint32_t count,
-              std::size_t bytes) {
+// Copies `count` rows of `bytes` bytes each from a decoded tile into a band's plane.
+void copyRows(std::vector<std::uint8_t>& plane, std::size_t planeRowBytes, std::size_t byteOffset,
+              const std::uint8_t* from, std::size_t fromRowBytes, std::uint32_t count, std::size_t bytes) {
     for (std::uint32_t r = 0; r < count; ++r)
-        std::memcpy(plane.data() + (std::size_t{firstRow} + r) * planeRowBytes + byteOffset,
-                    from + std::size_t{r} * fromRowBytes, bytes);
+        std::memcpy(plane.data() + std::size_t{r} * planeRowBytes + byteOffset, from + std::size_t{r} * fromRowBytes,
+                    bytes);
 }
 
 // A strip or tile that libtiff could not decode: cut off by the end of the file, or damaged.
@@ -418,65 +426,133 @@ KitStatus failedBlock(TIFF* tiff, std::uint32_t block, std::uint64_t fileSize) {
     return offset > fileSize || count > fileSize - offset ? KitStatus::truncated : KitStatus::badData;
 }
 
-KitStatus decodePlanes(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded, std::uint64_t fileSize,
-                       Samples& samples) {
+// The band's planes, each `rows` rows high; tooLarge when the image's samples, all
+// planes together, would come to more than kMaxDecodedBytes.
+KitStatus makeBand(const Layout& layout, std::uint32_t planesNeeded, std::uint32_t rows, Samples& samples) {
     samples.bits = layout.bitsPerSample;
     samples.samplesPerUnit = layout.separatePlanes ? 1 : layout.samplesPerPixel;
     const std::uint64_t rowBits = std::uint64_t{layout.width} * samples.samplesPerUnit * layout.bitsPerSample;
     samples.rowBytes = static_cast<std::size_t>((rowBits + 7) / 8);
     const std::uint32_t planes = layout.separatePlanes ? planesNeeded : 1;
     if (std::uint64_t{samples.rowBytes} * layout.height * planes > kMaxDecodedBytes) return KitStatus::tooLarge;
-    samples.planes.assign(planes, std::vector<std::uint8_t>(samples.rowBytes * layout.height));
+    samples.planes.assign(planes, std::vector<std::uint8_t>(samples.rowBytes * rows));
+    return KitStatus::ok;
+}
 
-    if (TIFFIsTiled(tiff)) {
-        std::uint32_t tileWidth = 0;
-        std::uint32_t tileHeight = 0;
-        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
-        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
-        const tmsize_t tileBytes = TIFFTileSize(tiff);
-        const tmsize_t tileRowBytes = TIFFTileRowSize(tiff);
-        if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || tileRowBytes <= 0) return KitStatus::badHeader;
-        const std::uint64_t unitBits = std::uint64_t{samples.samplesPerUnit} * layout.bitsPerSample;
-        if (tileWidth * unitBits % 8 != 0) return KitStatus::badHeader;
-        std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileBytes));
-        for (std::uint32_t plane = 0; plane < planes; ++plane) {
-            for (std::uint32_t y = 0; y < layout.height; y += tileHeight) {
-                for (std::uint32_t x = 0; x < layout.width; x += tileWidth) {
-                    const ttile_t index = TIFFComputeTile(tiff, x, y, 0, static_cast<std::uint16_t>(plane));
-                    if (TIFFReadEncodedTile(tiff, index, tile.data(), tileBytes) < 0)
-                        return failedBlock(tiff, index, fileSize);
-                    const std::size_t offset = static_cast<std::size_t>(x * unitBits / 8);
-                    const std::size_t bytes =
-                        std::min<std::size_t>(static_cast<std::size_t>(tileRowBytes), samples.rowBytes - offset);
-                    copyRows(samples.planes[plane], samples.rowBytes, y, offset, tile.data(),
-                             static_cast<std::size_t>(tileRowBytes), std::min(tileHeight, layout.height - y), bytes);
-                }
+// Decodes a tiled image a row of tiles at a time, handing each band to `convert`.
+template <typename Convert>
+KitStatus decodeTiledBands(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded, std::uint64_t fileSize,
+                           Convert&& convert) {
+    std::uint32_t tileWidth = 0;
+    std::uint32_t tileHeight = 0;
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
+    const tmsize_t tileBytes = TIFFTileSize(tiff);
+    const tmsize_t tileRowBytes = TIFFTileRowSize(tiff);
+    if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || tileRowBytes <= 0) return KitStatus::badHeader;
+    Samples samples;
+    if (const KitStatus status = makeBand(layout, planesNeeded, std::min(tileHeight, layout.height), samples);
+        status != KitStatus::ok)
+        return status;
+    const std::uint64_t unitBits = std::uint64_t{samples.samplesPerUnit} * layout.bitsPerSample;
+    if (tileWidth * unitBits % 8 != 0) return KitStatus::badHeader;
+    // A tile is held whole: it keeps to the limits of a picture, whatever the image's size.
+    if (checkImageSize(tileWidth, tileHeight, static_cast<int>(unitBits)) != KitStatus::ok ||
+        static_cast<std::uint64_t>(tileBytes) > static_cast<std::uint64_t>(kMaxPixelBytes))
+        return KitStatus::tooLarge;
+    std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileBytes));
+    for (std::uint32_t y = 0; y < layout.height; y += tileHeight) {
+        samples.firstRow = y;
+        samples.rows = std::min(tileHeight, layout.height - y);
+        for (std::uint32_t plane = 0; plane < samples.planes.size(); ++plane) {
+            for (std::uint32_t x = 0; x < layout.width; x += tileWidth) {
+                const ttile_t index = TIFFComputeTile(tiff, x, y, 0, static_cast<std::uint16_t>(plane));
+                if (TIFFReadEncodedTile(tiff, index, tile.data(), tileBytes) < 0)
+                    return failedBlock(tiff, index, fileSize);
+                const std::size_t offset = static_cast<std::size_t>(x * unitBits / 8);
+                const std::size_t bytes =
+                    std::min<std::size_t>(static_cast<std::size_t>(tileRowBytes), samples.rowBytes - offset);
+                copyRows(samples.planes[plane], samples.rowBytes, offset, tile.data(),
+                         static_cast<std::size_t>(tileRowBytes), samples.rows, bytes);
             }
         }
-        return KitStatus::ok;
-    }
-
-    const Strips strips = stripsOf(tiff, layout);
-    const std::uint32_t rowsPerStrip = strips.rowsPerStrip;
-    const tmsize_t stripBytes = TIFFStripSize(tiff);
-    if (stripBytes <= 0) return KitStatus::badHeader;
-    const std::uint32_t stripsPerPlane = strips.perPlane;
-    if (TIFFNumberOfStrips(tiff) < stripsPerPlane * planes) return KitStatus::badHeader;
-    std::vector<std::uint8_t> strip(static_cast<std::size_t>(stripBytes));
-    for (std::uint32_t plane = 0; plane < planes; ++plane) {
-        for (std::uint32_t s = 0; s < stripsPerPlane; ++s) {
-            const std::uint32_t firstRow = s * rowsPerStrip;
-            const std::uint32_t rows = std::min(rowsPerStrip, layout.height - firstRow);
-            const tmsize_t wanted = static_cast<tmsize_t>(rows * samples.rowBytes);
-            const std::uint32_t index = plane * stripsPerPlane + s;
-            const tmsize_t got = TIFFReadEncodedStrip(tiff, index, strip.data(), wanted);
-            if (got < 0) return failedBlock(tiff, index, fileSize);
-            if (got < wanted) return KitStatus::truncated;
-            copyRows(samples.planes[plane], samples.rowBytes, firstRow, 0, strip.data(), samples.rowBytes, rows,
-                     samples.rowBytes);
-        }
+        convert(samples);
     }
     return KitStatus::ok;
+}
+
+// Whether libtiff decodes `compression` a row at a time, so that a strip can be read
+// in parts: no compression, LZW, Deflate and PackBits.
+bool decodesByRows(TIFF* tiff) {
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    return compression == COMPRESSION_NONE || compression == COMPRESSION_LZW ||
+           compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE ||
+           compression == COMPRESSION_PACKBITS;
+}
+
+// Decodes an image of one plane whose strips are large, a band of rows at a time in
+// order, each row read on its own, handing each band to `convert`.
+template <typename Convert>
+KitStatus decodeRowBands(TIFF* tiff, const Layout& layout, std::uint64_t fileSize, Samples& samples,
+                         Convert&& convert) {
+    const std::uint32_t bandRows = static_cast<std::uint32_t>(samples.planes[0].size() / samples.rowBytes);
+    for (std::uint32_t first = 0; first < layout.height; first += bandRows) {
+        samples.firstRow = first;
+        samples.rows = std::min(bandRows, layout.height - first);
+        for (std::uint32_t r = 0; r < samples.rows; ++r)
+            if (TIFFReadScanline(tiff, samples.planes[0].data() + std::size_t{r} * samples.rowBytes, first + r, 0) < 0)
+                return failedBlock(tiff, TIFFComputeStrip(tiff, first + r, 0), fileSize);
+        convert(samples);
+    }
+    return KitStatus::ok;
+}
+
+// Decodes an image in strips a strip's rows at a time, each plane's strip straight
+// into the band, handing each band to `convert`.
+template <typename Convert>
+KitStatus decodeStripBands(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded, std::uint64_t fileSize,
+                           Convert&& convert) {
+    std::uint32_t rowsPerStrip = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<std::uint32_t>(rowsPerStrip, 1, layout.height);
+    if (TIFFStripSize(tiff) <= 0) return KitStatus::badHeader;
+    const std::uint32_t stripsPerPlane = (layout.height + rowsPerStrip - 1) / rowsPerStrip;
+    Samples samples;
+    if (TIFFNumberOfStrips(tiff) < stripsPerPlane * (layout.separatePlanes ? planesNeeded : 1))
+        return KitStatus::badHeader;
+    // A large strip of one plane is read in parts, where its compression allows.
+    const std::uint64_t rowBytes =
+        (std::uint64_t{layout.width} * layout.samplesPerPixel * layout.bitsPerSample + 7) / 8;
+    if (!layout.separatePlanes && rowBytes * rowsPerStrip > kLargestStripBand && decodesByRows(tiff)) {
+        const auto bandRows = static_cast<std::uint32_t>(std::max<std::uint64_t>(1, kLargestStripBand / rowBytes));
+        if (const KitStatus status = makeBand(layout, planesNeeded, std::min(bandRows, layout.height), samples);
+            status != KitStatus::ok)
+            return status;
+        return decodeRowBands(tiff, layout, fileSize, samples, convert);
+    }
+    if (const KitStatus status = makeBand(layout, planesNeeded, rowsPerStrip, samples); status != KitStatus::ok)
+        return status;
+    for (std::uint32_t s = 0; s < stripsPerPlane; ++s) {
+        samples.firstRow = s * rowsPerStrip;
+        samples.rows = std::min(rowsPerStrip, layout.height - samples.firstRow);
+        const tmsize_t wanted = static_cast<tmsize_t>(samples.rows * samples.rowBytes);
+        for (std::uint32_t plane = 0; plane < samples.planes.size(); ++plane) {
+            const std::uint32_t index = plane * stripsPerPlane + s;
+            const tmsize_t got = TIFFReadEncodedStrip(tiff, index, samples.planes[plane].data(), wanted);
+            if (got < 0) return failedBlock(tiff, index, fileSize);
+            if (got < wanted) return KitStatus::truncated;
+        }
+        convert(samples);
+    }
+    return KitStatus::ok;
+}
+
+template <typename Convert>
+KitStatus decodeBands(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded, std::uint64_t fileSize,
+                      Convert&& convert) {
+    if (TIFFIsTiled(tiff)) return decodeTiledBands(tiff, layout, planesNeeded, fileSize, convert);
+    return decodeStripBands(tiff, layout, planesNeeded, fileSize, convert);
 }
 
 // Where a stored pixel appears in the picture the orientation tag describes.
@@ -513,27 +589,46 @@ void place(const Layout& layout, std::uint32_t x, std::uint32_t y, std::int32_t&
     }
 }
 
-// libtiff's RGBA conversion, in stored order (the orientation is applied afterwards).
+// The rows libtiff's RGBA conversion is asked for at a time: a strip's or a row of
+// tiles', at most the whole image.
+std::uint32_t convertedBandRows(TIFF* tiff, const Layout& layout) {
+    std::uint32_t rows = 0;
+    if (TIFFIsTiled(tiff))
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &rows);
+    else
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rows);
+    return std::clamp<std::uint32_t>(rows, 1, layout.height);
+}
+
+// libtiff's RGBA conversion, in stored order (the orientation is applied afterwards),
+// a band of rows at a time.
 KitStatus readConverted(TIFF* tiff, const Layout& layout, Bitmap& bitmap) {
     char reason[1024];
     TIFFRGBAImage image;
     if (!TIFFRGBAImageBegin(&image, tiff, 0, reason)) return KitStatus::unsupportedVariant;
     image.req_orientation = image.orientation;
-    std::vector<std::uint32_t> raster(std::size_t{layout.width} * layout.height);
-    const int done = TIFFRGBAImageGet(&image, raster.data(), layout.width, layout.height);
-    TIFFRGBAImageEnd(&image);
-    if (!done) return KitStatus::badData;
-    for (std::uint32_t y = 0; y < layout.height; ++y) {
-        for (std::uint32_t x = 0; x < layout.width; ++x) {
-            const std::uint32_t p = raster[std::size_t{y} * layout.width + x];
-            std::int32_t shownX = 0;
-            std::int32_t shownY = 0;
-            place(layout, x, y, shownX, shownY);
-            putColour(bitmap, shownX, shownY,
-                      Rgb{static_cast<std::uint8_t>(TIFFGetR(p)), static_cast<std::uint8_t>(TIFFGetG(p)),
-                          static_cast<std::uint8_t>(TIFFGetB(p))});
+    const std::uint32_t bandRows = convertedBandRows(tiff, layout);
+    std::vector<std::uint32_t> raster(std::size_t{layout.width} * bandRows);
+    for (std::uint32_t first = 0; first < layout.height; first += bandRows) {
+        const std::uint32_t rows = std::min(bandRows, layout.height - first);
+        image.row_offset = static_cast<int>(first);
+        if (!TIFFRGBAImageGet(&image, raster.data(), layout.width, rows)) {
+            TIFFRGBAImageEnd(&image);
+            return KitStatus::badData;
+        }
+        for (std::uint32_t r = 0; r < rows; ++r) {
+            for (std::uint32_t x = 0; x < layout.width; ++x) {
+                const std::uint32_t p = raster[std::size_t{r} * layout.width + x];
+                std::int32_t shownX = 0;
+                std::int32_t shownY = 0;
+                place(layout, x, first + r, shownX, shownY);
+                putColour(bitmap, shownX, shownY,
+                          Rgb{static_cast<std::uint8_t>(TIFFGetR(p)), static_cast<std::uint8_t>(TIFFGetG(p)),
+                              static_cast<std::uint8_t>(TIFFGetB(p))});
+            }
         }
     }
+    TIFFRGBAImageEnd(&image);
     return KitStatus::ok;
 }
 
@@ -593,26 +688,27 @@ KitStatus readTiffPixels(TiffDecode& decode, const ImageHandle& file, Bitmap& bi
 
     const std::uint32_t planesNeeded =
         layout.alphaSample >= 0 ? static_cast<std::uint32_t>(layout.alphaSample) + 1 : layout.colourSamples;
-    Samples samples;
-    if (const KitStatus status = decodePlanes(session.tiff(), layout, planesNeeded, file.bytes.size(), samples);
+    const bool indexed = layout.kind == Kind::grey || layout.kind == Kind::palette;
+    const auto convertBand = [&](const Samples& samples) {
+        for (std::uint32_t y = samples.firstRow; y < samples.firstRow + samples.rows; ++y) {
+            for (std::uint32_t x = 0; x < layout.width; ++x) {
+                std::int32_t shownX = 0;
+                std::int32_t shownY = 0;
+                place(layout, x, y, shownX, shownY);
+                const auto sample = [&](std::uint32_t i) {
+                    return layout.separatePlanes ? samples.at(i, x, y, 0) : samples.at(0, x, y, i);
+                };
+                if (indexed)
+                    putIndex(bitmap, shownX, shownY, indexOf(layout, sample));
+                else
+                    putColour(bitmap, shownX, shownY, colourOf(layout, sample));
+            }
+        }
+    };
+    if (const KitStatus status = decodeBands(session.tiff(), layout, planesNeeded, file.bytes.size(), convertBand);
         status != KitStatus::ok)
         return status;
     if (session.errors() > 0) return KitStatus::badData;
-    const bool indexed = layout.kind == Kind::grey || layout.kind == Kind::palette;
-    for (std::uint32_t y = 0; y < layout.height; ++y) {
-        for (std::uint32_t x = 0; x < layout.width; ++x) {
-            std::int32_t shownX = 0;
-            std::int32_t shownY = 0;
-            place(layout, x, y, shownX, shownY);
-            const auto sample = [&](std::uint32_t i) {
-                return layout.separatePlanes ? samples.at(i, x, y, 0) : samples.at(0, x, y, i);
-            };
-            if (indexed)
-                putIndex(bitmap, shownX, shownY, indexOf(layout, sample));
-            else
-                putColour(bitmap, shownX, shownY, colourOf(layout, sample));
-        }
-    }
     return KitStatus::ok;
 }
 

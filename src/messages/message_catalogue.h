@@ -55,6 +55,7 @@ inline constexpr Message<const char*> kNameTooLong{"ERROR: Name too long, ignore
 inline constexpr Message<const char*> kCannotOpenMappings{"ERROR : Cannot open mappings file %s\n", TopicMapFile};
 inline constexpr Message<> kMapLineBreakBeforeFileSpec{"ERROR MAP FILE:Line break found before file spec\n",
                                                        TopicMapFile};
+inline constexpr Message<const char*> kPanelNameNotSupported{"ERROR: Panel name not supported [%s]\n", TopicMapFile};
 
 // Page text: characters and entities.
 inline constexpr PageMessage<const char*> kInvalidSequence{"%s (%d) warning: invalid %s byte sequence\n", Characters};
@@ -137,6 +138,7 @@ inline constexpr PageMessage<const char*> kImageCannotBeOpened{"%s (%d) ERROR: I
 inline constexpr PageMessage<const char*, const char*> kConvertingImage{"%s (%d) Convert [%s]---->[%s] \n", Progress};
 inline constexpr PageMessage<const char*> kImageUnknownFormat{"%s (%d) ERROR: Image file unknown format [%s]\n",
                                                               Pictures};
+inline constexpr PageMessage<const char*> kCannotWriteBitmap{"%s (%d) ERROR: Cannot write bitmap file %s\n", Pictures};
 inline constexpr PageMessage<> kUsemapNotUnderstood{"%s (%d) ERROR: USEMAP value not understood\n", ImageMaps};
 inline constexpr Message<const char*> kUsemapNotResolved{"COMPILER ERROR: USEMAP [%s] is not resolved\n", ImageMaps};
 inline constexpr Message<> kImageMapWithoutWidth{"ERROR: Building imagemap without WIDTH\n", ImageMaps};

@@ -29,6 +29,12 @@ std::optional<std::string> sourceValue(const TagAttributes& image) {
     return std::string(source.value);
 }
 
+// A quote would end the artwork's name attribute, and a control byte (a line end of a
+// tag that spans lines, of a reference to one, or of a directory's name) its line.
+bool fitsArtworkName(std::string_view name) {
+    return name.find('\'') == npos && std::ranges::none_of(name, isControlByte);
+}
+
 // The value's text from the first dot of its file name part is ".BMP" in any case.
 bool namesABitmap(std::string_view value) {
     const std::size_t dot = value.find('.', fileNamePartStart(value));
@@ -150,8 +156,7 @@ int handleImage(ConversionState& state, std::string& tagText) {
         ++state.counts.picturesRefused;
         return -1;
     }
-    // A quote in the name would end the artwork attribute.
-    if (value->find('\'') != std::string::npos) {
+    if (!fitsArtworkName(*value)) {
         report(state.log, messages::kImageNameNotSupported, state.currentFileName().c_str(), state.lineNumber,
                value->c_str());
         ++state.counts.picturesRefused;
@@ -173,7 +178,15 @@ int handleImage(ConversionState& state, std::string& tagText) {
     const bool pictured = state.host.exists(bitmapPath);
     const AttributeValue map = image.find(Attribute::Usemap);
     if (pictured) {
-        writeArtwork(state, artworkName(state, bitmapPath, bitmapName), !map.present());
+        // The name written is the bitmap's path, whose directories come from the page's.
+        const std::string name = artworkName(state, bitmapPath, bitmapName);
+        if (!fitsArtworkName(name)) {
+            report(state.log, messages::kImageNameNotSupported, state.currentFileName().c_str(), state.lineNumber,
+                   name.c_str());
+            ++state.counts.picturesRefused;
+            return -1;
+        }
+        writeArtwork(state, name, !map.present());
     } else {
         writeAltText(state, image);
         ++state.counts.picturesRefused;

@@ -1,9 +1,11 @@
 // Image conversion: read an image through the kit, write it as an OS/2 2.0 bitmap.
 #include "tags/image_conversion.h"
 
+#include "host/temporary_file.h"
 #include "kit/image_kit.h"
 #include "messages/message_catalogue.h"
 
+#include <memory>
 #include <optional>
 
 namespace quillon {
@@ -65,15 +67,17 @@ int writeBitmap(FileSystem& files, const kit::Bitmap& bitmap, const std::string&
     const std::optional<kit::FormatInfo> info = kit::queryFormat(format);
     const std::uint8_t needed = kit::writeFlagFor(bitmap.bitsPerPixel);
     if (!info || needed == 0 || (info->flags & needed) == 0) return kDepthNotWritable;
-    std::unique_ptr<FileSink> target = files.createFile(targetPath);
+    // A bitmap is a file of its own: a device or a pipe under its name is not replaced.
+    if (files.isSpecialFile(targetPath)) return kCannotCreate;
+    // Written under a name of its own beside the target and put in its place once
+    // whole, so that no bitmap cut short is ever left under its name (a later run
+    // would keep it); a temporary file not put in place is removed.
+    std::unique_ptr<TemporaryFile> target = files.createTemporaryBeside(targetPath);
     if (!target) return kCannotCreate;
-    const kit::KitStatus status = kit::writeImage(targetPath, *target, format, bitmap, options);
-    const bool closed = target->close();
-    if (status != kit::KitStatus::ok || !closed) {
-        // No partial bitmap is left behind; the next reference tries again.
-        files.remove(targetPath);
-        return kitFailure(status == kit::KitStatus::ok ? kit::KitStatus::writeFailed : status);
-    }
+    if (const kit::KitStatus status = kit::writeImage(targetPath, target->sink(), format, bitmap, options);
+        status != kit::KitStatus::ok)
+        return kitFailure(status);
+    if (!files.putInPlace(*target, targetPath)) return kitFailure(kit::KitStatus::writeFailed);
     return 0;
 }
 
@@ -93,7 +97,13 @@ void convertImage(ConversionState& state, const std::string& imageName, const st
                imageName.c_str());
         return;
     }
-    if (writeBitmap(state.host, bitmap, bitmapPath, kBitmapOptions) == 0) ++state.counts.picturesConverted;
+    if (writeBitmap(state.host, bitmap, bitmapPath, kBitmapOptions) == 0) {
+        ++state.counts.picturesConverted;
+    } else {
+        // No bitmap is left under its name, so the IMG shows its ALT text.
+        report(state.log, messages::kCannotWriteBitmap, state.currentFileName().c_str(), state.lineNumber,
+               bitmapName.c_str());
+    }
     bitmap.releasePixels();
 }
 

@@ -19,14 +19,17 @@ namespace quillon {
 int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view options, kit::Bitmap& bitmap,
                std::optional<kit::PictureSize> size = std::nullopt);
 
-// Writes `bitmap` to `targetPath`: 0, 3 (cannot be created), 4 (the format cannot
-// write the depth), 0x8000 plus the kit's code for a failed write (the partial file
-// is deleted), or the kit's code when no format claims the name.
+// Writes `bitmap` to `targetPath`, through a temporary file beside it that takes its
+// place once complete: 0, 3 (cannot be created, or the name leads to a device or a
+// pipe), 4 (the format cannot write the depth), 0x8000 plus the kit's code for a
+// failed write (nothing is left of it), or the kit's code when no format claims the
+// name.
 int writeBitmap(FileSystem& files, const kit::Bitmap& bitmap, const std::string& targetPath, std::string_view options);
 
 // Makes the bitmap beside the image unless one exists, at the size the page asks for
-// when the image is drawn at any size. The names are as the page writes them (for
-// messages); the paths are where the files are.
+// when the image is drawn at any size; a bitmap that cannot be written is reported.
+// The names are as the page writes them (for messages); the paths are where the
+// files are.
 void convertImage(ConversionState& state, const std::string& imageName, const std::string& imagePath,
                   const std::string& bitmapName, const std::string& bitmapPath,
                   std::optional<kit::PictureSize> size = std::nullopt);

@@ -79,8 +79,8 @@ std::string namedHeading(const PanelName& panel, int number) {
 
 void writePanelComment(ConversionState& state, const ReferenceEntry& entry) {
     writeIpf(state, "\n.*------------------------------------------------\n", false);
-    writeIpf(state, ".* Panel heading made while reading:[" + state.currentFileName() + "]\n", false);
-    writeIpf(state, ".* Refenced from:[" + std::string(entry.referencingFile()) + "]\n", false);
+    writeIpf(state, ".* Panel heading made while reading:[" + ipfCommentText(state.currentFileName()) + "]\n", false);
+    writeIpf(state, ".* Refenced from:[" + ipfCommentText(entry.referencingFile()) + "]\n", false);
     writeIpf(state, ".*------------------------------------------------\n", false);
 }
 

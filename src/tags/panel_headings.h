@@ -10,7 +10,8 @@
 
 namespace quillon {
 
-// The comment block that records which page made a heading and which page linked to it.
+// The comment block that records which page made a heading and which page linked to
+// it, the names' control bytes written %XX.
 void writePanelComment(ConversionState& state, const ReferenceEntry& entry);
 
 int headingFromTitle(ConversionState& state, std::string& tagText);

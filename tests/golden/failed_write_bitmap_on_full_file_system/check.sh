@@ -1,3 +1,4 @@
-# The bitmap could not be written, so nothing of it is left: img/ holds the pixmap
-# alone. Its status is not reported, and the book is still written.
+# The bitmap could not be written, so nothing of it is left, not even the file it
+# was being written to: img/ holds the pixmap alone. The failure is reported, and
+# the book is still written, without the bitmap.
 [ "$(cat "$PWD.img.listing")" = pic.ppm ]

@@ -33,6 +33,11 @@ TEST(CharacterReferences, AreDecodedIntoThePagesOwnBytes) {
         {"&#x;&#xZ1;&#-1;&#99999999999999999999;", Utf8, "&#x;&#xZ1;&#-1;&#99999999999999999999;"},
         {"&Eacute;&eacute;&EACUTE;", Utf8, "\xC3\x89\xC3\xA9&EACUTE;"},
         {"&&amp;&", Utf8, "&&&"},
+        // A control character but tab and line feed stands for nothing: no name holds
+        // one through a reference.
+        {"pic&#10;.gif&#9;x", Utf8, "pic\n.gif\tx"},
+        {"b&#13;&#x1A;&#127&#27;.htm", Utf8, "b.htm"},
+        {"a&#x7F;b&#12;", PassThrough, "ab"},
         {"", Utf8, ""},
     };
     for (const auto& c : cases) {

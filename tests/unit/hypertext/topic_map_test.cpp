@@ -119,6 +119,24 @@ TEST_F(TopicLines, APanelNameOfMoreThan180CharactersIsNotStored) {
     });
 }
 
+// A panel name is written into the IPF heading tag: one holding anything but letters,
+// digits and underscores is refused, and the line is read as one without a name (its
+// page is still converted in map order). A name too long to be stored goes without
+// the message, as before.
+TEST_F(TopicLines, APanelNameOfAnythingButLettersDigitsAndUnderscoresIsRefused) {
+    auto refused = [](const std::string& name) { return "ERROR: Panel name not supported [" + name + "]\n"; };
+    expectLines({
+        {"#Part_2b x.htm h2\n", "x.htm", "part_2b", 2, ""},
+        {"#_ x.htm\n", "x.htm", "_", 1, ""},
+        {"#x.:hp2. page.htm\n", "page.htm", "", 1, refused("x.:hp2.").c_str()},
+        {"#Intro-1 x.htm h3\n", "x.htm", "", 3, refused("Intro-1").c_str()},
+        {"#a'b x.htm\n", "x.htm", "", 1, refused("a'b").c_str()},
+        {"#a\x01b x.htm\n", "x.htm", "", 1, refused("a\x01b").c_str()},
+        {"#caf\xe9 x.htm\n", "x.htm", "", 1, refused("caf\xe9").c_str()},
+        {"#" + std::string(181, '.') + " x.htm\n", "x.htm", "", 1, ""},
+    });
+}
+
 TEST_F(TopicLines, AFileNameTooLongForItsFieldRefusesTheLine) {
     // 250 characters without a dot become 254 with ".HTM": the most the field holds.
     const std::string spec250(250, 'f');

@@ -276,12 +276,12 @@ TEST(BitmapReader, RefusesBrokenAndUnsupportedHeadersWithTheirCodes) {
         {"width 0", [](BmpLayout& s) { s.width = 0; }, KitStatus::badHeader},
         {"negative width", [](BmpLayout& s) { s.width = -9; }, KitStatus::badHeader},
         {"height 0", [](BmpLayout& s) { s.height = 0; }, KitStatus::badHeader},
-        {"width above 32768", [](BmpLayout& s) { s.width = 32769; }, KitStatus::tooLarge},
-        {"height above 32768", [](BmpLayout& s) { s.height = -32769; }, KitStatus::tooLarge},
-        {"above 256 MB of pixels",
+        {"width above 8192", [](BmpLayout& s) { s.width = 8193; }, KitStatus::tooLarge},
+        {"height above 8192", [](BmpLayout& s) { s.height = -8193; }, KitStatus::tooLarge},
+        {"above 64 MB of pixels",
          [](BmpLayout& s) {
-             s.width = 32768;
-             s.height = 32768;
+             s.width = 8192;
+             s.height = 2731;
              s.bitCount = 24;
          },
          KitStatus::tooLarge},

@@ -170,17 +170,21 @@ TEST(BitmapBuffer, AllocatesZeroFilledAndReleases) {
 
     bitmap.height = 0;
     EXPECT_FALSE(bitmap.allocatePixels()) << "no rows";
-    bitmap.height = 32769;
+    bitmap.height = 8193;
     EXPECT_FALSE(bitmap.allocatePixels()) << "beyond the limit";
 }
 
+// What a help book can show: 8,192 pixels a side and 64 MB of pixel rows.
 TEST(BitmapBuffer, SizeLimitsHaveTheirOwnCode) {
-    EXPECT_EQ(checkImageSize(32768, 32768, 1), KitStatus::ok);
-    EXPECT_EQ(checkImageSize(32769, 1, 8), KitStatus::tooLarge);
-    EXPECT_EQ(checkImageSize(1, 32769, 8), KitStatus::tooLarge);
-    EXPECT_EQ(checkImageSize(16384, 16384, 8), KitStatus::ok) << "exactly 256 MB";
-    EXPECT_EQ(checkImageSize(16384, 16385, 8), KitStatus::tooLarge);
-    EXPECT_EQ(checkImageSize(32768, 32768, 24), KitStatus::tooLarge);
+    EXPECT_EQ(checkImageSize(8192, 8192, 1), KitStatus::ok);
+    EXPECT_EQ(checkImageSize(8193, 1, 8), KitStatus::tooLarge);
+    EXPECT_EQ(checkImageSize(1, 8193, 8), KitStatus::tooLarge);
+    EXPECT_EQ(checkImageSize(8192, 8192, 8), KitStatus::ok) << "exactly 64 MB";
+    EXPECT_EQ(checkImageSize(8192, 2730, 24), KitStatus::ok) << "64 MB less 16,384 bytes";
+    EXPECT_EQ(checkImageSize(8192, 2731, 24), KitStatus::tooLarge);
+    EXPECT_EQ(checkImageSize(2731, 8192, 24), KitStatus::tooLarge);
+    EXPECT_EQ(checkImageSize(8192, 8192, 24), KitStatus::tooLarge);
+    EXPECT_EQ(checkImageSize(16384, 16384, 8), KitStatus::tooLarge);
     EXPECT_EQ(checkImageSize(0, 5, 8), KitStatus::badHeader);
     EXPECT_EQ(checkImageSize(5, -1, 8), KitStatus::badHeader);
 }

@@ -61,6 +61,16 @@ TEST(GifReader, UncoveredScreenTakesTheBackgroundIndex) {
 TEST(GifReader, RefusesWhatItCannotRead) {
     std::string zeroScreen = tinyGif(3, {0x8C, 0x0A});
     zeroScreen[6] = zeroScreen[8] = '\0';
+    // The screen's width and height, little-endian, at 6 and 8; 8193 is 0x2001.
+    std::string wideScreen = tinyGif(3, {0x8C, 0x0A});
+    wideScreen[6] = '\x01';
+    wideScreen[7] = '\x20';
+    std::string tallScreen = tinyGif(3, {0x8C, 0x0A});
+    tallScreen[8] = '\x01';
+    tallScreen[9] = '\x20';
+    // A screen of one pixel, a table of two, and an image 8193 wide.
+    const std::string wideImage = "GIF89a" + bytesOf({1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255}) +
+                                  bytesOf({0x2C, 0, 0, 0, 0, 0x01, 0x20, 1, 0, 0, 2, 2, 0x54, 0x01, 0, 0x3B});
     struct Case {
         const char* what;
         std::string bytes;
@@ -73,11 +83,17 @@ TEST(GifReader, RefusesWhatItCannotRead) {
         {"cut before the block terminator", tinyGif(3, {0x8C, 0x0A}).substr(0, 39), KitStatus::truncated},
         {"no trailer", tinyGif(3, {0x8C, 0x0A}).substr(0, 40), KitStatus::truncated},
         {"zero-sized screen", zeroScreen, KitStatus::badHeader},
+        {"screen 8193 wide", wideScreen, KitStatus::tooLarge},
+        {"screen 8193 tall", tallScreen, KitStatus::tooLarge},
+        {"image beyond the limits on a small screen", wideImage, KitStatus::tooLarge},
     };
     for (const Case& c : cases) {
         const Decoded d = decode("x.gif", c.bytes);
         EXPECT_FALSE(d.ok()) << c.what;
         EXPECT_EQ(d.status, c.status) << c.what;
+        if (c.status == KitStatus::tooLarge) {
+            EXPECT_EQ(d.stage, Stage::header) << c.what;
+        }
     }
     // A pixel that names no entry of the table: codes clear 4, pixel 2, end 5 in a
     // table of two.

@@ -43,6 +43,15 @@ TEST(PngReader, RefusesWhatItCannotRead) {
     badCrc[29] = static_cast<char>(badCrc[29] ^ 1); // the header chunk's checksum
     std::string wide = good;
     wide[16] = 1; // width 0x010000xx: above the kit's limit
+    // The header chunk's width and height, big-endian, at 16 and 20.
+    auto sized = [&good](std::uint32_t width, std::uint32_t height) {
+        std::string bytes = good;
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+            bytes[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+        }
+        return bytes;
+    };
     struct Case {
         const char* what;
         std::string bytes;
@@ -54,13 +63,23 @@ TEST(PngReader, RefusesWhatItCannotRead) {
         {"cut in the pixels", good.substr(0, good.size() - 30), KitStatus::badData},
         {"no end chunk", good.substr(0, good.size() - 12), KitStatus::badData},
         {"header checksum wrong", badCrc, KitStatus::badData},
-        {"too wide", wide, KitStatus::badData},
+        // Above the kit's limits, refused from the header before libpng reads it: its
+        // checksum no longer matches.
+        {"too wide", wide, KitStatus::tooLarge},
+        {"8193 wide", sized(8193, 1), KitStatus::tooLarge},
+        {"8193 tall", sized(1, 8193), KitStatus::tooLarge},
+        {"above 64 MB of pixels", sized(8192, 2731), KitStatus::tooLarge},
     };
     for (const Case& c : cases) {
         const Decoded d = decode("x.png", c.bytes);
         EXPECT_FALSE(d.ok()) << c.what;
         EXPECT_EQ(d.status, c.status) << c.what;
+        if (c.status == KitStatus::tooLarge) {
+            EXPECT_EQ(d.stage, Stage::header) << c.what;
+        }
     }
+    // Within the limits the header is read on: the changed size breaks the checksum.
+    EXPECT_EQ(decode("x.png", sized(8192, 2730)).status, KitStatus::badData);
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST(PsegReader, BuiltStreamsShowTheirCellsAndRefuseTheirFaults) {
         {segment(simple + field(kIcp, be16s({0, 0, 8, 1, 8, 1}))), KitStatus::badHeader, "a cell after a simple image"},
         {segment(field(kIid, descriptor(0, 0)) + field(kIcp, be16s({0, 0, 0xFFFF, 1, 8, 1})) + field(kIrd, "\x81")),
          KitStatus::badHeader, "a default cell width of 0"},
-        {segment(field(kIid, descriptor(0, 0)) + field(kIcp, be16s({0, 0, 8, 1, 40000, 1})) + field(kIrd, "\x81")),
+        {segment(field(kIid, descriptor(0, 0)) + field(kIcp, be16s({0, 0, 8, 1, 8193, 1})) + field(kIrd, "\x81")),
          KitStatus::tooLarge, "a fill wider than the kit's limit"},
         {segment(field(kIid, descriptor(0, 0)) +
                  [] {

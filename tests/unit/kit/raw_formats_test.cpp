@@ -41,7 +41,8 @@ TEST(IaxReader, NeedsAWholeNonZeroNumberOfRows) {
         EXPECT_EQ(d.status, KitStatus::badHeader) << size;
     }
     EXPECT_EQ(decode("scan.iax", patterned(512)).bitmap.height, 1);
-    EXPECT_EQ(decode("scan.iax", std::string(512 * 32769, '\0')).status, KitStatus::tooLarge);
+    EXPECT_EQ(decode("scan.iax", std::string(512 * 8192, '\0')).status, KitStatus::ok);
+    EXPECT_EQ(decode("scan.iax", std::string(512 * 8193, '\0')).status, KitStatus::tooLarge);
 }
 
 std::string kipsImage(std::uint16_t width, std::uint16_t height, const std::string& pixels,
@@ -126,7 +127,8 @@ TEST(KipsReader, RefusesWithTheirCodes) {
         {"height 0", kipsImage(1, 0, "x"), palette, Stage::header, KitStatus::badHeader},
         {"pixels missing", kipsImage(2, 2, "abc"), palette, Stage::header, KitStatus::truncated},
         {"header cut", std::string("DFIMAG00\x01\x00\x01\x00", 12), palette, Stage::header, KitStatus::truncated},
-        {"too wide", kipsImage(40000, 1, std::string(40000, 'x')), palette, Stage::header, KitStatus::tooLarge},
+        {"too wide", kipsImage(8193, 1, std::string(8193, 'x')), palette, Stage::header, KitStatus::tooLarge},
+        {"too tall", kipsImage(1, 8193, std::string(8193, 'x')), palette, Stage::header, KitStatus::tooLarge},
     };
     for (const Case& c : cases) {
         const Decoded d = decode("k.kps", c.image, c.companions);
@@ -204,7 +206,8 @@ TEST(Yuv12cReader, RefusesWithTheirCodes) {
         {"signature", "YUV12c" + yuvFrame(8, 1, std::string(12, '\0')).substr(6), KitStatus::badSignature},
         {"header of 15 bytes", yuvFrame(8, 1, "").substr(0, 15), KitStatus::truncated},
         {"row short of one byte", yuvFrame(8, 1, std::string(11, '\0')), KitStatus::truncated},
-        {"too wide", yuvFrame(32772, 1, std::string(32772 / 4 * 6, '\0')), KitStatus::tooLarge},
+        {"too wide", yuvFrame(8196, 1, std::string(8196 / 4 * 6, '\0')), KitStatus::tooLarge},
+        {"too tall", yuvFrame(4, 8193, std::string(8193 * 6, '\0')), KitStatus::tooLarge},
     };
     for (const Case& c : cases) {
         const Decoded d = decode("f.vid", c.file);

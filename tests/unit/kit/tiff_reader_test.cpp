@@ -47,6 +47,89 @@ TEST(TiffReader, FixturesMatchTheirReferenceDecodes) {
         expectMatchesReference(c);
 }
 
+// Images of many strips, of rows of tiles (the last row and column of tiles cut by
+// the image's edge) and of separate planes are read a band of rows at a time: every
+// band lands where it belongs. The fixtures are made by make_band_fixtures.sh.
+TEST(TiffReader, ImagesOfManyStripsAndTilesAreReadBandByBand) {
+    const ReferenceCase cases[] = {
+        {"tiff/tall-strips.tif", "tiff/tall.ppm", 40, 37, 24},
+        {"tiff/tall-tiles.tif", "tiff/tall.ppm", 40, 37, 24},
+        {"tiff/tall-planes.tif", "tiff/tall.ppm", 40, 37, 24},
+        {"tiff/tall-planes-tiled.tif", "tiff/tall.ppm", 40, 37, 24},
+    };
+    for (const ReferenceCase& c : cases)
+        expectMatchesReference(c);
+
+    // Orientation 6: stored row y is shown as column 36 - y, stored column x as row x.
+    const Decoded stored = decode("tall.ppm", fixture("tiff/tall.ppm"));
+    const Decoded rotated = decode("r.tif", fixture("tiff/tall-rotated.tif"));
+    ASSERT_TRUE(stored.ok() && rotated.ok()) << rotated.status;
+    ASSERT_EQ(rotated.bitmap.width, 37);
+    ASSERT_EQ(rotated.bitmap.height, 40);
+    int wrong = 0;
+    for (int y = 0; y < 37; ++y)
+        for (int x = 0; x < 40; ++x)
+            wrong += colourAt(rotated.bitmap, 36 - y, x) == colourAt(stored.bitmap, x, y) ? 0 : 1;
+    EXPECT_EQ(wrong, 0);
+
+    // CMYK goes through libtiff's RGBA conversion, a strip or a row of tiles at a time:
+    // the same colours as from one strip.
+    const Decoded whole = decode("c.tif", fixture("tiff/tall-cmyk.tif"));
+    ASSERT_TRUE(whole.ok()) << whole.status;
+    ASSERT_EQ(whole.bitmap.width, 40);
+    ASSERT_EQ(whole.bitmap.height, 37);
+    for (const char* banded : {"tiff/tall-cmyk-strips.tif", "tiff/tall-cmyk-tiles.tif"}) {
+        const Decoded d = decode("c.tif", fixture(banded));
+        ASSERT_TRUE(d.ok()) << banded << ": " << d.status;
+        EXPECT_EQ(colours(d.bitmap), colours(whole.bitmap)) << banded;
+    }
+}
+
+// A strip of more than 64 KB whose compression is decoded a row at a time is read in
+// bands of rows, across the edges of its strips too: every pixel is the picture's
+// (red x, green 2y, blue x + y), as from strips of 10 rows.
+TEST(TiffReader, LargeStripsAreReadInBandsOfRows) {
+    for (const char* file : {"tiff/wide-strips.tif", "tiff/wide-one-strip.tif", "tiff/wide-two-strips.tif"}) {
+        const Decoded d = decode("w.tif", fixture(file));
+        ASSERT_TRUE(d.ok()) << file << ": " << d.status;
+        ASSERT_EQ(d.bitmap.width, 256) << file;
+        ASSERT_EQ(d.bitmap.height, 100) << file;
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const Rgb want{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(2 * y),
+                               static_cast<std::uint8_t>((x + y) % 256)};
+                wrong += colourAt(d.bitmap, x, y) == want ? 0 : 1;
+            }
+        EXPECT_EQ(wrong, 0) << file;
+    }
+    // A strip said to run on past the end of the file: refused as cut short, and one
+    // whose data is broken as damaged.
+    std::string pastTheEnd = fixture("tiff/wide-one-strip.tif");
+    const auto le32 = [&pastTheEnd](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<std::uint8_t>(pastTheEnd[at + static_cast<std::size_t>(i)]);
+        return value;
+    };
+    const std::size_t directory = le32(4);
+    const std::size_t entries = static_cast<std::uint8_t>(pastTheEnd[directory]);
+    std::size_t stripOffset = 0;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t entry = directory + 2 + 12 * i;
+        const auto tag = static_cast<std::uint32_t>(static_cast<std::uint8_t>(pastTheEnd[entry]) |
+                                                    static_cast<std::uint8_t>(pastTheEnd[entry + 1]) << 8);
+        if (tag == 273) stripOffset = le32(entry + 8);
+        if (tag == 279) pastTheEnd.replace(entry + 8, 4, bytesOf({0xA0, 0x86, 0x01, 0x00})); // 100,000 bytes
+    }
+    ASSERT_GT(stripOffset, 0u);
+    EXPECT_EQ(decode("w.tif", pastTheEnd).status, KitStatus::truncated);
+    std::string broken = fixture("tiff/wide-one-strip.tif");
+    for (std::size_t i = stripOffset + 8; i < stripOffset + 200; ++i)
+        broken[i] = static_cast<char>(0xFF);
+    EXPECT_EQ(decode("w.tif", broken).status, KitStatus::badData);
+}
+
 TEST(TiffReader, GreyAndPaletteImagesKeepTheirLevelsAsIndexes) {
     const Decoded grey = decode("g.tif", fixture("tiff/grey4.tif"));
     ASSERT_TRUE(grey.ok()) << grey.status;
@@ -86,7 +169,8 @@ TEST(TiffReader, StripsShorterThanTheirRowsAreRefused) {
 }
 
 // A little-endian TIFF of one strip, uncompressed, 8-bit grey, 2 x 1 unless its tags
-// say otherwise: each entry is tag, type (3 short, 4 long), value.
+// say otherwise: each entry is tag, type (3 short, 4 long), value. The strip's or the
+// tile's offset (273, 324) is set to the data's.
 std::string tinyTiff(std::vector<std::array<std::uint32_t, 3>> entries, const std::string& data = bytesOf({10, 200})) {
     std::string t = "II";
     putLe16(t, 42);
@@ -97,7 +181,7 @@ std::string tinyTiff(std::vector<std::array<std::uint32_t, 3>> entries, const st
         putLe16(t, e[0]);
         putLe16(t, e[1]);
         putLe32(t, 1);
-        putLe32(t, e[0] == 273 ? dataOffset : e[2]);
+        putLe32(t, e[0] == 273 || e[0] == 324 ? dataOffset : e[2]);
     }
     putLe32(t, 0);
     t += data;
@@ -122,6 +206,20 @@ TEST(TiffReader, ReadsAHandMadeImageAndRefusesItsBrokenCopies) {
             if (e[0] == tag) e[2] = value;
         return tinyTiff(tags);
     };
+    // The image as one tile of the given size, PackBits-compressed (an uncompressed
+    // tile shorter than its rows is refused as cut short before its size is seen).
+    auto tiled = [](std::uint32_t tileWidth, std::uint32_t tileHeight) {
+        return tinyTiff({{256, 3, 2},
+                         {257, 3, 1},
+                         {258, 3, 8},
+                         {259, 3, 32773},
+                         {262, 3, 1},
+                         {277, 3, 1},
+                         {322, 4, tileWidth},
+                         {323, 4, tileHeight},
+                         {324, 4, 0},
+                         {325, 4, 2}});
+    };
     struct Case {
         const char* what;
         std::string bytes;
@@ -135,7 +233,11 @@ TEST(TiffReader, ReadsAHandMadeImageAndRefusesItsBrokenCopies) {
         {"17-bit grey", with(258, 17), KitStatus::unsupportedVariant},
         {"unknown compression", with(259, 60000), KitStatus::unsupportedVariant},
         {"no width", with(256, 0), KitStatus::badHeader},
-        {"too wide", with(256, 40000), KitStatus::tooLarge},
+        {"too wide", with(256, 8193), KitStatus::tooLarge},
+        // One tile of 16 x 16 holds the image; one of 16,384 x 16 is beyond a picture's limits.
+        {"a tile wider than the kit's limit", tiled(16384, 16), KitStatus::tooLarge},
+        {"a tile taller than the kit's limit", tiled(16, 16384), KitStatus::tooLarge},
+        {"too tall", with(257, 8193), KitStatus::tooLarge},
     };
     for (const Case& c : cases) {
         const Decoded bad = decode("x.tif", c.bytes);

@@ -129,7 +129,8 @@ TEST(XBitmapReader, RefusesBrokenBitmapsWithTheirCodes) {
         {head + "static char c_bits[] = {1, 2", KitStatus::truncated, "no closing brace"},
         {head + "static char c_bits[] = {1, /* 2};", KitStatus::truncated, "open comment"},
         {"#define c_width 0\n#define c_height 2\nchar c[] = {};", KitStatus::badHeader, "no columns"},
-        {"#define c_width 40000\n#define c_height 1\nchar c[] = {};", KitStatus::tooLarge, "too wide"},
+        {"#define c_width 8193\n#define c_height 1\nchar c[] = {};", KitStatus::tooLarge, "too wide"},
+        {"#define c_width 1\n#define c_height 8193\nchar c[] = {};", KitStatus::tooLarge, "too tall"},
         {"#define c_width 99999999999999\n", KitStatus::badHeader, "a number beyond any field"},
     };
     for (const Case& c : cases) {

@@ -121,6 +121,25 @@ TEST(Scanner, EntitiesAndTheirPrefixRule) {
         expectScans(c);
 }
 
+// A numeric reference to a control character writes nothing (a raw Ctrl-Z, form feed
+// or escape would reach the compiler), but for tab and line feed; the character that
+// ends it is page text as ever. The bytes 0x80 to 0x9F are read as windows-1252, so
+// their references never give a raw control byte either.
+TEST(Scanner, NumericReferencesToControlCharactersWriteNothing) {
+    const Case cases[] = {
+        {"[&#26;]", "&lbrk.&rbrk."},
+        {"a&#13;&#12;&#27;&#127;b", "ab"},
+        {"&#1;&#31;&#x1A;&#X7f;&#x0D;", ""},
+        {"&#26x", "x"},
+        {"&#27.im", "&per.im"},
+        {"a&#9;b&#10;c&#x9;d", "a\tb\nc\td"},
+        {"&#32;&#x20;", "  "},
+        {"&#129;&#128;", "?EUR"},
+    };
+    for (const Case& c : cases)
+        expectScans(c);
+}
+
 TEST(Scanner, EntitiesCutOffByTheEndOfTheInput) {
     const Case cases[] = {
         {"c &", "c &amp."}, {"a &am", "a &amp.am"}, {"b &#047", "b /"}, {"&lt", "<"}, {"&#", ""},

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -32,6 +33,15 @@ const std::string kGreymap = std::string("P5\n3 1\n255\n") + kit::testing::bytes
 bool existsOnDisk(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+// The names a directory holds, hidden ones included, in byte order.
+std::vector<std::string> namesIn(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class ImageConversion : public ::testing::Test {
@@ -184,6 +194,8 @@ TEST_F(ImageConversion, WriteBitmapReplacesAFileOfTheSameName) {
     ASSERT_EQ(writeBitmap(files, grey, dir.file("grey.BMP"), "2.0"), 0);
     // 14 + 40 + 256 palette entries of 4 bytes + one row of 3 bytes padded to 4.
     EXPECT_EQ(dir.read("grey.BMP").size(), 14u + 40u + 1024u + 4u);
+    // The temporary file it was written to is now the bitmap.
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"grey.BMP", "grey.pgm"}));
     kit::Bitmap back;
     ASSERT_EQ(readBitmap(files, dir.file("grey.BMP"), "", back), 0);
     EXPECT_EQ(back.bitsPerPixel, 8);
@@ -214,6 +226,7 @@ TEST_F(ImageConversion, WriteBitmapRefusesWithoutCreatingAFile) {
     for (const Case& c : cases) {
         EXPECT_EQ(writeBitmap(files, *c.bitmap, dir.file(c.target), "2.0"), c.status) << c.target;
         EXPECT_FALSE(existsOnDisk(dir.file(c.target))) << c.target;
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"grey.pgm", "pic.ppm"})) << c.target;
     }
 }
 
@@ -242,17 +255,51 @@ TEST_F(ImageConversion, WriteBitmapDeletesTheFileOfAFailedWrite) {
     for (const Case& c : cases) {
         EXPECT_EQ(writeBitmap(files, *c.bitmap, dir.file(c.target), c.options), c.status) << c.target;
         EXPECT_FALSE(existsOnDisk(dir.file(c.target))) << c.target;
+        // Nor is the temporary file it was being written to left behind.
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"pic.ppm"}) << c.target;
     }
 }
 
-TEST_F(ImageConversion, WriteBitmapToAFullDeviceLeavesNoFile) {
+// A write that fails leaves a file already under the target's name as it was: the
+// bitmap was being written beside it.
+TEST_F(ImageConversion, WriteBitmapThatFailsLeavesTheFileThereWhole) {
+    const kit::Bitmap colour = read("pic.ppm", kPixmap);
+    kit::Bitmap empty = colour;
+    empty.releasePixels();
+    const std::string previous(3000, 'p');
+    dir.write("out.BMP", previous);
+    EXPECT_EQ(writeBitmap(files, colour, dir.file("out.BMP"), "3.0"), kKitBase + kit::code(KitStatus::badOptions));
+    EXPECT_EQ(writeBitmap(files, empty, dir.file("out.BMP"), "2.0"), kKitBase + kit::code(KitStatus::noPixelBuffer));
+    EXPECT_EQ(dir.read("out.BMP"), previous);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"out.BMP", "pic.ppm"}));
+}
+
+// A name that leads to a device is no place for a bitmap: nothing is written into
+// the device, and the link to it stays as it was.
+TEST_F(ImageConversion, WriteBitmapNeverWritesIntoADevice) {
     if (!existsOnDisk("/dev/full")) GTEST_SKIP() << "no /dev/full on this host";
     const kit::Bitmap colour = read("pic.ppm", kPixmap);
     const std::string target = dir.file("target.BMP");
     ASSERT_EQ(::symlink("/dev/full", target.c_str()), 0);
-    EXPECT_EQ(writeBitmap(files, colour, target, "2.0"), kKitBase + kit::code(KitStatus::writeFailed));
-    EXPECT_FALSE(existsOnDisk(target));
-    EXPECT_TRUE(existsOnDisk("/dev/full"));
+    EXPECT_EQ(writeBitmap(files, colour, target, "2.0"), 3);
+    EXPECT_EQ(std::filesystem::read_symlink(target), "/dev/full");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"pic.ppm", "target.BMP"}));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// A symbolic link is written through: its target becomes the bitmap, written beside
+// it and put in its place, and the link is left as it was.
+TEST_F(ImageConversion, WriteBitmapThroughALinkReplacesItsTarget) {
+    const kit::Bitmap colour = read("pic.ppm", kPixmap);
+    dir.write("elsewhere/old.BMP", "an older file");
+    const std::string link = dir.file("pic.BMP");
+    ASSERT_EQ(::symlink(dir.file("elsewhere/old.BMP").c_str(), link.c_str()), 0);
+    ASSERT_EQ(writeBitmap(files, colour, link, "2.0"), 0);
+    EXPECT_EQ(std::filesystem::read_symlink(link), dir.file("elsewhere/old.BMP"));
+    EXPECT_EQ(namesIn(dir.file("elsewhere")), std::vector<std::string>{"old.BMP"});
+    kit::Bitmap back;
+    ASSERT_EQ(readBitmap(files, dir.file("elsewhere/old.BMP"), "", back), 0);
+    EXPECT_EQ(kit::testing::colours(back), kPixmapColours);
 }
 
 } // namespace
