@@ -8,6 +8,8 @@
 #include "driver/file_queue.h"
 #include "driver/run_summary.h"
 #include "driver/separator_comment.h"
+#include "host/paths.h"
+#include "host/site.h"
 #include "host/text_case.h"
 #include "messages/message_catalogue.h"
 #include "reading/end_of_document.h"
@@ -25,6 +27,22 @@ bool namesAnInput(FileSystem& files, const std::string& output, const std::strin
     const auto inputPath = files.fullPath(input);
     if (outputPath && inputPath && equalsIgnoringCase(*outputPath, *inputPath)) return true;
     return files.sameFile(output, input);
+}
+
+// The site: the directory /SITE: names, else the directory of the start page or of
+// the topic map. None when /SITE: names no directory.
+std::optional<Site> siteOf(FileSystem& files, const CommandLine& names) {
+    if (!names.siteDirectory.empty()) {
+        const std::optional<std::string> real = files.realPath(names.siteDirectory);
+        if (!real || !files.isDirectory(*real)) return std::nullopt;
+        return Site(*real);
+    }
+    const std::string& first = names.mapName.empty() ? names.inputName : names.mapName;
+    const std::string directory = first.substr(0, fileNamePartStart(first));
+    const std::optional<std::string> real = files.realPath(directory.empty() ? "." : directory);
+    // A directory that cannot be found holds no start page or map either, which their
+    // open reports.
+    return real ? Site(*real) : Site();
 }
 
 // Ends the book and puts it in place, and in the modern reading sums the run up; a
@@ -60,8 +78,15 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
         break;
     }
 
+    const std::optional<Site> site = siteOf(files, names);
+    if (!site) {
+        printUsage(console);
+        return kRunFailed;
+    }
+
     ConversionState state(files, console);
     state.setModern(names.modern);
+    state.site = *site;
 
     if (!names.mapName.empty()) {
         if (!files.exists(names.mapName)) {

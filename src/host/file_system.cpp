@@ -137,6 +137,11 @@ bool FileSystem::exists(std::string_view name) {
     return ::lstat(resolve(name).c_str(), &info) == 0;
 }
 
+bool FileSystem::isDirectory(std::string_view name) {
+    struct stat info {};
+    return ::stat(resolve(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool FileSystem::remove(std::string_view name) {
     const std::string path = resolve(name);
     if (::unlink(path.c_str()) != 0) return false;
@@ -149,6 +154,44 @@ bool FileSystem::sameFile(std::string_view a, std::string_view b) {
     }, second{};
     if (::stat(resolve(a).c_str(), &first) != 0 || ::stat(resolve(b).c_str(), &second) != 0) return false;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::optional<std::string> FileSystem::realDirectory(const std::string& directory) {
+    auto found = realDirectories_.find(directory);
+    if (found != realDirectories_.end()) return found->second;
+    std::optional<std::string> real;
+    if (char* resolved = ::realpath(directory.c_str(), nullptr)) {
+        real = resolved;
+        std::free(resolved);
+    }
+    return realDirectories_.emplace(directory, std::move(real)).first->second;
+}
+
+std::optional<std::string> FileSystem::realPath(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    // A relative name is taken against the start directory.
+    std::string path = resolve(name.front() == kSeparator ? std::string(name) : join(startDirectory_, name));
+    // Each link is followed by hand, so that one whose target is missing still leads
+    // somewhere; as many as the host follows in an open.
+    constexpr int kMaxLinks = 40;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            std::string target(4096, '\0');
+            const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+            if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+            target.resize(static_cast<std::size_t>(length));
+            path = target.front() == kSeparator ? target : join(path.substr(0, fileNamePartStart(path)), target);
+            continue;
+        }
+        std::string directory, fileName;
+        splitLast(path, directory, fileName);
+        if (fileName.empty() || isDotComponent(fileName)) return realDirectory(path);
+        const std::optional<std::string> real = realDirectory(directory);
+        if (!real) return std::nullopt;
+        return join(*real, fileName);
+    }
+    return std::nullopt;
 }
 
 std::unique_ptr<TextReader> FileSystem::openText(std::string_view name) {

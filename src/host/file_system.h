@@ -32,9 +32,18 @@ class FileSystem {
     std::string resolve(std::string_view name);
 
     bool exists(std::string_view name);
+    // Whether `name` leads to a directory (a symbolic link followed).
+    bool isDirectory(std::string_view name);
     bool remove(std::string_view name);
     // True when both names lead to one existing file (links and hard links included).
     bool sameFile(std::string_view a, std::string_view b);
+
+    // The real path of the file `name` leads to: absolute, with every symbolic link
+    // resolved and "." and ".." taken as the directories they are. A link whose
+    // target does not exist yet leads to where that target would be made, and a file
+    // that does not exist lies in its directory's real path. None when its directory
+    // cannot be found or the links do not end.
+    std::optional<std::string> realPath(std::string_view name);
 
     std::unique_ptr<TextReader> openText(std::string_view name);
     // Creates (or empties) a file in binary mode. The directories are found ignoring
@@ -74,6 +83,8 @@ class FileSystem {
     std::string placeOf(std::string_view name);
     void remember(const std::string& path);
     void forget(const std::string& path);
+    // The real path of a directory, found once per directory.
+    std::optional<std::string> realDirectory(const std::string& directory);
 
     std::string startDirectory_;
     // Directory entries, read once per directory.
@@ -85,6 +96,7 @@ class FileSystem {
         Listing* listing;
     };
     std::unordered_map<std::string, ResolvedDirectory> resolvedDirectories_;
+    std::unordered_map<std::string, std::optional<std::string>> realDirectories_;
 };
 
 std::string currentDirectory();

@@ -65,6 +65,27 @@ void writeArtwork(ConversionState& state, const std::string& name, bool mayLink)
     if (state.openLinkToPanel) state.notePanelLinksWritten(2);
 }
 
+// Whether the image has its bitmap, made now when needed. An image or a bitmap
+// outside the site is neither read nor made, and has none (artwork whose bitmap is
+// missing would stop the IPF compiler).
+bool findBitmap(ConversionState& state, const std::string& imageName, const std::string& imagePath,
+                const std::string& bitmapName, const std::string& bitmapPath) {
+    // An image that is a bitmap is its own bitmap.
+    const bool isBitmap = namesABitmap(imageName);
+    const std::string* outside = nullptr;
+    if (!state.site.holds(state.host, imagePath))
+        outside = &imageName;
+    else if (!isBitmap && !state.site.holds(state.host, bitmapPath))
+        outside = &bitmapName;
+    if (outside != nullptr) {
+        report(state.log, messages::kImageOutsideSite, state.currentFileName().c_str(), state.lineNumber,
+               outside->c_str());
+        return false;
+    }
+    if (!isBitmap) convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
+    return state.host.exists(bitmapPath);
+}
+
 int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap, bool pictured) {
     // The map name follows the value's number sign.
     const std::size_t sign = usemap.value.find('#');
@@ -129,9 +150,7 @@ int handleImage(ConversionState& state, std::string& tagText) {
     }
     const std::string bitmapName = bitmapNameFor(imageName);
     const std::string bitmapPath = bitmapNameFor(imagePath);
-    if (!namesABitmap(imageName)) convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
-    // Artwork whose bitmap is missing would stop the IPF compiler.
-    const bool pictured = state.host.exists(bitmapPath);
+    const bool pictured = findBitmap(state, imageName, imagePath, bitmapName, bitmapPath);
     const AttributeValue map = image.find(Attribute::Usemap);
     if (pictured) {
         writeArtwork(state, artworkName(state, bitmapPath, bitmapName), !map.present());

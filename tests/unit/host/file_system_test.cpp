@@ -208,3 +208,50 @@ TEST(ReplacingFiles, ALinkIsFollowedAndADeviceIsNotReplaced) {
 
 } // namespace
 } // namespace quillon
+
+namespace quillon {
+namespace {
+
+// Real paths resolve every link, take ".." after a link as the directory it is, and
+// lead a link whose target is missing to where the target would be made.
+TEST(RealPaths, ResolveLinksAndTakeDotDotAsTheDirectoryItIs) {
+    testing::TempDir site, elsewhere;
+    const std::string root = std::filesystem::canonical(site.path()).string();
+    const std::string away = std::filesystem::canonical(elsewhere.path()).string();
+    site.write("Real/page.htm", "page");
+    elsewhere.write("sub/inner.htm", "inner");
+    elsewhere.write("secret.htm", "secret");
+    std::filesystem::create_directory_symlink(root + "/Real", root + "/linkdir");
+    std::filesystem::create_directory_symlink(away + "/sub", root + "/deep");
+    std::filesystem::create_symlink("Real/page.htm", root + "/rel.htm");
+    std::filesystem::create_symlink("rel.htm", root + "/chain.htm");
+    std::filesystem::create_symlink(away + "/made.BMP", root + "/dangling.BMP");
+    std::filesystem::create_symlink("nowhere/x.BMP", root + "/dangling-nowhere.BMP");
+    std::filesystem::create_symlink("loop2", root + "/loop1");
+    std::filesystem::create_symlink("loop1", root + "/loop2");
+    FileSystem files(root);
+    struct Case {
+        std::string name;
+        std::optional<std::string> real;
+    } cases[] = {
+        {"Real/page.htm", root + "/Real/page.htm"},
+        {root + "/REAL/PAGE.HTM", root + "/Real/page.htm"},
+        {"linkdir/page.htm", root + "/Real/page.htm"},
+        {"rel.htm", root + "/Real/page.htm"},
+        {"chain.htm", root + "/Real/page.htm"},
+        {"deep/inner.htm", away + "/sub/inner.htm"},
+        {"deep/../secret.htm", away + "/secret.htm"},
+        {"Real/new.BMP", root + "/Real/new.BMP"},
+        {"dangling.BMP", away + "/made.BMP"},
+        {".", root},
+        {"Real/..", root},
+        {"missing/x.htm", std::nullopt},
+        {"dangling-nowhere.BMP", std::nullopt},
+        {"loop1", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(files.realPath(c.name), c.real) << c.name;
+}
+
+} // namespace
+} // namespace quillon
