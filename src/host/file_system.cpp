@@ -137,6 +137,11 @@ bool FileSystem::exists(std::string_view name) {
     return ::lstat(resolve(name).c_str(), &info) == 0;
 }
 
+bool FileSystem::isRegularFile(std::string_view name) {
+    struct stat info {};
+    return ::stat(resolve(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool FileSystem::isDirectory(std::string_view name) {
     struct stat info {};
     return ::stat(resolve(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -273,13 +278,9 @@ bool FileSystem::isSpecialFile(std::string_view name) {
 }
 
 std::optional<std::string> FileSystem::readBinary(std::string_view name) {
-    const int fd = ::open(resolve(name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
+    const std::optional<OpenedFile> file = openRegularFile(resolve(name));
+    if (!file) return std::nullopt;
+    const int fd = file->fd;
     std::string bytes;
     char block[1 << 16];
     for (;;) {

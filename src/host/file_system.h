@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/output_sink.h"
+#include "host/regular_file.h"
 #include "host/temporary_file.h"
 #include "host/text_reader.h"
 
@@ -32,7 +33,9 @@ class FileSystem {
     std::string resolve(std::string_view name);
 
     bool exists(std::string_view name);
-    // Whether `name` leads to a directory (a symbolic link followed).
+    // Whether `name` leads to a regular file, or to a directory (a symbolic link
+    // followed).
+    bool isRegularFile(std::string_view name);
     bool isDirectory(std::string_view name);
     bool remove(std::string_view name);
     // True when both names lead to one existing file (links and hard links included).
@@ -45,6 +48,8 @@ class FileSystem {
     // cannot be found or the links do not end.
     std::optional<std::string> realPath(std::string_view name);
 
+    // Opens a regular file as text (see TextReader); a FIFO, a device, a socket or a
+    // directory is not opened.
     std::unique_ptr<TextReader> openText(std::string_view name);
     // Creates (or empties) a file in binary mode. The directories are found ignoring
     // case; the file itself is the one of exactly that name.
@@ -60,7 +65,8 @@ class FileSystem {
     // Whether `name` leads to an existing file that is not a regular one (a device, a
     // pipe), which can be written into but not replaced.
     bool isSpecialFile(std::string_view name);
-    // Reads a whole file in binary mode; none when it cannot be read.
+    // Reads a whole regular file in binary mode; none when it cannot be read or is not
+    // a regular file.
     std::optional<std::string> readBinary(std::string_view name);
 
   private:

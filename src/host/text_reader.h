@@ -3,6 +3,8 @@
 // reader that skips ahead share one TextReader, so they always see one position.
 #pragma once
 
+#include "host/regular_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,7 +20,8 @@ class TextReader {
     static constexpr int kEnd = -1;
     static constexpr std::size_t kBlockSize = 1 << 16;
 
-    // Opens a regular file; none for a missing file, a directory or any other failure.
+    // Opens a regular file; none for a missing file, one that is not regular (a
+    // directory, a FIFO, a device) or any other failure.
     static std::unique_ptr<TextReader> open(const std::string& path);
     // A reader over bytes held in memory (tests and fuzz targets).
     static std::unique_ptr<TextReader> fromBytes(std::string bytes);

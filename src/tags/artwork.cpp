@@ -66,8 +66,9 @@ void writeArtwork(ConversionState& state, const std::string& name, bool mayLink)
 }
 
 // Whether the image has its bitmap, made now when needed. An image or a bitmap
-// outside the site is neither read nor made, and has none (artwork whose bitmap is
-// missing would stop the IPF compiler).
+// outside the site is neither read nor made, and has none; nor has a bitmap that is
+// not a regular file, which the IPF compiler could not read (artwork whose bitmap is
+// missing would stop it).
 bool findBitmap(ConversionState& state, const std::string& imageName, const std::string& imagePath,
                 const std::string& bitmapName, const std::string& bitmapPath) {
     // An image that is a bitmap is its own bitmap.
@@ -83,7 +84,7 @@ bool findBitmap(ConversionState& state, const std::string& imageName, const std:
         return false;
     }
     if (!isBitmap) convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
-    return state.host.exists(bitmapPath);
+    return state.host.isRegularFile(bitmapPath);
 }
 
 int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap, bool pictured) {

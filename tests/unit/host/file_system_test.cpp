@@ -2,6 +2,7 @@
 #include "host/file_system.h"
 
 #include "host/paths.h"
+#include "special_files.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,36 @@ TEST(ReplacingFiles, ALinkIsFollowedAndADeviceIsNotReplaced) {
 
 namespace quillon {
 namespace {
+
+// Images and pages are read from regular files only, found whatever their letter case
+// and through links; a bitmap is found as a regular file only.
+TEST(RegularFiles, OnlyRegularFilesAreReadOrFound) {
+    testing::TempDir dir;
+    FileSystem files(dir.path());
+    dir.write("Pic.gif", "GIF89a");
+    ASSERT_TRUE(testing::makeFifo(dir.file("fifo.gif")));
+    ASSERT_TRUE(testing::makeSocket(dir.file("socket.gif")));
+    std::filesystem::create_directories(dir.file("folder.gif"));
+    std::filesystem::create_symlink(dir.file("Pic.gif"), dir.file("link.gif"));
+    std::filesystem::create_symlink(dir.file("fifo.gif"), dir.file("link-to-fifo.gif"));
+    std::filesystem::create_symlink(dir.file("missing.gif"), dir.file("dangling.gif"));
+    struct Case {
+        std::string name;
+        bool regular;
+    } cases[] = {
+        {dir.file("PIC.GIF"), true},       {dir.file("link.gif"), true},
+        {dir.file("fifo.gif"), false},     {dir.file("link-to-fifo.gif"), false},
+        {dir.file("socket.gif"), false},   {dir.file("folder.gif"), false},
+        {dir.file("dangling.gif"), false}, {"/dev/null", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files.readBinary(c.name), c.regular ? std::optional<std::string>("GIF89a") : std::nullopt) << c.name;
+        EXPECT_EQ(files.openText(c.name) != nullptr, c.regular) << c.name;
+        EXPECT_EQ(files.isRegularFile(c.name), c.regular) << c.name;
+    }
+    EXPECT_TRUE(files.isDirectory(dir.file("FOLDER.GIF")));
+    EXPECT_FALSE(files.isDirectory(dir.file("Pic.gif")));
+}
 
 // Real paths resolve every link, take ".." after a link as the directory it is, and
 // lead a link whose target is missing to where the target would be made.
