@@ -201,7 +201,9 @@ std::optional<std::string> FileSystem::realPath(std::string_view name) {
 
 std::unique_ptr<TextReader> FileSystem::openText(std::string_view name) {
     if (name.empty()) return nullptr;
-    return TextReader::open(resolve(name));
+    std::unique_ptr<TextReader> reader = TextReader::open(resolve(name));
+    if (reader) noteRead(name, reader->identity());
+    return reader;
 }
 
 std::string FileSystem::resolveDirectoryOf(std::string_view name, std::string& fileName) {
@@ -280,6 +282,7 @@ bool FileSystem::isSpecialFile(std::string_view name) {
 std::optional<std::string> FileSystem::readBinary(std::string_view name) {
     const std::optional<OpenedFile> file = openRegularFile(resolve(name));
     if (!file) return std::nullopt;
+    noteRead(name, file->identity);
     const int fd = file->fd;
     std::string bytes;
     char block[1 << 16];
@@ -296,6 +299,29 @@ std::optional<std::string> FileSystem::readBinary(std::string_view name) {
     }
     ::close(fd);
     return bytes;
+}
+
+void FileSystem::watchOutput(std::string_view name) {
+    const std::optional<std::string> full = fullPath(name);
+    watched_ = WatchedOutput{std::string(name), full.value_or(std::string(name)), identityOf(resolve(name))};
+    outputIsAnInput_ = false;
+}
+
+bool FileSystem::isWatchedPath(std::string_view name) const {
+    const std::optional<std::string> full = fullPath(name);
+    return equalsIgnoringCase(full ? std::string_view(*full) : name, watched_->fullPath);
+}
+
+void FileSystem::noteRead(std::string_view name, const FileIdentity& identity) {
+    if (!watched_ || outputIsAnInput_) return;
+    outputIsAnInput_ = (watched_->identity && identity == *watched_->identity) || isWatchedPath(name);
+}
+
+void FileSystem::noteUsed(std::string_view name) {
+    if (!watched_ || outputIsAnInput_ || !exists(name)) return;
+    // The file may have been made since the watch began (a bitmap made by the run),
+    // so both are looked at now.
+    outputIsAnInput_ = isWatchedPath(name) || sameFile(name, watched_->name);
 }
 
 void FileSystem::remember(const std::string& path) {

@@ -69,6 +69,17 @@ class FileSystem {
     // a regular file.
     std::optional<std::string> readBinary(std::string_view name);
 
+    // The output of the run, which must never be one of its inputs: from now on every
+    // file opened for reading here, and every file noted with noteUsed, is compared
+    // with it. A file is the output when both are one file on disk (a link or a hard
+    // link to it) or when their lexical full paths match ignoring case.
+    void watchOutput(std::string_view name);
+    // A file the run relies on without reading it (an image whose bitmap exists, a
+    // bitmap its book names); nothing when there is no such file.
+    void noteUsed(std::string_view name);
+    // Whether a file read or noted since watchOutput is the output.
+    bool outputIsAnInput() const { return outputIsAnInput_; }
+
   private:
     // One directory's entries: every name, and the first name in byte order for
     // each upper-case spelling.
@@ -91,6 +102,9 @@ class FileSystem {
     void forget(const std::string& path);
     // The real path of a directory, found once per directory.
     std::optional<std::string> realDirectory(const std::string& directory);
+    // A file just opened for reading, compared with the watched output.
+    void noteRead(std::string_view name, const FileIdentity& identity);
+    bool isWatchedPath(std::string_view name) const;
 
     std::string startDirectory_;
     // Directory entries, read once per directory.
@@ -103,6 +117,16 @@ class FileSystem {
     };
     std::unordered_map<std::string, ResolvedDirectory> resolvedDirectories_;
     std::unordered_map<std::string, std::optional<std::string>> realDirectories_;
+
+    // The watched output: its name, its full path, and the file it led to when the
+    // watch began (none when it did not exist, and then no file read can be it).
+    struct WatchedOutput {
+        std::string name;
+        std::string fullPath;
+        std::optional<FileIdentity> identity;
+    };
+    std::optional<WatchedOutput> watched_;
+    bool outputIsAnInput_ = false;
 };
 
 std::string currentDirectory();

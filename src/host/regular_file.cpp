@@ -31,4 +31,10 @@ std::optional<OpenedFile> openRegularFile(const std::string& path) {
     return OpenedFile{fd, info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0, identityFrom(info)};
 }
 
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return identityFrom(info);
+}
+
 } // namespace quillon

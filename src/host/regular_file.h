@@ -28,4 +28,7 @@ struct OpenedFile {
 // be opened or is not a regular file.
 std::optional<OpenedFile> openRegularFile(const std::string& path);
 
+// The identity of the file `path` leads to (links followed); none when there is none.
+std::optional<FileIdentity> identityOf(const std::string& path);
+
 } // namespace quillon

@@ -13,6 +13,7 @@ std::unique_ptr<TextReader> TextReader::open(const std::string& path) {
     // A small file gets a buffer of its own size (plus one byte, to see its end).
     const std::size_t size = file->size < kBlockSize ? static_cast<std::size_t>(file->size) + 1 : kBlockSize;
     std::unique_ptr<TextReader> reader(new TextReader(file->fd));
+    reader->identity_ = file->identity;
     reader->capacity_ = size;
     reader->storage_.reset(new std::uint8_t[reader->capacity_]);
     reader->buffer_ = reader->storage_.get();

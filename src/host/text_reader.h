@@ -58,6 +58,9 @@ class TextReader {
     // Consumes `count` bytes of buffered().
     void skipBuffered(std::size_t count) { pos_ += count; }
 
+    // The file read (none for bytes held in memory).
+    const FileIdentity& identity() const { return identity_; }
+
     // The byte get() would return next, without consuming it.
     int peek() {
         if (pending_ == kNoPending) pending_ = getSlow();
@@ -74,6 +77,7 @@ class TextReader {
     bool refill();
 
     int fd_;
+    FileIdentity identity_;
     std::unique_ptr<std::uint8_t[]> storage_; // a file's block buffer, not zero-filled
     std::vector<std::uint8_t> bytes_;         // the bytes of a reader made from memory
     std::uint8_t* buffer_ = nullptr;

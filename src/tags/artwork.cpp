@@ -83,7 +83,12 @@ bool findBitmap(ConversionState& state, const std::string& imageName, const std:
                outside->c_str());
         return false;
     }
-    if (!isBitmap) convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
+    if (!isBitmap) {
+        // The image is a source of the book even when its bitmap exists and it is not
+        // read: the run's output may not take its place.
+        state.host.noteUsed(imagePath);
+        convertImage(state, imageName, imagePath, bitmapName, bitmapPath);
+    }
     return state.host.isRegularFile(bitmapPath);
 }
 
@@ -154,6 +159,8 @@ int handleImage(ConversionState& state, std::string& tagText) {
     const bool pictured = findBitmap(state, imageName, imagePath, bitmapName, bitmapPath);
     const AttributeValue map = image.find(Attribute::Usemap);
     if (pictured) {
+        // The book relies on the bitmap: the run's output may not take its place.
+        state.host.noteUsed(bitmapPath);
         writeArtwork(state, artworkName(state, bitmapPath, bitmapName), !map.present());
     } else {
         writeAltText(state, image);

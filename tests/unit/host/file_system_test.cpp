@@ -284,5 +284,64 @@ TEST(RealPaths, ResolveLinksAndTakeDotDotAsTheDirectoryItIs) {
         EXPECT_EQ(files.realPath(c.name), c.real) << c.name;
 }
 
+// The output is one of the files read (or noted as used) when it is the same file on
+// disk, or has the same full path whatever its letter case.
+TEST(WatchedOutput, IsAnInputWhenAFileReadOrUsedIsIt) {
+    testing::TempDir dir;
+    const std::string page = dir.write("page.htm", "page");
+    dir.write("other.htm", "other");
+    std::filesystem::create_hard_link(page, dir.file("hard.htm"));
+    std::filesystem::create_symlink(page, dir.file("link.ipf"));
+    struct Case {
+        std::string output;
+        bool isInput;
+    } cases[] = {
+        {dir.file("page.htm"), true}, {dir.file("PAGE.HTM"), true}, {dir.file("sub/../page.htm"), true},
+        {dir.file("link.ipf"), true}, {dir.file("hard.htm"), true}, {dir.file("other.htm"), false},
+        {dir.file("new.ipf"), false},
+    };
+    for (const Case& c : cases) {
+        FileSystem text(dir.path());
+        text.watchOutput(c.output);
+        EXPECT_FALSE(text.outputIsAnInput()) << c.output;
+        EXPECT_TRUE(text.openText(page));
+        EXPECT_EQ(text.outputIsAnInput(), c.isInput) << "read as text, output " << c.output;
+
+        FileSystem binary(dir.path());
+        binary.watchOutput(c.output);
+        EXPECT_TRUE(binary.readBinary(page));
+        EXPECT_EQ(binary.outputIsAnInput(), c.isInput) << "read in binary, output " << c.output;
+    }
+}
+
+TEST(WatchedOutput, AFileMadeDuringTheRunIsComparedWhenNoted) {
+    testing::TempDir dir;
+    std::filesystem::create_symlink(dir.file("target.BMP"), dir.file("book.ipf"));
+    struct Case {
+        std::string output;
+        std::string made;
+        std::string noted;
+        bool isInput;
+    } cases[] = {
+        {dir.file("made.BMP"), dir.file("made.BMP"), dir.file("MADE.bmp"), true},
+        {dir.file("book.ipf"), dir.file("target.BMP"), dir.file("target.BMP"), true},
+        {dir.file("book.ipf"), dir.file("other.BMP"), dir.file("other.BMP"), false},
+    };
+    for (const Case& c : cases) {
+        FileSystem files(dir.path());
+        files.watchOutput(c.output);
+        // Made as the run makes its files, so the host knows it is there.
+        const auto made = files.createFile(c.made);
+        ASSERT_TRUE(made && made->write("BM") && made->close()) << c.made;
+        files.noteUsed(c.noted);
+        EXPECT_EQ(files.outputIsAnInput(), c.isInput) << c.output << " and " << c.noted;
+        std::filesystem::remove(c.made);
+    }
+    FileSystem files(dir.path());
+    files.watchOutput(dir.file("never.BMP"));
+    files.noteUsed(dir.file("never.BMP"));
+    EXPECT_FALSE(files.outputIsAnInput()) << "a file that does not exist is no input";
+}
+
 } // namespace
 } // namespace quillon
