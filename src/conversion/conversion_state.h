@@ -9,6 +9,7 @@
 #include "conversion/text_style_table.h"
 #include "host/file_system.h"
 #include "host/output_sink.h"
+#include "host/site.h"
 #include "host/text_reader.h"
 #include "hypertext/page_identity.h"
 #include "hypertext/panel_ref.h"
@@ -126,6 +127,9 @@ struct ConversionState {
 
     // The host and where things go.
     FileSystem& host;
+    // The pages, images and bitmaps of the run lie inside it (the whole file system
+    // unless the run sets it).
+    Site site;
     MessageLog log; // every message of the run goes through it
     RunCounts counts;
     // /MODERN: today's HTML tags are read too (the modern rows of the tag table);

@@ -17,12 +17,14 @@ namespace {
 
 constexpr std::string_view kMapOption = "/MAP:";
 constexpr std::string_view kOutOption = "/OUT:";
+constexpr std::string_view kSiteOption = "/SITE:";
 // A switch with no value: only the whole argument, in any letter case, is the option
 // (any other argument that begins with "/" is still a name).
 constexpr std::string_view kModernOption = "/MODERN";
 
 bool isOption(std::string_view argument) {
-    return startsWithIgnoringCase(argument, kMapOption) || startsWithIgnoringCase(argument, kOutOption);
+    return startsWithIgnoringCase(argument, kMapOption) || startsWithIgnoringCase(argument, kOutOption) ||
+           startsWithIgnoringCase(argument, kSiteOption);
 }
 
 ParseOutcome refuse(Console& console) {
@@ -57,6 +59,10 @@ ParseOutcome parseCommandLine(std::span<const std::string> arguments, CommandLin
             std::string value = withHostSeparators(argument.substr(argument.find(':') + 1));
             if (startsWithIgnoringCase(argument, kMapOption)) {
                 names.mapName = std::move(value);
+            } else if (startsWithIgnoringCase(argument, kSiteOption)) {
+                // One site, and a directory has a name.
+                if (!names.siteDirectory.empty() || value.empty()) return refuse(console);
+                names.siteDirectory = std::move(value);
             } else {
                 if (!names.outputName.empty()) return refuse(console);
                 if (!fileNamePartHasDot(value)) value += ".ipf";
@@ -78,7 +84,7 @@ ParseOutcome parseCommandLine(std::span<const std::string> arguments, CommandLin
         names.outputName = names.inputName.substr(0, lastDotInFileNamePart(names.inputName)) + ".ipf";
     // A name that does not fit its field, or whose full path would be too long, is
     // refused rather than cut.
-    for (const std::string* name : {&names.inputName, &names.outputName, &names.mapName}) {
+    for (const std::string* name : {&names.inputName, &names.outputName, &names.mapName, &names.siteDirectory}) {
         if (name->size() > kMaxCommandLineName) return refuse(console);
         if (!name->empty() && !lexicalFullPath(*name, currentDirectory)) return refuse(console);
     }

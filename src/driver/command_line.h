@@ -1,4 +1,5 @@
-// The command line: an input page or a topic map, the output file, and the reading.
+// The command line: an input page or a topic map, the output file, the site and the
+// reading.
 #pragma once
 
 #include "host/console.h"
@@ -15,6 +16,7 @@ struct CommandLine {
     std::string inputName;
     std::string outputName;
     std::string mapName;
+    std::string siteDirectory; // /SITE: (empty: the start page's or the map's directory)
     std::string startDirectory;
     bool modern = false; // /MODERN: today's HTML is read as well
 };

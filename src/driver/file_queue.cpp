@@ -26,6 +26,16 @@ MessageLog::ProblemsMetAt atTheLink(ConversionState& state, const ReferenceEntry
     return {state.log, std::string(entry.referencingFile()), state.referenceList.lineOfFirstNaming(entry)};
 }
 
+// A page outside the site is refused at the link that first named it, and never read:
+// its links are written as text. False for such a page.
+bool insideTheSite(ConversionState& state, const ReferenceEntry& entry) {
+    if (state.site.holds(state.host, state.currentFileName())) return true;
+    const std::string referencingFile(entry.referencingFile());
+    report(state.log, messages::kPageOutsideSite, referencingFile.c_str(),
+           state.referenceList.lineOfFirstNaming(entry).value_or(0), state.currentFileName().c_str());
+    return false;
+}
+
 // Opens the page of `entry`, retrying next to the referring page.
 void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
     state.currentInput = state.host.openText(entry.fileName());
@@ -45,6 +55,7 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
     }
     state.setCurrentPage(PageName(state.host, std::move(retried)));
     report(state.log, messages::kOpenRetry, state.currentFileName().c_str());
+    if (!insideTheSite(state, entry)) return;
     state.currentInput = state.host.openText(state.currentFileName());
     if (!state.currentInput) {
         report(state.log, messages::kRetryFailed);
@@ -76,6 +87,7 @@ void convertLinkedFiles(ConversionState& state) {
             report(state.log, messages::kNotAnHtmlFile, state.currentFileName().c_str());
             continue;
         }
+        if (!insideTheSite(state, *entry)) continue;
         openLinkedPage(state, *entry);
         writeSeparatorComment(state);
         scanDocument(state);
@@ -90,6 +102,12 @@ MappedFile takeNextMappedFile(ConversionState& state) {
         if (name == nullptr) return MappedFile::Exhausted;
         if (state.processedFiles.contains(*name)) continue;
         state.processedFiles.add(*name);
+        // Outside the site it is refused at its line of the map, and never read.
+        if (!state.site.holds(state.host, name->spelling())) {
+            report(state.log, messages::kPageOutsideSite, state.topicMap->fileName().c_str(),
+                   state.topicMap->lineOfLastMapped(), name->spelling().c_str());
+            return MappedFile::Skipped;
+        }
         state.currentInput = state.host.openText(name->spelling());
         if (!state.currentInput) {
             const MessageLog::ProblemsMetAt place(state.log, state.topicMap->fileName(),

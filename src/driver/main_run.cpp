@@ -8,7 +8,8 @@
 #include "driver/file_queue.h"
 #include "driver/run_summary.h"
 #include "driver/separator_comment.h"
-#include "host/text_case.h"
+#include "host/paths.h"
+#include "host/site.h"
 #include "messages/message_catalogue.h"
 #include "reading/end_of_document.h"
 #include "reading/scanner.h"
@@ -18,13 +19,20 @@ namespace quillon {
 
 namespace {
 
-// True when the output would overwrite an input of the run.
-bool namesAnInput(FileSystem& files, const std::string& output, const std::string& input) {
-    if (input.empty()) return false;
-    const auto outputPath = files.fullPath(output);
-    const auto inputPath = files.fullPath(input);
-    if (outputPath && inputPath && equalsIgnoringCase(*outputPath, *inputPath)) return true;
-    return files.sameFile(output, input);
+// The site: the directory /SITE: names, else the directory of the start page or of
+// the topic map. None when /SITE: names no directory.
+std::optional<Site> siteOf(FileSystem& files, const CommandLine& names) {
+    if (!names.siteDirectory.empty()) {
+        const std::optional<std::string> real = files.realPath(names.siteDirectory);
+        if (!real || !files.isDirectory(*real)) return std::nullopt;
+        return Site(*real);
+    }
+    const std::string& first = names.mapName.empty() ? names.inputName : names.mapName;
+    const std::string directory = first.substr(0, fileNamePartStart(first));
+    const std::optional<std::string> real = files.realPath(directory.empty() ? "." : directory);
+    // A directory that cannot be found holds no start page or map either, which their
+    // open reports.
+    return real ? Site(*real) : Site();
 }
 
 // Ends the book and puts it in place, and in the modern reading sums the run up; a
@@ -41,7 +49,14 @@ int finishRun(ConversionState& state, TemporaryFile& book) {
     state.topicMap.reset();
     state.output = nullptr;
     if (!book.close()) reportOutputFailure(state);
-    if (state.outputFailed || !placeBook(state, book)) return kRunFailed;
+    if (state.outputFailed) return kRunFailed;
+    // Every page, image and bitmap of the run is known now: when the output is one of
+    // them, the book does not take its place.
+    if (state.host.outputIsAnInput()) {
+        report(state.log, messages::kOutputIsAnInput, state.outputName.c_str());
+        return kRunFailed;
+    }
+    if (!placeBook(state, book)) return kRunFailed;
     if (state.modern) printRunSummary(state);
     return 0;
 }
@@ -60,8 +75,17 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
         break;
     }
 
+    const std::optional<Site> site = siteOf(files, names);
+    if (!site) {
+        printUsage(console);
+        return kRunFailed;
+    }
+    // No file the run reads may be the output it writes.
+    files.watchOutput(names.outputName);
+
     ConversionState state(files, console);
     state.setModern(names.modern);
+    state.site = *site;
 
     if (!names.mapName.empty()) {
         if (!files.exists(names.mapName)) {
@@ -89,8 +113,10 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
         state.setCurrentPage(std::move(start));
     }
 
-    const std::string& input = names.mapName.empty() ? names.inputName : state.currentFileName();
-    if (namesAnInput(files, names.outputName, input) || namesAnInput(files, names.outputName, names.mapName)) {
+    // The start page or the topic map and its first page are read: an output that is
+    // one of them is refused before anything is made. The files found later are
+    // checked at the end.
+    if (files.outputIsAnInput()) {
         report(state.log, messages::kOutputIsAnInput, names.outputName.c_str());
         return kRunFailed;
     }

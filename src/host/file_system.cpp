@@ -137,6 +137,16 @@ bool FileSystem::exists(std::string_view name) {
     return ::lstat(resolve(name).c_str(), &info) == 0;
 }
 
+bool FileSystem::isRegularFile(std::string_view name) {
+    struct stat info {};
+    return ::stat(resolve(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileSystem::isDirectory(std::string_view name) {
+    struct stat info {};
+    return ::stat(resolve(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool FileSystem::remove(std::string_view name) {
     const std::string path = resolve(name);
     if (::unlink(path.c_str()) != 0) return false;
@@ -151,9 +161,49 @@ bool FileSystem::sameFile(std::string_view a, std::string_view b) {
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+std::optional<std::string> FileSystem::realDirectory(const std::string& directory) {
+    auto found = realDirectories_.find(directory);
+    if (found != realDirectories_.end()) return found->second;
+    std::optional<std::string> real;
+    if (char* resolved = ::realpath(directory.c_str(), nullptr)) {
+        real = resolved;
+        std::free(resolved);
+    }
+    return realDirectories_.emplace(directory, std::move(real)).first->second;
+}
+
+std::optional<std::string> FileSystem::realPath(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    // A relative name is taken against the start directory.
+    std::string path = resolve(name.front() == kSeparator ? std::string(name) : join(startDirectory_, name));
+    // Each link is followed by hand, so that one whose target is missing still leads
+    // somewhere; as many as the host follows in an open.
+    constexpr int kMaxLinks = 40;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            std::string target(4096, '\0');
+            const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+            if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+            target.resize(static_cast<std::size_t>(length));
+            path = target.front() == kSeparator ? target : join(path.substr(0, fileNamePartStart(path)), target);
+            continue;
+        }
+        std::string directory, fileName;
+        splitLast(path, directory, fileName);
+        if (fileName.empty() || isDotComponent(fileName)) return realDirectory(path);
+        const std::optional<std::string> real = realDirectory(directory);
+        if (!real) return std::nullopt;
+        return join(*real, fileName);
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<TextReader> FileSystem::openText(std::string_view name) {
     if (name.empty()) return nullptr;
-    return TextReader::open(resolve(name));
+    std::unique_ptr<TextReader> reader = TextReader::open(resolve(name));
+    if (reader) noteRead(name, reader->identity());
+    return reader;
 }
 
 std::string FileSystem::resolveDirectoryOf(std::string_view name, std::string& fileName) {
@@ -230,13 +280,10 @@ bool FileSystem::isSpecialFile(std::string_view name) {
 }
 
 std::optional<std::string> FileSystem::readBinary(std::string_view name) {
-    const int fd = ::open(resolve(name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
+    const std::optional<OpenedFile> file = openRegularFile(resolve(name));
+    if (!file) return std::nullopt;
+    noteRead(name, file->identity);
+    const int fd = file->fd;
     std::string bytes;
     char block[1 << 16];
     for (;;) {
@@ -252,6 +299,29 @@ std::optional<std::string> FileSystem::readBinary(std::string_view name) {
     }
     ::close(fd);
     return bytes;
+}
+
+void FileSystem::watchOutput(std::string_view name) {
+    const std::optional<std::string> full = fullPath(name);
+    watched_ = WatchedOutput{std::string(name), full.value_or(std::string(name)), identityOf(resolve(name))};
+    outputIsAnInput_ = false;
+}
+
+bool FileSystem::isWatchedPath(std::string_view name) const {
+    const std::optional<std::string> full = fullPath(name);
+    return equalsIgnoringCase(full ? std::string_view(*full) : name, watched_->fullPath);
+}
+
+void FileSystem::noteRead(std::string_view name, const FileIdentity& identity) {
+    if (!watched_ || outputIsAnInput_) return;
+    outputIsAnInput_ = (watched_->identity && identity == *watched_->identity) || isWatchedPath(name);
+}
+
+void FileSystem::noteUsed(std::string_view name) {
+    if (!watched_ || outputIsAnInput_ || !exists(name)) return;
+    // The file may have been made since the watch began (a bitmap made by the run),
+    // so both are looked at now.
+    outputIsAnInput_ = isWatchedPath(name) || sameFile(name, watched_->name);
 }
 
 void FileSystem::remember(const std::string& path) {

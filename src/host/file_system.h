@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/output_sink.h"
+#include "host/regular_file.h"
 #include "host/temporary_file.h"
 #include "host/text_reader.h"
 
@@ -32,10 +33,23 @@ class FileSystem {
     std::string resolve(std::string_view name);
 
     bool exists(std::string_view name);
+    // Whether `name` leads to a regular file, or to a directory (a symbolic link
+    // followed).
+    bool isRegularFile(std::string_view name);
+    bool isDirectory(std::string_view name);
     bool remove(std::string_view name);
     // True when both names lead to one existing file (links and hard links included).
     bool sameFile(std::string_view a, std::string_view b);
 
+    // The real path of the file `name` leads to: absolute, with every symbolic link
+    // resolved and "." and ".." taken as the directories they are. A link whose
+    // target does not exist yet leads to where that target would be made, and a file
+    // that does not exist lies in its directory's real path. None when its directory
+    // cannot be found or the links do not end.
+    std::optional<std::string> realPath(std::string_view name);
+
+    // Opens a regular file as text (see TextReader); a FIFO, a device, a socket or a
+    // directory is not opened.
     std::unique_ptr<TextReader> openText(std::string_view name);
     // Creates (or empties) a file in binary mode. The directories are found ignoring
     // case; the file itself is the one of exactly that name.
@@ -51,8 +65,20 @@ class FileSystem {
     // Whether `name` leads to an existing file that is not a regular one (a device, a
     // pipe), which can be written into but not replaced.
     bool isSpecialFile(std::string_view name);
-    // Reads a whole file in binary mode; none when it cannot be read.
+    // Reads a whole regular file in binary mode; none when it cannot be read or is not
+    // a regular file.
     std::optional<std::string> readBinary(std::string_view name);
+
+    // The output of the run, which must never be one of its inputs: from now on every
+    // file opened for reading here, and every file noted with noteUsed, is compared
+    // with it. A file is the output when both are one file on disk (a link or a hard
+    // link to it) or when their lexical full paths match ignoring case.
+    void watchOutput(std::string_view name);
+    // A file the run relies on without reading it (an image whose bitmap exists, a
+    // bitmap its book names); nothing when there is no such file.
+    void noteUsed(std::string_view name);
+    // Whether a file read or noted since watchOutput is the output.
+    bool outputIsAnInput() const { return outputIsAnInput_; }
 
   private:
     // One directory's entries: every name, and the first name in byte order for
@@ -74,6 +100,11 @@ class FileSystem {
     std::string placeOf(std::string_view name);
     void remember(const std::string& path);
     void forget(const std::string& path);
+    // The real path of a directory, found once per directory.
+    std::optional<std::string> realDirectory(const std::string& directory);
+    // A file just opened for reading, compared with the watched output.
+    void noteRead(std::string_view name, const FileIdentity& identity);
+    bool isWatchedPath(std::string_view name) const;
 
     std::string startDirectory_;
     // Directory entries, read once per directory.
@@ -85,6 +116,17 @@ class FileSystem {
         Listing* listing;
     };
     std::unordered_map<std::string, ResolvedDirectory> resolvedDirectories_;
+    std::unordered_map<std::string, std::optional<std::string>> realDirectories_;
+
+    // The watched output: its name, its full path, and the file it led to when the
+    // watch began (none when it did not exist, and then no file read can be it).
+    struct WatchedOutput {
+        std::string name;
+        std::string fullPath;
+        std::optional<FileIdentity> identity;
+    };
+    std::optional<WatchedOutput> watched_;
+    bool outputIsAnInput_ = false;
 };
 
 std::string currentDirectory();

@@ -9,7 +9,10 @@
 namespace quillon {
 
 std::unique_ptr<FileSink> FileSink::opened(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | flags, 0666);
+    // Write only: a pipe opened for reading as well would count the program among its
+    // readers, so a write to one whose reader is gone would wait for ever instead of
+    // failing.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
     if (fd < 0) return nullptr;
     return std::unique_ptr<FileSink>(new FileSink(fd));
 }

@@ -3,24 +3,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillon {
 
 std::unique_ptr<TextReader> TextReader::open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
+    const std::optional<OpenedFile> file = openRegularFile(path);
+    if (!file) return nullptr;
     // A small file gets a buffer of its own size (plus one byte, to see its end).
-    const std::size_t size = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 1;
-    std::unique_ptr<TextReader> reader(new TextReader(fd));
-    reader->capacity_ = std::min(size, kBlockSize);
+    const std::size_t size = file->size < kBlockSize ? static_cast<std::size_t>(file->size) + 1 : kBlockSize;
+    std::unique_ptr<TextReader> reader(new TextReader(file->fd));
+    reader->identity_ = file->identity;
+    reader->capacity_ = size;
     reader->storage_.reset(new std::uint8_t[reader->capacity_]);
     reader->buffer_ = reader->storage_.get();
     return reader;

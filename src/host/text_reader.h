@@ -3,6 +3,8 @@
 // reader that skips ahead share one TextReader, so they always see one position.
 #pragma once
 
+#include "host/regular_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,7 +20,8 @@ class TextReader {
     static constexpr int kEnd = -1;
     static constexpr std::size_t kBlockSize = 1 << 16;
 
-    // Opens a regular file; none for a missing file, a directory or any other failure.
+    // Opens a regular file; none for a missing file, one that is not regular (a
+    // directory, a FIFO, a device) or any other failure.
     static std::unique_ptr<TextReader> open(const std::string& path);
     // A reader over bytes held in memory (tests and fuzz targets).
     static std::unique_ptr<TextReader> fromBytes(std::string bytes);
@@ -55,6 +58,9 @@ class TextReader {
     // Consumes `count` bytes of buffered().
     void skipBuffered(std::size_t count) { pos_ += count; }
 
+    // The file read (none for bytes held in memory).
+    const FileIdentity& identity() const { return identity_; }
+
     // The byte get() would return next, without consuming it.
     int peek() {
         if (pending_ == kNoPending) pending_ = getSlow();
@@ -71,6 +77,7 @@ class TextReader {
     bool refill();
 
     int fd_;
+    FileIdentity identity_;
     std::unique_ptr<std::uint8_t[]> storage_; // a file's block buffer, not zero-filled
     std::vector<std::uint8_t> bytes_;         // the bytes of a reader made from memory
     std::uint8_t* buffer_ = nullptr;

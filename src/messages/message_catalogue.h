@@ -45,6 +45,10 @@ inline constexpr Message<> kRetryFailed{"Retry failure....\n", Followup};
 inline constexpr Message<> kRetrySucceeded{"Retry successfull!\n", Progress};
 inline constexpr Message<const char*> kNotAnHtmlFile{"ERROR:Referenced file [%s] is not an HTML file\n", Pages};
 inline constexpr Message<const char*> kCannotOpenMapped{"Cannot open input file from mapping [%s]\n", Pages};
+// A page a link or the topic map names whose real path lies outside the site (the
+// place is the link's page and line, or the map's line).
+inline constexpr PageMessage<const char*> kPageOutsideSite{"%s (%d) ERROR: Referenced file [%s] is outside the site\n",
+                                                           Pages};
 inline constexpr Message<const char*> kFileFromMap{"----------------------------FILE FROM MAP-------[%s]\n", Progress};
 
 // Names too long for their fields: while a page is read, and elsewhere.
@@ -133,6 +137,8 @@ inline constexpr PageMessage<> kAppletNotSupported{"%s (%d) warning: Found <APPL
 inline constexpr PageMessage<> kImageWithoutSource{"%s (%d) ERROR: IMG tag without a readable SRC\n", Pictures};
 inline constexpr PageMessage<const char*> kImageNameNotSupported{"%s (%d) ERROR: Image file name not supported [%s]\n",
                                                                  Pictures};
+inline constexpr PageMessage<const char*> kImageOutsideSite{"%s (%d) ERROR: Referenced file [%s] is outside the site\n",
+                                                            Pictures};
 inline constexpr PageMessage<const char*> kImageCannotBeOpened{"%s (%d) ERROR: Image file cannot be opened [%s]\n",
                                                                Pictures};
 inline constexpr PageMessage<const char*, const char*> kConvertingImage{"%s (%d) Convert [%s]---->[%s] \n", Progress};

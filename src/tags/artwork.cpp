@@ -109,6 +109,33 @@ void writeArtwork(ConversionState& state, const std::string& name, bool mayLink)
     if (state.openLinkToPanel) state.notePanelLinksWritten(2);
 }
 
+// Whether the image has its bitmap, made now when needed. An image or a bitmap
+// outside the site is neither read nor made, and has none; nor has a bitmap that is
+// not a regular file, which the IPF compiler could not read (artwork whose bitmap is
+// missing would stop it).
+bool findBitmap(ConversionState& state, const std::string& imageName, const std::string& imagePath,
+                const std::string& bitmapName, const std::string& bitmapPath, std::optional<kit::PictureSize> size) {
+    // An image that is a bitmap is its own bitmap.
+    const bool isBitmap = namesABitmap(imageName);
+    const std::string* outside = nullptr;
+    if (!state.site.holds(state.host, imagePath))
+        outside = &imageName;
+    else if (!isBitmap && !state.site.holds(state.host, bitmapPath))
+        outside = &bitmapName;
+    if (outside != nullptr) {
+        report(state.log, messages::kImageOutsideSite, state.currentFileName().c_str(), state.lineNumber,
+               outside->c_str());
+        return false;
+    }
+    if (!isBitmap) {
+        // The image is a source of the book even when its bitmap exists and it is not
+        // read: the run's output may not take its place.
+        state.host.noteUsed(imagePath);
+        convertImage(state, imageName, imagePath, bitmapName, bitmapPath, size);
+    }
+    return state.host.isRegularFile(bitmapPath);
+}
+
 int announceMap(ConversionState& state, const TagAttributes& image, const AttributeValue& usemap, bool pictured) {
     // The map name follows the value's number sign.
     const std::size_t sign = usemap.value.find('#');
@@ -172,12 +199,12 @@ int handleImage(ConversionState& state, std::string& tagText) {
     }
     const std::string bitmapName = bitmapNameFor(imageName);
     const std::string bitmapPath = bitmapNameFor(imagePath);
-    if (!namesABitmap(imageName))
-        convertImage(state, imageName, imagePath, bitmapName, bitmapPath, requestedSize(state, tagText));
-    // Artwork whose bitmap is missing would stop the IPF compiler.
-    const bool pictured = state.host.exists(bitmapPath);
+    const bool pictured =
+        findBitmap(state, imageName, imagePath, bitmapName, bitmapPath, requestedSize(state, tagText));
     const AttributeValue map = image.find(Attribute::Usemap);
     if (pictured) {
+        // The book relies on the bitmap: the run's output may not take its place.
+        state.host.noteUsed(bitmapPath);
         // The name written is the bitmap's path, whose directories come from the page's.
         const std::string name = artworkName(state, bitmapPath, bitmapName);
         if (!fitsArtworkName(name)) {

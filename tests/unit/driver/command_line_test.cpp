@@ -93,6 +93,37 @@ TEST(CommandLine, TheModernSwitch) {
     }
 }
 
+// /SITE: names the site's directory, in any letter case and in any place; its value
+// gets no extension. One site, and a directory has a name.
+TEST(CommandLine, TheSiteOption) {
+    struct Case {
+        std::vector<std::string> arguments;
+        ParseOutcome outcome;
+        std::string site;
+    } cases[] = {
+        {{"doc/index.htm", "/SITE:."}, ParseOutcome::Accepted, "."},
+        {{"/site:..\\shared", "index.htm"}, ParseOutcome::Accepted, "../shared"},
+        {{"/MAP:m.map", "/Site:/abs/tree", "/OUT:book"}, ParseOutcome::Accepted, "/abs/tree"},
+        {{"index.htm"}, ParseOutcome::Accepted, ""},
+        {{"/SITEX"}, ParseOutcome::Accepted, ""},
+        {{"index.htm", "/SITE:a", "/SITE:b"}, ParseOutcome::Refused, ""},
+        {{"index.htm", "/SITE:"}, ParseOutcome::Refused, ""},
+        {{"/SITE:."}, ParseOutcome::Refused, ""},                                     // no page and no map
+        {{"index.htm", "/SITE:" + std::string(256, 'd')}, ParseOutcome::Refused, ""}, // too long
+    };
+    for (const Case& c : cases) {
+        const Parsed parsed = parse(c.arguments);
+        const std::string what = "first argument: " + c.arguments.front();
+        EXPECT_EQ(parsed.outcome, c.outcome) << what;
+        if (c.outcome == ParseOutcome::Refused) {
+            EXPECT_EQ(parsed.console, usage()) << what;
+            continue;
+        }
+        EXPECT_EQ(parsed.names.siteDirectory, c.site) << what;
+        EXPECT_EQ(parsed.console, "") << what;
+    }
+}
+
 TEST(CommandLine, RefusesWithTheUsageText) {
     // Absolute names of 256 characters: too long for their field, though their full
     // path would fit.

@@ -2,6 +2,7 @@
 #include "host/file_system.h"
 
 #include "host/paths.h"
+#include "special_files.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,142 @@ TEST(ReplacingFiles, ALinkIsFollowedAndADeviceIsNotReplaced) {
     book = files.createTemporaryBeside(dir.file("device.ipf"));
     ASSERT_TRUE(book);
     EXPECT_NE(std::filesystem::path(book->path()).parent_path(), std::filesystem::path("/dev"));
+}
+
+} // namespace
+} // namespace quillon
+
+namespace quillon {
+namespace {
+
+// Images and pages are read from regular files only, found whatever their letter case
+// and through links; a bitmap is found as a regular file only.
+TEST(RegularFiles, OnlyRegularFilesAreReadOrFound) {
+    testing::TempDir dir;
+    FileSystem files(dir.path());
+    dir.write("Pic.gif", "GIF89a");
+    ASSERT_TRUE(testing::makeFifo(dir.file("fifo.gif")));
+    ASSERT_TRUE(testing::makeSocket(dir.file("socket.gif")));
+    std::filesystem::create_directories(dir.file("folder.gif"));
+    std::filesystem::create_symlink(dir.file("Pic.gif"), dir.file("link.gif"));
+    std::filesystem::create_symlink(dir.file("fifo.gif"), dir.file("link-to-fifo.gif"));
+    std::filesystem::create_symlink(dir.file("missing.gif"), dir.file("dangling.gif"));
+    struct Case {
+        std::string name;
+        bool regular;
+    } cases[] = {
+        {dir.file("PIC.GIF"), true},       {dir.file("link.gif"), true},
+        {dir.file("fifo.gif"), false},     {dir.file("link-to-fifo.gif"), false},
+        {dir.file("socket.gif"), false},   {dir.file("folder.gif"), false},
+        {dir.file("dangling.gif"), false}, {"/dev/null", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files.readBinary(c.name), c.regular ? std::optional<std::string>("GIF89a") : std::nullopt) << c.name;
+        EXPECT_EQ(files.openText(c.name) != nullptr, c.regular) << c.name;
+        EXPECT_EQ(files.isRegularFile(c.name), c.regular) << c.name;
+    }
+    EXPECT_TRUE(files.isDirectory(dir.file("FOLDER.GIF")));
+    EXPECT_FALSE(files.isDirectory(dir.file("Pic.gif")));
+}
+
+// Real paths resolve every link, take ".." after a link as the directory it is, and
+// lead a link whose target is missing to where the target would be made.
+TEST(RealPaths, ResolveLinksAndTakeDotDotAsTheDirectoryItIs) {
+    testing::TempDir site, elsewhere;
+    const std::string root = std::filesystem::canonical(site.path()).string();
+    const std::string away = std::filesystem::canonical(elsewhere.path()).string();
+    site.write("Real/page.htm", "page");
+    elsewhere.write("sub/inner.htm", "inner");
+    elsewhere.write("secret.htm", "secret");
+    std::filesystem::create_directory_symlink(root + "/Real", root + "/linkdir");
+    std::filesystem::create_directory_symlink(away + "/sub", root + "/deep");
+    std::filesystem::create_symlink("Real/page.htm", root + "/rel.htm");
+    std::filesystem::create_symlink("rel.htm", root + "/chain.htm");
+    std::filesystem::create_symlink(away + "/made.BMP", root + "/dangling.BMP");
+    std::filesystem::create_symlink("nowhere/x.BMP", root + "/dangling-nowhere.BMP");
+    std::filesystem::create_symlink("loop2", root + "/loop1");
+    std::filesystem::create_symlink("loop1", root + "/loop2");
+    FileSystem files(root);
+    struct Case {
+        std::string name;
+        std::optional<std::string> real;
+    } cases[] = {
+        {"Real/page.htm", root + "/Real/page.htm"},
+        {root + "/REAL/PAGE.HTM", root + "/Real/page.htm"},
+        {"linkdir/page.htm", root + "/Real/page.htm"},
+        {"rel.htm", root + "/Real/page.htm"},
+        {"chain.htm", root + "/Real/page.htm"},
+        {"deep/inner.htm", away + "/sub/inner.htm"},
+        {"deep/../secret.htm", away + "/secret.htm"},
+        {"Real/new.BMP", root + "/Real/new.BMP"},
+        {"dangling.BMP", away + "/made.BMP"},
+        {".", root},
+        {"Real/..", root},
+        {"missing/x.htm", std::nullopt},
+        {"dangling-nowhere.BMP", std::nullopt},
+        {"loop1", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(files.realPath(c.name), c.real) << c.name;
+}
+
+// The output is one of the files read (or noted as used) when it is the same file on
+// disk, or has the same full path whatever its letter case.
+TEST(WatchedOutput, IsAnInputWhenAFileReadOrUsedIsIt) {
+    testing::TempDir dir;
+    const std::string page = dir.write("page.htm", "page");
+    dir.write("other.htm", "other");
+    std::filesystem::create_hard_link(page, dir.file("hard.htm"));
+    std::filesystem::create_symlink(page, dir.file("link.ipf"));
+    struct Case {
+        std::string output;
+        bool isInput;
+    } cases[] = {
+        {dir.file("page.htm"), true}, {dir.file("PAGE.HTM"), true}, {dir.file("sub/../page.htm"), true},
+        {dir.file("link.ipf"), true}, {dir.file("hard.htm"), true}, {dir.file("other.htm"), false},
+        {dir.file("new.ipf"), false},
+    };
+    for (const Case& c : cases) {
+        FileSystem text(dir.path());
+        text.watchOutput(c.output);
+        EXPECT_FALSE(text.outputIsAnInput()) << c.output;
+        EXPECT_TRUE(text.openText(page));
+        EXPECT_EQ(text.outputIsAnInput(), c.isInput) << "read as text, output " << c.output;
+
+        FileSystem binary(dir.path());
+        binary.watchOutput(c.output);
+        EXPECT_TRUE(binary.readBinary(page));
+        EXPECT_EQ(binary.outputIsAnInput(), c.isInput) << "read in binary, output " << c.output;
+    }
+}
+
+TEST(WatchedOutput, AFileMadeDuringTheRunIsComparedWhenNoted) {
+    testing::TempDir dir;
+    std::filesystem::create_symlink(dir.file("target.BMP"), dir.file("book.ipf"));
+    struct Case {
+        std::string output;
+        std::string made;
+        std::string noted;
+        bool isInput;
+    } cases[] = {
+        {dir.file("made.BMP"), dir.file("made.BMP"), dir.file("MADE.bmp"), true},
+        {dir.file("book.ipf"), dir.file("target.BMP"), dir.file("target.BMP"), true},
+        {dir.file("book.ipf"), dir.file("other.BMP"), dir.file("other.BMP"), false},
+    };
+    for (const Case& c : cases) {
+        FileSystem files(dir.path());
+        files.watchOutput(c.output);
+        // Made as the run makes its files, so the host knows it is there.
+        const auto made = files.createFile(c.made);
+        ASSERT_TRUE(made && made->write("BM") && made->close()) << c.made;
+        files.noteUsed(c.noted);
+        EXPECT_EQ(files.outputIsAnInput(), c.isInput) << c.output << " and " << c.noted;
+        std::filesystem::remove(c.made);
+    }
+    FileSystem files(dir.path());
+    files.watchOutput(dir.file("never.BMP"));
+    files.noteUsed(dir.file("never.BMP"));
+    EXPECT_FALSE(files.outputIsAnInput()) << "a file that does not exist is no input";
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "host/text_reader.h"
+#include "special_files.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace quillon {
 namespace {
@@ -67,6 +70,39 @@ TEST(TextReader, MissingFilesAndDirectoriesDoNotOpen) {
     testing::TempDir dir;
     EXPECT_FALSE(TextReader::open(dir.file("missing.htm")));
     EXPECT_FALSE(TextReader::open(dir.path()));
+}
+
+// Only a regular file is read, reached directly or through a link: a FIFO (whose open
+// and reads would wait for a writer for ever), a device that never ends or takes
+// nothing, and a socket are refused at once.
+TEST(TextReader, OnlyRegularFilesOpen) {
+    testing::TempDir dir;
+    dir.write("page.htm", "text");
+    ASSERT_TRUE(testing::makeFifo(dir.file("fifo.htm")));
+    ASSERT_TRUE(testing::makeSocket(dir.file("socket.htm")));
+    std::filesystem::create_symlink(dir.file("page.htm"), dir.file("link.htm"));
+    std::filesystem::create_symlink(dir.file("fifo.htm"), dir.file("link-to-fifo.htm"));
+    struct Case {
+        std::string path;
+        bool opens;
+    } cases[] = {
+        {dir.file("page.htm"), true},
+        {dir.file("link.htm"), true},
+        {dir.file("fifo.htm"), false},
+        {dir.file("link-to-fifo.htm"), false},
+        {dir.file("socket.htm"), false},
+        {"/dev/zero", false},
+        {"/dev/full", false},
+        {"/dev/null", false},
+    };
+    for (const Case& c : cases) {
+        const auto reader = TextReader::open(c.path);
+        EXPECT_EQ(reader != nullptr, c.opens) << c.path;
+        // What a refused file would give is never read: a device may never end.
+        if (reader && c.opens) {
+            EXPECT_EQ(readAll(*reader), "text") << c.path;
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,6 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+The text of the page&per.
+:euserdoc.
