@@ -18,8 +18,6 @@ class Site {
     // The tree below `realDirectory`, a real path (FileSystem::realPath).
     explicit Site(std::string realDirectory) : directory_(std::move(realDirectory)) {}
 
-    const std::string& directory() const { return directory_; }
-
     // Whether the file `name` leads to belongs to the site. A file whose real path
     // cannot be found (its directory is missing) can be neither read nor made, which
     // the open or the write reports; it is not refused here.

@@ -58,7 +58,7 @@ class TextReader {
     // Consumes `count` bytes of buffered().
     void skipBuffered(std::size_t count) { pos_ += count; }
 
-    // The file read (none for bytes held in memory).
+    // The file read (all zero for bytes held in memory).
     const FileIdentity& identity() const { return identity_; }
 
     // The byte get() would return next, without consuming it.
