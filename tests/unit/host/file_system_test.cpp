@@ -2,7 +2,7 @@
 #include "host/file_system.h"
 
 #include "host/paths.h"
-#include "special_files.h"
+#include "non_regular_files.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

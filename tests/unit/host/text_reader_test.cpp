@@ -1,5 +1,5 @@
 #include "host/text_reader.h"
-#include "special_files.h"
+#include "non_regular_files.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
