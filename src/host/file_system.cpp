@@ -254,6 +254,10 @@ std::optional<std::string> FileSystem::readBinary(std::string_view name) {
     return bytes;
 }
 
+std::unique_ptr<MappedBytes> FileSystem::mapBinary(std::string_view name) {
+    return MappedBytes::open(resolve(name));
+}
+
 void FileSystem::remember(const std::string& path) {
     std::string directory, fileName;
     splitLast(path, directory, fileName);

@@ -4,6 +4,7 @@
 // directory is never changed; relative names are taken against it.
 #pragma once
 
+#include "host/mapped_bytes.h"
 #include "host/output_sink.h"
 #include "host/temporary_file.h"
 #include "host/text_reader.h"
@@ -53,6 +54,8 @@ class FileSystem {
     bool isSpecialFile(std::string_view name);
     // Reads a whole file in binary mode; none when it cannot be read.
     std::optional<std::string> readBinary(std::string_view name);
+    // A whole file's bytes, mapped for reading (see MappedBytes); none when it cannot be read.
+    std::unique_ptr<MappedBytes> mapBinary(std::string_view name);
 
   private:
     // One directory's entries: every name, and the first name in byte order for
