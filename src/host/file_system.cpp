@@ -324,6 +324,13 @@ void FileSystem::noteUsed(std::string_view name) {
     outputIsAnInput_ = isWatchedPath(name) || sameFile(name, watched_->name);
 }
 
+std::unique_ptr<MappedBytes> FileSystem::mapBinary(std::string_view name) {
+    const std::optional<OpenedFile> file = openRegularFile(resolve(name));
+    if (!file) return nullptr;
+    noteRead(name, file->identity);
+    return MappedBytes::adopt(file->fd, static_cast<std::size_t>(file->size));
+}
+
 void FileSystem::remember(const std::string& path) {
     std::string directory, fileName;
     splitLast(path, directory, fileName);

@@ -4,6 +4,7 @@
 // directory is never changed; relative names are taken against it.
 #pragma once
 
+#include "host/mapped_bytes.h"
 #include "host/output_sink.h"
 #include "host/regular_file.h"
 #include "host/temporary_file.h"
@@ -68,6 +69,8 @@ class FileSystem {
     // Reads a whole regular file in binary mode; none when it cannot be read or is not
     // a regular file.
     std::optional<std::string> readBinary(std::string_view name);
+    // A whole file's bytes, mapped for reading (see MappedBytes); none when it cannot be read.
+    std::unique_ptr<MappedBytes> mapBinary(std::string_view name);
 
     // The output of the run, which must never be one of its inputs: from now on every
     // file opened for reading here, and every file noted with noteUsed, is compared

@@ -8,6 +8,7 @@
 #include "kit/byte_reader.h"
 #include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 
 #include <algorithm>
@@ -287,10 +288,11 @@ KitStatus readUncompressed(const BitmapDecode& header, const ImageHandle& file, 
     const RowOrder order = header.topDown ? RowOrder::topDown : RowOrder::bottomUp;
     if (bitCount != 2 && bitCount != 16 && bitCount != 32) {
         const std::size_t usedBytes = (static_cast<std::size_t>(bitmap.width) * bitCount + 7) / 8;
-        copyStoredRows(data, stored, usedBytes, order, bitmap);
+        copyStoredRows(file, header.pixelOffset, stored, usedBytes, order, bitmap);
         return KitStatus::ok;
     }
     const Channel channels[3] = {Channel(header.masks[0]), Channel(header.masks[1]), Channel(header.masks[2])};
+    ReadBehind behind(file, header.pixelOffset);
     for (std::int32_t s = 0; s < bitmap.height; ++s) {
         const auto source = data.subspan(static_cast<std::size_t>(s) * stored, stored);
         const auto target = rowForStored(bitmap, s, order);
@@ -298,6 +300,7 @@ KitStatus readUncompressed(const BitmapDecode& header, const ImageHandle& file, 
             widenTwoBitRow(source, target, bitmap.width);
         else
             readDirectRow(source, target, bitmap.width, bitCount, channels);
+        behind.passed(header.pixelOffset + static_cast<std::size_t>(s + 1) * stored);
     }
     return KitStatus::ok;
 }
@@ -308,6 +311,7 @@ KitStatus readUncompressed(const BitmapDecode& header, const ImageHandle& file, 
 KitStatus readRunLength(const BitmapDecode& header, const ImageHandle& file, Bitmap& bitmap) {
     const bool fourBits = header.compression == kRle4;
     ByteReader in(file.bytes, header.pixelOffset);
+    ReadBehind behind(file, header.pixelOffset);
     std::int64_t x = 0;
     std::int64_t y = 0;
     auto put = [&](int index) {
@@ -329,6 +333,7 @@ KitStatus readRunLength(const BitmapDecode& header, const ImageHandle& file, Bit
         case 0: // end of line
             x = 0;
             ++y;
+            behind.passed(in.position());
             break;
         case 1: // end of bitmap
             return KitStatus::ok;

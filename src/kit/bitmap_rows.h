@@ -2,10 +2,12 @@
 #pragma once
 
 #include "kit/bitmap.h"
+#include "kit/image_handle.h"
+#include "kit/read_behind.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace quillon::kit {
@@ -23,14 +25,16 @@ inline std::span<std::uint8_t> rowForStored(Bitmap& bitmap, std::int32_t stored,
     return order == RowOrder::topDown ? rowFromTop(bitmap, stored) : bitmap.row(stored);
 }
 
-// Copies the bitmap's height of stored rows, `storedRowBytes` apart from the start of
-// `source`, into its rows: the first `usedBytes` bytes of each, already in the bitmap's
-// layout. `source` holds them all.
-inline void copyStoredRows(std::span<const std::uint8_t> source, std::size_t storedRowBytes, std::size_t usedBytes,
-                           RowOrder order, Bitmap& bitmap) {
-    for (std::int32_t stored = 0; stored < bitmap.height; ++stored) {
-        const auto from = source.subspan(static_cast<std::size_t>(stored) * storedRowBytes, usedBytes);
-        std::copy(from.begin(), from.end(), rowForStored(bitmap, stored, order).begin());
+// Copies the bitmap's height of stored rows, `storedRowBytes` apart from `offset` in
+// the file, into its rows: the first `usedBytes` bytes of each, already in the bitmap's
+// layout. The file holds them all; the bytes copied are handed back as it goes.
+inline void copyStoredRows(const ImageHandle& file, std::size_t offset, std::size_t storedRowBytes,
+                           std::size_t usedBytes, RowOrder order, Bitmap& bitmap) {
+    ReadBehind behind(file, offset);
+    const std::uint8_t* from = file.bytes.data() + offset;
+    for (std::int32_t stored = 0; stored < bitmap.height; ++stored, from += storedRowBytes) {
+        std::memcpy(rowForStored(bitmap, stored, order).data(), from, usedBytes);
+        behind.passed(offset + static_cast<std::size_t>(stored + 1) * storedRowBytes);
     }
 }
 

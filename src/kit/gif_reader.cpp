@@ -5,6 +5,8 @@
 //
 // The header read opens the file and stops at the first image's pixel data; the pixel
 // read goes on from there, so the pixels can be read once.
+#include "kit/bitmap_rows.h"
+#include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
 #include "kit/pixel_store.h"
 #include "kit/reader_codec.h"
@@ -231,16 +233,24 @@ KitStatus readGifPixels(FirstImage& first, const ImageHandle& file, Bitmap& bitm
     if (!first.coversScreen) fillWithIndex(bitmap, static_cast<std::uint8_t>(first.backgroundIndex));
     if (image.Width == 0 || image.Height == 0) return KitStatus::ok; // nothing to read after it
 
+    // The part of each line that lies on the screen; 8-bit lines are decoded into the
+    // bitmap's row itself.
+    const int shown = std::clamp(bitmap.width - image.Left, 0, image.Width);
+    const bool inPlace = bitmap.bitsPerPixel == 8 && shown == image.Width;
     std::vector<GifPixelType> line(static_cast<std::size_t>(image.Width));
     for (const int y : rowOrder(image.Height, image.Interlace)) {
-        if (DGifGetLine(&gif, line.data(), image.Width) == GIF_ERROR) return statusOf(gif.Error);
         const int screenY = image.Top + y;
-        for (int x = 0; x < image.Width; ++x) {
-            if (line[static_cast<std::size_t>(x)] >= first.tableEntries) return KitStatus::badData;
-            const int screenX = image.Left + x;
-            if (screenX < bitmap.width && screenY < bitmap.height)
-                putIndex(bitmap, screenX, screenY, line[static_cast<std::size_t>(x)]);
-        }
+        const bool onScreen = screenY < bitmap.height;
+        GifPixelType* pixels = line.data();
+        if (inPlace && onScreen) pixels = rowFromTop(bitmap, screenY).data() + image.Left;
+        if (DGifGetLine(&gif, pixels, image.Width) == GIF_ERROR) return statusOf(gif.Error);
+        GifPixelType* end = pixels + image.Width;
+        if (std::any_of(pixels, end, [&](GifPixelType index) { return index >= first.tableEntries; }))
+            return KitStatus::badData;
+        if (!onScreen || pixels != line.data()) continue;
+        const auto row = rowFromTop(bitmap, screenY);
+        for (int x = 0; x < shown; ++x)
+            putIndex(row, image.Left + x, bitmap.bitsPerPixel, line[static_cast<std::size_t>(x)]);
     }
     return skipToTrailer(gif);
 }

@@ -4,6 +4,7 @@
 #include "kit/bitmap_rows.h"
 #include "kit/palette_fill.h"
 #include "kit/pnm_header.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 #include "kit/sample_scaling.h"
 
@@ -29,16 +30,19 @@ KitStatus readGreymapPalette(const PnmHeader& header, const ImageHandle&, Bitmap
 
 // The header read found every row inside the file.
 KitStatus readGreymapPixels(const PnmHeader& header, const ImageHandle& file, Bitmap& bitmap) {
-    const auto data = file.bytes.subspan(header.dataOffset);
     if (header.sampleBytes == 1) {
-        copyStoredRows(data, header.width, header.width, RowOrder::topDown, bitmap);
+        copyStoredRows(file, header.dataOffset, header.width, header.width, RowOrder::topDown, bitmap);
         return KitStatus::ok;
     }
+    const auto data = file.bytes.subspan(header.dataOffset);
+    const std::size_t rowBytes = std::size_t{header.width} * 2;
+    ReadBehind behind(file, header.dataOffset);
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
-        const auto row = data.subspan(static_cast<std::size_t>(top) * header.width * 2, std::size_t{header.width} * 2);
+        const auto row = data.subspan(static_cast<std::size_t>(top) * rowBytes, rowBytes);
         const auto target = rowFromTop(bitmap, top);
         for (std::uint32_t x = 0; x < header.width; ++x)
             target[x] = scaleSample(std::uint32_t{row[2 * x]} << 8 | row[2 * x + 1], header.maxValue);
+        behind.passed(header.dataOffset + static_cast<std::size_t>(top + 1) * rowBytes);
     }
     return KitStatus::ok;
 }

@@ -33,7 +33,7 @@ KitStatus readIaxPalette(const IaxDecode&, const ImageHandle&, Bitmap& bitmap) {
 }
 
 KitStatus readIaxPixels(const IaxDecode&, const ImageHandle& file, Bitmap& bitmap) {
-    copyStoredRows(file.bytes, kIaxWidth, kIaxWidth, RowOrder::topDown, bitmap);
+    copyStoredRows(file, 0, kIaxWidth, kIaxWidth, RowOrder::topDown, bitmap);
     return KitStatus::ok;
 }
 

@@ -7,6 +7,7 @@
 #include "kit/byte_reader.h"
 #include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 
 #include <algorithm>
@@ -223,6 +224,8 @@ class BodyBytes {
   public:
     BodyBytes(std::span<const std::uint8_t> body, bool byteRun1) : in_(body), packed_(byteRun1) {}
 
+    std::size_t position() const { return in_.position(); }
+
     bool fill(std::span<std::uint8_t> target) {
         if (!packed_) {
             const auto row = in_.bytes(target.size());
@@ -258,13 +261,35 @@ class BodyBytes {
     int left_ = 0;
 };
 
-// The value of pixel `x` gathered from `planes` plane rows, plane 0 the lowest bit.
-unsigned planeValue(std::span<const std::uint8_t> line, std::size_t planeBytes, int firstPlane, int planes,
-                    std::size_t x) {
-    unsigned value = 0;
-    for (int p = 0; p < planes; ++p)
-        value |= bitAt(line.subspan((firstPlane + p) * planeBytes, planeBytes), x) << p;
-    return value;
+// An 8 x 8 matrix of bits transposed: bit 8i + j of the result is bit 8j + i of `x`.
+constexpr std::uint64_t transposeBits(std::uint64_t x) {
+    std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAu;
+    x = x ^ t ^ (t << 7);
+    t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCu;
+    x = x ^ t ^ (t << 14);
+    t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0u;
+    return x ^ t ^ (t << 28);
+}
+static_assert(transposeBits(0x80) == 0x0100000000000000u, "the first pixel of plane 0 is bit 0 of byte 7");
+
+// The value of every pixel of a row gathered from its first `planes` plane rows, plane
+// 0 the lowest bit, into `values`: one for each bit of a plane row, eight a byte. The
+// bytes of eight planes at one place hold eight pixels' bits of those planes.
+void gatherPlanes(std::span<const std::uint8_t> line, std::size_t planeBytes, int planes,
+                  std::vector<std::uint32_t>& values) {
+    std::fill(values.begin(), values.end(), 0u);
+    for (int group = 0; group < planes; group += 8) {
+        const int inGroup = std::min(8, planes - group);
+        for (std::size_t i = 0; i < planeBytes; ++i) {
+            std::uint64_t bits = 0;
+            for (int p = 0; p < inGroup; ++p)
+                bits |= std::uint64_t{line[static_cast<std::size_t>(group + p) * planeBytes + i]} << (8 * p);
+            const std::uint64_t pixels = transposeBits(bits); // pixel k in byte 7 - k
+            std::uint32_t* eight = values.data() + i * 8;
+            for (unsigned k = 0; k < 8; ++k)
+                eight[k] |= static_cast<std::uint32_t>((pixels >> (8 * (7 - k))) & 0xFF) << group;
+        }
+    }
 }
 
 void putColour(std::span<std::uint8_t> target, std::size_t x, const Rgb& colour) {
@@ -300,11 +325,12 @@ Rgb holdAndModify(Rgb colour, unsigned value, int planes, const Palette& base) {
     return colour;
 }
 
-// Converts one stored row; false when it names a colour the CMAP does not hold.
+// Converts one stored row, its pixels' plane values gathered into `values`; false when
+// it names a colour the CMAP does not hold.
 bool convertLine(const IlbmLayout& ilbm, const Palette& cmap, std::span<const std::uint8_t> line,
-                 std::span<std::uint8_t> target) {
+                 std::vector<std::uint32_t>& values, std::span<std::uint8_t> target) {
     const auto width = static_cast<std::size_t>(ilbm.width);
-    const std::size_t planeBytes = ilbm.planeBytes();
+    if (ilbm.mode != Mode::chunky) gatherPlanes(line, ilbm.planeBytes(), ilbm.planes, values);
     Rgb held = cmap[0]; // hold-and-modify starts every row from the background colour
     for (std::size_t x = 0; x < width; ++x) {
         switch (ilbm.mode) {
@@ -313,19 +339,18 @@ bool convertLine(const IlbmLayout& ilbm, const Palette& cmap, std::span<const st
             target[x] = line[x];
             break;
         case Mode::indexed: {
-            const unsigned index = planeValue(line, planeBytes, 0, ilbm.planes, x);
+            const unsigned index = values[x];
             if (index >= ilbm.cmapEntries) return false;
             putIndex(target, static_cast<std::int32_t>(x), ilbm.depth, index);
             break;
         }
         case Mode::deep:
             putColour(target, x,
-                      Rgb{static_cast<std::uint8_t>(planeValue(line, planeBytes, 0, 8, x)),
-                          static_cast<std::uint8_t>(planeValue(line, planeBytes, 8, 8, x)),
-                          static_cast<std::uint8_t>(planeValue(line, planeBytes, 16, 8, x))});
+                      Rgb{static_cast<std::uint8_t>(values[x]), static_cast<std::uint8_t>(values[x] >> 8),
+                          static_cast<std::uint8_t>(values[x] >> 16)});
             break;
         case Mode::halfBrite: {
-            const unsigned index = planeValue(line, planeBytes, 0, ilbm.planes, x);
+            const unsigned index = values[x];
             // A CMAP that holds the upper 32 colours itself gives them; otherwise
             // they are the lower 32 at half brightness.
             const unsigned base = index % kHalfBriteBase;
@@ -338,7 +363,7 @@ bool convertLine(const IlbmLayout& ilbm, const Palette& cmap, std::span<const st
             break;
         }
         case Mode::holdAndModify: {
-            const unsigned value = planeValue(line, planeBytes, 0, ilbm.planes, x);
+            const unsigned value = values[x];
             if ((value >> (ilbm.planes - 2)) == 0 && (value & ((1u << (ilbm.planes - 2)) - 1)) >= ilbm.cmapEntries)
                 return false;
             held = holdAndModify(held, value, ilbm.planes, cmap);
@@ -353,10 +378,13 @@ bool convertLine(const IlbmLayout& ilbm, const Palette& cmap, std::span<const st
 KitStatus readIlbmPixels(const IlbmLayout& ilbm, const ImageHandle& file, Bitmap& bitmap) {
     const Palette& cmap = ilbm.cmap;
     BodyBytes body(file.bytes.subspan(ilbm.bodyOffset, ilbm.bodySize), ilbm.compression == kByteRun1);
+    ReadBehind behind(file, ilbm.bodyOffset);
     std::vector<std::uint8_t> line(ilbm.rowBytes());
+    std::vector<std::uint32_t> values(ilbm.planeBytes() * 8);
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
         if (!body.fill(line)) return KitStatus::truncated;
-        if (!convertLine(ilbm, cmap, line, rowFromTop(bitmap, top))) return KitStatus::badData;
+        if (!convertLine(ilbm, cmap, line, values, rowFromTop(bitmap, top))) return KitStatus::badData;
+        behind.passed(ilbm.bodyOffset + body.position());
     }
     return KitStatus::ok;
 }

@@ -5,9 +5,10 @@
 
 namespace quillon::kit {
 
-ImageHandle imageHandle(std::string_view bytes, CompanionReader readCompanion) {
+ImageHandle imageHandle(std::string_view bytes, CompanionReader readCompanion, ByteRelease release) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    return ImageHandle{std::span<const std::uint8_t>(data, bytes.size()), std::move(readCompanion), std::nullopt};
+    return ImageHandle{std::span<const std::uint8_t>(data, bytes.size()), std::move(readCompanion), std::nullopt,
+                       std::move(release), kReleaseStep};
 }
 
 CompanionReader companionsFrom(FileSystem& fileSystem) {

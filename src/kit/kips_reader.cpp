@@ -66,7 +66,7 @@ KitStatus readKipsPalette(const KipsDecode& decode, const ImageHandle& file, Bit
 // The header read found every row inside the file.
 KitStatus readKipsPixels(const KipsDecode&, const ImageHandle& file, Bitmap& bitmap) {
     const auto width = static_cast<std::size_t>(bitmap.width);
-    copyStoredRows(file.bytes.subspan(kHeaderSize), width, width, RowOrder::topDown, bitmap);
+    copyStoredRows(file, kHeaderSize, width, width, RowOrder::topDown, bitmap);
     return KitStatus::ok;
 }
 

@@ -7,6 +7,7 @@
 #include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
 #include "kit/palette_fill.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 
 #include <algorithm>
@@ -167,6 +168,8 @@ class RunLengthBytes {
   public:
     RunLengthBytes(std::span<const std::uint8_t> data) : in_(data) {}
 
+    std::size_t position() const { return in_.position(); }
+
     // Fills `target`; false when the data ends first.
     bool fill(std::span<std::uint8_t> target) {
         for (std::uint8_t& byte : target) {
@@ -230,10 +233,12 @@ void convertLine(const PcxLayout& pcx, std::span<const std::uint8_t> line, std::
 
 KitStatus readPcxPixels(const PcxLayout& pcx, const ImageHandle& file, Bitmap& bitmap) {
     RunLengthBytes data(file.bytes.subspan(kHeaderSize, pcx.dataEnd - kHeaderSize));
+    ReadBehind behind(file, kHeaderSize);
     std::vector<std::uint8_t> line(pcx.bytesPerLine * static_cast<std::size_t>(pcx.planes));
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
         if (!data.fill(line)) return KitStatus::truncated;
         convertLine(pcx, line, rowFromTop(bitmap, top));
+        behind.passed(kHeaderSize + data.position());
     }
     return KitStatus::ok;
 }

@@ -4,15 +4,18 @@
 // chunk) is composed over white: for palette images on the palette's colours.
 //
 // The header read leaves libpng at the first row, with the transformations set; the
-// pixel read goes on from there, so the pixels can be read once, a row at a time
-// straight into the bitmap (an interlaced image's passes too), so no more than one
-// row is held beside it. libpng reports errors
-// by a long jump, so the two functions that call it hold no object with a destructor
-// and decode into buffers their caller allocated.
+// pixel read goes on from there, so the pixels can be read once. Rows that libpng can
+// give in the bitmap's own layout are decoded into the bitmap's rows, an interlaced
+// picture's too; others a row at a time, converted as they come (an interlaced
+// picture's a pass row at a time, each placed where its pass puts it), so no more
+// than one row is held beside the bitmap. libpng reports errors by a long jump, so the
+// functions that call it hold no object with a destructor and decode into buffers
+// their caller allocated.
 #include "kit/byte_reader.h"
 #include "kit/kit_limits.h"
 #include "kit/palette_fill.h"
 #include "kit/pixel_store.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 #include "kit/sample_scaling.h"
 
@@ -29,6 +32,7 @@ struct MemoryInput {
     const std::uint8_t* data;
     std::size_t size;
     std::size_t position;
+    ReadBehind* behind; // none before the pixel read
 };
 
 void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
@@ -36,6 +40,7 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
     if (length > in->size - in->position) png_error(png, "the file ends too soon");
     std::memcpy(out, in->data + in->position, length);
     in->position += length;
+    if (in->behind != nullptr) in->behind->passed(in->position);
 }
 
 [[noreturn]] void jumpOnError(png_structp png, png_const_charp) {
@@ -45,6 +50,8 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
 void ignoreWarning(png_structp, png_const_charp) {}
 
 // What the header says, and the layout of the decoded rows this reader asks for.
+// Rows that come out of libpng in the bitmap's own layout (indexes of 1, 4 or 8 bits,
+// grey bytes, blue-green-red triples) are decoded into the bitmap's rows.
 struct PngLayout {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
@@ -54,6 +61,7 @@ struct PngLayout {
     bool interlaced = false;      // Adam7: seven passes of sub-images
     int channels = 0;             // of the decoded rows
     int sampleBytes = 1;          // of the decoded rows
+    bool direct = false;          // rows decoded straight into the bitmap
     int paletteEntries = 0;
     png_color palette[PNG_MAX_PALETTE_LENGTH];
     png_byte paletteAlpha[PNG_MAX_PALETTE_LENGTH];
@@ -68,17 +76,24 @@ png_structp createReader(MemoryInput* input) {
     return png;
 }
 
-// The transformations every read asks for: indexes and grey levels one byte each,
-// tRNS as an alpha channel for grey and colour images, 16-bit samples left as they are.
-// An interlaced image's passes come as they are stored, each row of a pass's
-// sub-image placed by the reader itself.
-void requestTransforms(png_structp png, png_infop info, const PngLayout& layout) {
+// The transformations every read asks for: grey levels of one byte, tRNS as an alpha
+// channel for grey and colour images, 16-bit samples left as they are; indexes of 1, 4
+// and 8 bits packed as the bitmap holds them and 2-bit ones one a byte; 8-bit colour
+// without transparency in the bitmap's blue-green-red order. Rows decoded into the
+// bitmap come whole, an interlaced picture's passes combined by libpng; others come
+// as they are stored, a pass's sub-image row by row, placed by the reader itself.
+void requestTransforms(png_structp png, png_infop info, PngLayout& layout) {
     if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
-        png_set_packing(png);
-        return;
+        layout.direct = layout.bitDepth != 2;
+        if (!layout.direct) png_set_packing(png);
+    } else {
+        if (layout.bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
+        if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+        const bool opaque = !layout.hasTransparency && (layout.colourType & PNG_COLOR_MASK_ALPHA) == 0;
+        layout.direct = opaque && layout.bitDepth <= 8;
+        if (layout.direct && layout.colourType == PNG_COLOR_TYPE_RGB) png_set_bgr(png);
     }
-    if (layout.bitDepth < 8) png_set_expand_gray_1_2_4_to_8(png);
-    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (layout.direct) png_set_interlace_handling(png);
 }
 
 // A reader of one file, standing where the header read left it. It reads the file
@@ -130,7 +145,9 @@ int inspectPng(PngDecode* decode) {
     png_read_update_info(png, info);
     layout->channels = png_get_channels(png, info);
     layout->sampleBytes = png_get_bit_depth(png, info) == 16 ? 2 : 1;
-    if (png_get_rowbytes(png, info) != layout->rowBytes()) png_error(png, "unexpected row size");
+    const std::size_t bits = std::size_t{layout->width} * static_cast<std::size_t>(png_get_bit_depth(png, info));
+    const std::size_t expected = layout->direct && layout->channels == 1 ? (bits + 7) / 8 : layout->rowBytes();
+    if (png_get_rowbytes(png, info) != expected) png_error(png, "unexpected row size");
     return 0;
 }
 
@@ -163,11 +180,21 @@ void placeRow(const PngLayout& layout, const png_byte* row, png_uint_32 y, png_u
     }
 }
 
-// Decodes every row through `row` (layout.rowBytes() bytes) into the bitmap, pass by
-// pass for an interlaced image (libpng skips a pass without rows or columns, and so
+// Decodes every row into `rows` (one pointer per row) and reads the rest of the file up
+// to its end chunk. Returns 0, or 1 when libpng failed.
+int decodePng(PngDecode* decode, png_bytepp rows) {
+    png_structp png = decode->png;
+    if (setjmp(png_jmpbuf(png))) return 1;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return 0;
+}
+
+// Decodes every row of an interlaced picture through `row` (layout.rowBytes() bytes)
+// into the bitmap, pass by pass (libpng skips a pass without rows or columns, and so
 // does this), and reads the rest of the file up to its end chunk. Returns 0, or 1
 // when libpng failed.
-int decodePng(PngDecode* decode, png_bytep row, Bitmap* bitmap) {
+int decodePngPasses(PngDecode* decode, png_bytep row, Bitmap* bitmap) {
     png_structp png = decode->png;
     const PngLayout* layout = &decode->layout;
     if (setjmp(png_jmpbuf(png))) return 1;
@@ -183,6 +210,21 @@ int decodePng(PngDecode* decode, png_bytep row, Bitmap* bitmap) {
             const png_uint_32 y = layout->interlaced ? PNG_ROW_FROM_PASS_ROW(r, pass) : r;
             placeRow(*layout, row, y, first, step, columns, *bitmap);
         }
+    }
+    png_read_end(png, nullptr);
+    return 0;
+}
+
+// Decodes `count` rows into `row`, one after the other, each handed to `convert` (with
+// its context) before the next is decoded; then reads the rest of the file up to its
+// end chunk. Returns 0, or 1 when libpng failed.
+int decodePngRows(PngDecode* decode, png_bytep row, png_uint_32 count, void (*convert)(void*, png_uint_32),
+                  void* context) {
+    png_structp png = decode->png;
+    if (setjmp(png_jmpbuf(png))) return 1;
+    for (png_uint_32 y = 0; y < count; ++y) {
+        png_read_row(png, row, nullptr);
+        convert(context, y);
     }
     png_read_end(png, nullptr);
     return 0;
@@ -215,7 +257,7 @@ KitStatus readPngHeader(std::string_view, const ImageHandle& file, PngDecode& de
     if (file.bytes.size() < 8 || png_sig_cmp(file.bytes.data(), 0, 8) != 0)
         return file.bytes.size() < 8 ? KitStatus::truncated : KitStatus::badSignature;
     if (const KitStatus size = checkDeclaredSize(file.bytes); size != KitStatus::ok) return size;
-    decode.input = MemoryInput{file.bytes.data(), file.bytes.size(), 0};
+    decode.input = MemoryInput{file.bytes.data(), file.bytes.size(), 0, nullptr};
     if (inspectPng(&decode) != 0) return KitStatus::badData;
     const PngLayout& layout = decode.layout;
     if (const KitStatus size = checkImageSize(layout.width, layout.height, depthOf(layout)); size != KitStatus::ok)
@@ -242,12 +284,82 @@ KitStatus readPngPalette(const PngDecode& decode, const ImageHandle&, Bitmap& bi
     return KitStatus::ok;
 }
 
+// One decoded row of a picture whose rows are not in the bitmap's layout, laid over
+// white where it has an alpha channel and brought to 8-bit samples, into bitmap row
+// `target` (2-bit indexes widened to 4 bits).
+void convertRow(const PngLayout& layout, const png_byte* row, std::span<std::uint8_t> target, int depth) {
+    const bool palette = layout.colourType == PNG_COLOR_TYPE_PALETTE;
+    const int channels = layout.channels;
+    const bool alpha = !palette && (channels == 2 || channels == 4);
+    const std::size_t pixelBytes = static_cast<std::size_t>(channels * layout.sampleBytes);
+    for (png_uint_32 x = 0; x < layout.width; ++x) {
+        const png_byte* pixel = row + std::size_t{x} * pixelBytes;
+        auto sample = [&](int i) -> std::uint8_t {
+            if (layout.sampleBytes == 1) return pixel[i];
+            return reduceSample16((std::uint32_t{pixel[2 * i]} << 8) | pixel[2 * i + 1]);
+        };
+        const auto px = static_cast<std::int32_t>(x);
+        if (palette) {
+            putIndex(target, px, depth, pixel[0]);
+            continue;
+        }
+        const std::uint8_t opacity = alpha ? sample(channels - 1) : 255;
+        if (channels <= 2) {
+            target[x] = overWhite(sample(0), opacity);
+        } else {
+            std::uint8_t* at = target.data() + std::size_t{x} * 3;
+            at[0] = overWhite(sample(2), opacity);
+            at[1] = overWhite(sample(1), opacity);
+            at[2] = overWhite(sample(0), opacity);
+        }
+    }
+}
+
+struct RowConversion {
+    const PngLayout* layout;
+    const png_byte* row;
+    Bitmap* bitmap;
+};
+
+void convertDecodedRow(void* context, png_uint_32 y) {
+    auto* conversion = static_cast<RowConversion*>(context);
+    Bitmap& bitmap = *conversion->bitmap;
+    convertRow(*conversion->layout, conversion->row, rowFromTop(bitmap, static_cast<std::int32_t>(y)),
+               bitmap.bitsPerPixel);
+}
+
+KitStatus decodeIntoBitmap(PngDecode& decode, Bitmap& bitmap) {
+    const PngLayout& layout = decode.layout;
+    std::vector<png_bytep> rows;
+    if (layout.direct) {
+        // Interlaced or not, libpng puts every row's pixels into the bitmap's rows.
+        rows.resize(layout.height);
+        for (png_uint_32 y = 0; y < layout.height; ++y)
+            rows[y] = rowFromTop(bitmap, static_cast<std::int32_t>(y)).data();
+        return decodePng(&decode, rows.data()) == 0 ? KitStatus::ok : KitStatus::badData;
+    }
+    if (!layout.interlaced) {
+        // One row at a time, each converted before the next is decoded.
+        std::vector<png_byte> row(layout.rowBytes());
+        RowConversion conversion{&layout, row.data(), &bitmap};
+        if (decodePngRows(&decode, row.data(), layout.height, &convertDecodedRow, &conversion) != 0)
+            return KitStatus::badData;
+        return KitStatus::ok;
+    }
+    // An interlaced picture's passes, each pass row placed in the bitmap as it comes.
+    std::vector<png_byte> row(layout.rowBytes());
+    return decodePngPasses(&decode, row.data(), &bitmap) == 0 ? KitStatus::ok : KitStatus::badData;
+}
+
 KitStatus readPngPixels(PngDecode& decode, const ImageHandle& file, Bitmap& bitmap) {
     if (decode.pixelsRead) return KitStatus::headerNotRead; // the rows were read: read them anew
     decode.pixelsRead = true;
+    ReadBehind behind(file);
     decode.input.data = file.bytes.data();
-    std::vector<png_byte> row(decode.layout.rowBytes());
-    return decodePng(&decode, row.data(), &bitmap) == 0 ? KitStatus::ok : KitStatus::badData;
+    decode.input.behind = &behind;
+    const KitStatus status = decodeIntoBitmap(decode, bitmap);
+    decode.input.behind = nullptr;
+    return status;
 }
 
 } // namespace

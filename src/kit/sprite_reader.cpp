@@ -14,6 +14,7 @@
 #include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
 #include "kit/palette_fill.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 
 #include <algorithm>
@@ -252,7 +253,9 @@ KitStatus readSpritePalette(const SpriteLayout& layout, const ImageHandle& file,
 KitStatus readSpritePixels(const SpriteLayout& layout, const ImageHandle& file, Bitmap& bitmap) {
     const std::uint32_t bits = layout.bitsPerPixel;
     const std::uint32_t valueMask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+    ReadBehind behind(file, layout.image);
     for (std::uint32_t top = 0; top < layout.height; ++top) {
+        behind.passed(layout.image + std::size_t{top} * layout.rowBytes);
         const auto source = file.bytes.subspan(layout.image + std::size_t{top} * layout.rowBytes, layout.rowBytes);
         const auto target = rowFromTop(bitmap, static_cast<std::int32_t>(top));
         for (std::uint32_t x = 0; x < layout.width; ++x) {

@@ -2,15 +2,20 @@
 // 9, 10 and 11: colour-mapped 8-bit indexes (colour map entries of 15, 16, 24 or 32
 // bits) as 8 bits; 15, 16, 24 and 32-bit true colour as 24 bits, alpha dropped; 8-bit
 // grey, and 16-bit grey and alpha with the alpha laid over white, as 8 bits with a grey
-// palette. Rows from the bottom or from the top, pixels from the left or from the right.
+// palette. Rows from the bottom or from the top, pixels from the left or from the right,
+// converted a row at a time (a row's worth of pixels unpacked first from run-length data).
 #include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
 #include "kit/kit_limits.h"
 #include "kit/palette_fill.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 #include "kit/sample_scaling.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
 namespace quillon::kit {
 namespace {
@@ -161,79 +166,123 @@ KitStatus readTargaPalette(const TargaLayout& tga, const ImageHandle& file, Bitm
     return KitStatus::ok;
 }
 
-// Stores decoded pixels one after the other in the file's order into the Bitmap's rows.
-class PixelPlacer {
+// Puts `count` stored pixels, one after the other in the file's order, into `row` from
+// the `first` pixel of its stored order on (from the right when the origin is there).
+// False when one names an index outside the colour map.
+bool putPixels(const TargaLayout& tga, const std::uint8_t* source, std::size_t first, std::size_t count,
+               std::span<std::uint8_t> row) {
+    const std::size_t in = tga.pixelBytes();
+    const std::ptrdiff_t out = tga.depth == 8 ? 1 : 3;
+    const auto width = static_cast<std::size_t>(tga.width);
+    std::uint8_t* target = row.data() + (tga.rightToLeft ? width - 1 - first : first) * static_cast<std::size_t>(out);
+    const std::ptrdiff_t step = tga.rightToLeft ? -out : out;
+    if (!tga.rightToLeft && tga.pixelBits == static_cast<std::size_t>(tga.depth)) {
+        // Indexes, grey bytes and blue-green-red triples stand as the bitmap holds them.
+        std::memcpy(target, source, count * in);
+    } else if (tga.depth == 8) {
+        for (std::size_t i = 0; i < count; ++i, source += in, target += step)
+            *target = tga.greyAlpha ? overWhite(source[0], source[1]) : source[0];
+    } else if (tga.pixelBits >= 24) {
+        for (std::size_t i = 0; i < count; ++i, source += in, target += step)
+            std::memcpy(target, source, 3); // alpha dropped
+    } else {
+        for (std::size_t i = 0; i < count; ++i, source += in, target += step) {
+            const unsigned value = source[0] | (source[1] << 8);
+            target[0] = fiveBitsToEight(value & 31);
+            target[1] = fiveBitsToEight((value >> 5) & 31);
+            target[2] = fiveBitsToEight((value >> 10) & 31);
+        }
+    }
+    if (tga.kind != kColourMapped) return true;
+    const std::uint8_t* index = row.data() + (tga.rightToLeft ? width - first - count : first);
+    for (std::size_t i = 0; i < count; ++i)
+        if (index[i] < tga.mapFirst || index[i] >= tga.mapFirst + tga.mapLength) return false;
+    return true;
+}
+
+// The stored pixels of run-length data, packet after packet: a run packet holds one
+// pixel for its whole count, a raw packet each of its pixels.
+class PacketPixels {
   public:
-    PixelPlacer(const TargaLayout& tga, Bitmap& bitmap) : tga_(tga), bitmap_(bitmap) {}
+    PacketPixels(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t pixelBytes)
+        : in_(bytes, offset), pixelBytes_(pixelBytes) {}
 
-    bool done() const { return next_ >= total(); }
-
-    // Reads one pixel from `in` and places it: truncated when the data ends first,
-    // badData for an index outside the colour map.
-    KitStatus place(ByteReader& in) {
-        std::uint8_t index = 0;
-        Rgb colour;
-        if (tga_.depth == 8) {
-            index = in.u8();
-            if (tga_.pixelBits == 16) {
-                const std::uint8_t alpha = in.u8();
-                if (tga_.greyAlpha) index = overWhite(index, alpha);
+    // Fills `target` with up to `count` pixels; fewer when the data ends first.
+    std::size_t fill(std::uint8_t* target, std::size_t count) {
+        std::size_t done = 0;
+        while (done < count) {
+            if (left_ == 0) {
+                const std::uint8_t packet = in_.u8();
+                if (in_.pastEnd()) return done;
+                left_ = (packet & kPacketCount) + 1u;
+                repeat_ = (packet & kRunPacketBit) != 0;
+                if (repeat_) {
+                    // Kept here: the bytes behind the reader may have been handed back.
+                    const auto pixel = in_.bytes(pixelBytes_);
+                    if (in_.pastEnd()) return done;
+                    std::copy(pixel.begin(), pixel.end(), run_.begin());
+                }
             }
-        } else {
-            colour = colourFrom(in, tga_.pixelBits);
+            std::size_t take = std::min(left_, count - done);
+            std::uint8_t* at = target + done * pixelBytes_;
+            if (repeat_) {
+                for (std::size_t i = 0; i < take; ++i)
+                    std::memcpy(at + i * pixelBytes_, run_.data(), pixelBytes_);
+            } else {
+                take = std::min(take, in_.remaining() / pixelBytes_);
+                const auto pixels = in_.bytes(take * pixelBytes_);
+                if (take > 0) std::memcpy(at, pixels.data(), pixels.size());
+                if (take < std::min(left_, count - done)) return done + take;
+            }
+            left_ -= take;
+            done += take;
         }
-        if (in.pastEnd()) return KitStatus::truncated;
-        return put(index, colour) ? KitStatus::ok : KitStatus::badData;
+        return done;
     }
 
-    bool put(std::uint8_t index, const Rgb& colour) {
-        if (done()) return true; // a packet may run past the last pixel
-        if (tga_.kind == kColourMapped && (index < tga_.mapFirst || index >= tga_.mapFirst + tga_.mapLength))
-            return false;
-        const auto width = static_cast<std::uint64_t>(tga_.width);
-        auto x = static_cast<std::int32_t>(next_ % width);
-        const auto stored = static_cast<std::int32_t>(next_ / width);
-        ++next_;
-        if (tga_.rightToLeft) x = bitmap_.width - 1 - x;
-        const auto row = rowForStored(bitmap_, stored, tga_.topDown ? RowOrder::topDown : RowOrder::bottomUp);
-        const auto at = static_cast<std::size_t>(x);
-        if (tga_.depth == 8) {
-            row[at] = index;
-        } else {
-            row[at * 3] = colour.blue;
-            row[at * 3 + 1] = colour.green;
-            row[at * 3 + 2] = colour.red;
-        }
-        return true;
-    }
+    // The pixels a raw packet holds beyond the image must be in the file too.
+    bool restIsWhole() const { return repeat_ || in_.remaining() / pixelBytes_ >= left_; }
+    std::size_t position() const { return in_.position(); }
 
   private:
-    std::uint64_t total() const { return static_cast<std::uint64_t>(tga_.width * tga_.height); }
-
-    const TargaLayout& tga_;
-    Bitmap& bitmap_;
-    std::uint64_t next_ = 0;
+    ByteReader in_;
+    std::size_t pixelBytes_;
+    std::size_t left_ = 0;
+    bool repeat_ = false;
+    std::array<std::uint8_t, 4> run_{};
 };
 
-KitStatus readTargaPixels(const TargaLayout& tga, const ImageHandle& file, Bitmap& bitmap) {
-    ByteReader in(file.bytes, tga.pixelOffset);
-    PixelPlacer placer(tga, bitmap);
-    while (!placer.done()) {
-        int count = 1;
-        bool repeat = false;
-        if (tga.runLength) {
-            const std::uint8_t packet = in.u8();
-            count = (packet & kPacketCount) + 1;
-            repeat = (packet & kRunPacketBit) != 0;
-        }
-        if (in.pastEnd()) return KitStatus::truncated;
-        const std::size_t start = in.position();
-        for (int i = 0; i < count; ++i) {
-            if (repeat) in.seek(start); // a run packet holds its pixel once
-            if (const KitStatus status = placer.place(in); status != KitStatus::ok) return status;
-        }
+KitStatus readUncompressed(const TargaLayout& tga, const ImageHandle& file, Bitmap& bitmap) {
+    const auto width = static_cast<std::size_t>(tga.width);
+    const std::size_t rowBytes = width * tga.pixelBytes();
+    const RowOrder order = tga.topDown ? RowOrder::topDown : RowOrder::bottomUp;
+    ReadBehind behind(file, tga.pixelOffset);
+    const std::uint8_t* source = file.bytes.data() + tga.pixelOffset;
+    for (std::int32_t stored = 0; stored < bitmap.height; ++stored, source += rowBytes) {
+        if (!putPixels(tga, source, 0, width, rowForStored(bitmap, stored, order))) return KitStatus::badData;
+        behind.passed(tga.pixelOffset + static_cast<std::size_t>(stored + 1) * rowBytes);
     }
     return KitStatus::ok;
+}
+
+KitStatus readRunLength(const TargaLayout& tga, const ImageHandle& file, Bitmap& bitmap) {
+    const auto width = static_cast<std::size_t>(tga.width);
+    const RowOrder order = tga.topDown ? RowOrder::topDown : RowOrder::bottomUp;
+    PacketPixels packets(file.bytes, tga.pixelOffset, tga.pixelBytes());
+    ReadBehind behind(file, tga.pixelOffset);
+    std::vector<std::uint8_t> stored(width * tga.pixelBytes());
+    for (std::int32_t y = 0; y < bitmap.height; ++y) {
+        const std::size_t got = packets.fill(stored.data(), width);
+        // The pixels before the end of the data are placed, and checked, first.
+        if (!putPixels(tga, stored.data(), 0, got, rowForStored(bitmap, y, order))) return KitStatus::badData;
+        if (got < width) return KitStatus::truncated;
+        behind.passed(packets.position());
+    }
+    return packets.restIsWhole() ? KitStatus::ok : KitStatus::truncated;
+}
+
+KitStatus readTargaPixels(const TargaLayout& tga, const ImageHandle& file, Bitmap& bitmap) {
+    return tga.runLength ? readRunLength(tga, file, bitmap) : readUncompressed(tga, file, bitmap);
 }
 
 } // namespace

@@ -9,12 +9,16 @@
 //
 // The header read opens the file, describes its first directory and checks that every
 // strip or tile lies inside the file and, uncompressed, holds its rows; the palette
-// and pixel reads use the directory it opened.
+// and pixel reads use the directory it opened. The pixel read goes a strip (or a row
+// of tiles) at a time, all planes together, reading uncompressed strips where they lie
+// in the file and handing their bytes back as it goes; rows whose samples the bitmap
+// holds as they are (indexes of its depth, 8-bit colour) are copied whole.
 #include "kit/byte_reader.h"
 #include "kit/colour_spaces.h"
 #include "kit/kit_limits.h"
 #include "kit/palette_fill.h"
 #include "kit/pixel_store.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 #include "kit/sample_scaling.h"
 
@@ -379,33 +383,37 @@ KitStatus readTiffPalette(TiffDecode& decode, const ImageHandle& file, Bitmap& b
     return KitStatus::ok;
 }
 
-// The decoded samples of one band of stored rows (a strip's, or a row of tiles'),
-// from `firstRow` on, of the planes an image needs: each plane `rowBytes` × `rows`.
-// The image is decoded a band at a time, so that no more than one band of samples is
-// held beside the bitmap.
-struct Samples {
-    std::vector<std::vector<std::uint8_t>> planes;
+// The samples of a band of stored rows: `rows` rows from `firstRow` on, each plane's
+// rows `rowBytes` apart from where `planes` points, in the file itself or in buffers
+// that libtiff decoded them into.
+struct Band {
+    std::vector<const std::uint8_t*> planes;
     std::size_t rowBytes = 0;
     std::uint32_t firstRow = 0;
     std::uint32_t rows = 0;
     std::uint32_t samplesPerUnit = 1; // samples of one pixel in a plane
     std::uint16_t bits = 8;
 
-    std::uint32_t at(std::uint32_t plane, std::uint32_t x, std::uint32_t y, std::uint32_t sample) const {
-        const std::uint8_t* row = planes[plane].data() + std::size_t{y - firstRow} * rowBytes;
+    const std::uint8_t* row(std::uint32_t plane, std::uint32_t r) const {
+        return planes[plane] + std::size_t{r} * rowBytes;
+    }
+
+    // Sample `sample` of pixel `x` of the band's row `r` in `plane`.
+    std::uint32_t at(std::uint32_t plane, std::uint32_t x, std::uint32_t r, std::uint32_t sample) const {
+        const std::uint8_t* data = row(plane, r);
         const std::uint64_t bit = (std::uint64_t{x} * samplesPerUnit + sample) * bits;
         const std::size_t first = static_cast<std::size_t>(bit / 8);
         if (bits == 16) {
             std::uint16_t value = 0;
-            std::memcpy(&value, row + first, sizeof value); // libtiff gives host order
+            std::memcpy(&value, data + first, sizeof value); // host order
             return value;
         }
-        if (bits == 8) return row[first];
+        if (bits == 8) return data[first];
         // Other widths are packed from each byte's high bit on; a sample of up to 16
         // bits lies within three bytes.
         std::uint32_t word = 0;
         for (std::size_t i = 0; i < 3; ++i)
-            word = (word << 8) | (first + i < rowBytes ? row[first + i] : 0u);
+            word = (word << 8) | (first + i < rowBytes ? data[first + i] : 0u);
         const unsigned shift = 24 - bits - static_cast<unsigned>(bit % 8);
         return (word >> shift) & ((1u << bits) - 1);
     }
@@ -426,61 +434,6 @@ KitStatus failedBlock(TIFF* tiff, std::uint32_t block, std::uint64_t fileSize) {
     return offset > fileSize || count > fileSize - offset ? KitStatus::truncated : KitStatus::badData;
 }
 
-// The band's planes, each `rows` rows high; tooLarge when the image's samples, all
-// planes together, would come to more than kMaxDecodedBytes.
-KitStatus makeBand(const Layout& layout, std::uint32_t planesNeeded, std::uint32_t rows, Samples& samples) {
-    samples.bits = layout.bitsPerSample;
-    samples.samplesPerUnit = layout.separatePlanes ? 1 : layout.samplesPerPixel;
-    const std::uint64_t rowBits = std::uint64_t{layout.width} * samples.samplesPerUnit * layout.bitsPerSample;
-    samples.rowBytes = static_cast<std::size_t>((rowBits + 7) / 8);
-    const std::uint32_t planes = layout.separatePlanes ? planesNeeded : 1;
-    if (std::uint64_t{samples.rowBytes} * layout.height * planes > kMaxDecodedBytes) return KitStatus::tooLarge;
-    samples.planes.assign(planes, std::vector<std::uint8_t>(samples.rowBytes * rows));
-    return KitStatus::ok;
-}
-
-// Decodes a tiled image a row of tiles at a time, handing each band to `convert`.
-template <typename Convert>
-KitStatus decodeTiledBands(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded, std::uint64_t fileSize,
-                           Convert&& convert) {
-    std::uint32_t tileWidth = 0;
-    std::uint32_t tileHeight = 0;
-    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
-    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
-    const tmsize_t tileBytes = TIFFTileSize(tiff);
-    const tmsize_t tileRowBytes = TIFFTileRowSize(tiff);
-    if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || tileRowBytes <= 0) return KitStatus::badHeader;
-    Samples samples;
-    if (const KitStatus status = makeBand(layout, planesNeeded, std::min(tileHeight, layout.height), samples);
-        status != KitStatus::ok)
-        return status;
-    const std::uint64_t unitBits = std::uint64_t{samples.samplesPerUnit} * layout.bitsPerSample;
-    if (tileWidth * unitBits % 8 != 0) return KitStatus::badHeader;
-    // A tile is held whole: it keeps to the limits of a picture, whatever the image's size.
-    if (checkImageSize(tileWidth, tileHeight, static_cast<int>(unitBits)) != KitStatus::ok ||
-        static_cast<std::uint64_t>(tileBytes) > static_cast<std::uint64_t>(kMaxPixelBytes))
-        return KitStatus::tooLarge;
-    std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileBytes));
-    for (std::uint32_t y = 0; y < layout.height; y += tileHeight) {
-        samples.firstRow = y;
-        samples.rows = std::min(tileHeight, layout.height - y);
-        for (std::uint32_t plane = 0; plane < samples.planes.size(); ++plane) {
-            for (std::uint32_t x = 0; x < layout.width; x += tileWidth) {
-                const ttile_t index = TIFFComputeTile(tiff, x, y, 0, static_cast<std::uint16_t>(plane));
-                if (TIFFReadEncodedTile(tiff, index, tile.data(), tileBytes) < 0)
-                    return failedBlock(tiff, index, fileSize);
-                const std::size_t offset = static_cast<std::size_t>(x * unitBits / 8);
-                const std::size_t bytes =
-                    std::min<std::size_t>(static_cast<std::size_t>(tileRowBytes), samples.rowBytes - offset);
-                copyRows(samples.planes[plane], samples.rowBytes, offset, tile.data(),
-                         static_cast<std::size_t>(tileRowBytes), samples.rows, bytes);
-            }
-        }
-        convert(samples);
-    }
-    return KitStatus::ok;
-}
-
 // Whether libtiff decodes `compression` a row at a time, so that a strip can be read
 // in parts: no compression, LZW, Deflate and PackBits.
 bool decodesByRows(TIFF* tiff) {
@@ -491,68 +444,147 @@ bool decodesByRows(TIFF* tiff) {
            compression == COMPRESSION_PACKBITS;
 }
 
-// Decodes an image of one plane whose strips are large, a band of rows at a time in
-// order, each row read on its own, handing each band to `convert`.
-template <typename Convert>
-KitStatus decodeRowBands(TIFF* tiff, const Layout& layout, std::uint64_t fileSize, Samples& samples,
-                         Convert&& convert) {
-    const std::uint32_t bandRows = static_cast<std::uint32_t>(samples.planes[0].size() / samples.rowBytes);
-    for (std::uint32_t first = 0; first < layout.height; first += bandRows) {
-        samples.firstRow = first;
-        samples.rows = std::min(bandRows, layout.height - first);
-        for (std::uint32_t r = 0; r < samples.rows; ++r)
-            if (TIFFReadScanline(tiff, samples.planes[0].data() + std::size_t{r} * samples.rowBytes, first + r, 0) < 0)
-                return failedBlock(tiff, TIFFComputeStrip(tiff, first + r, 0), fileSize);
-        convert(samples);
-    }
-    return KitStatus::ok;
+// Whether uncompressed strips can be read where they lie in the file: libtiff would hand
+// back the same bytes, as it reverses no bits (the first pixel in each byte's high bits)
+// and swaps no bytes (8-bit samples or smaller, or 16-bit ones in the host's order).
+bool readableInPlace(TIFF* tiff, const Layout& layout) {
+    std::uint16_t compression = COMPRESSION_NONE;
+    std::uint16_t fillOrder = FILLORDER_MSB2LSB;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_FILLORDER, &fillOrder);
+    return compression == COMPRESSION_NONE && fillOrder == FILLORDER_MSB2LSB &&
+           (layout.bitsPerSample != 16 || !TIFFIsByteSwapped(tiff));
 }
 
-// Decodes an image in strips a strip's rows at a time, each plane's strip straight
-// into the band, handing each band to `convert`.
+// The stored rows of the planes an image needs, band after band, each handed to
+// `convert`: a row of tiles at a time, or a strip at a time (all planes together), or
+// for a large compressed strip of one plane a band of rows at a time. An uncompressed
+// strip is read where it lies, in bands of about a release step; the file's bytes are
+// handed back plane by plane as the reading is done with them. No more than one band
+// of samples is held beside the bitmap.
 template <typename Convert>
-KitStatus decodeStripBands(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded, std::uint64_t fileSize,
-                           Convert&& convert) {
-    std::uint32_t rowsPerStrip = 0;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
-    rowsPerStrip = std::clamp<std::uint32_t>(rowsPerStrip, 1, layout.height);
-    if (TIFFStripSize(tiff) <= 0) return KitStatus::badHeader;
-    const std::uint32_t stripsPerPlane = (layout.height + rowsPerStrip - 1) / rowsPerStrip;
-    Samples samples;
-    if (TIFFNumberOfStrips(tiff) < stripsPerPlane * (layout.separatePlanes ? planesNeeded : 1))
-        return KitStatus::badHeader;
-    // A large strip of one plane is read in parts, where its compression allows.
-    const std::uint64_t rowBytes =
-        (std::uint64_t{layout.width} * layout.samplesPerPixel * layout.bitsPerSample + 7) / 8;
-    if (!layout.separatePlanes && rowBytes * rowsPerStrip > kLargestStripBand && decodesByRows(tiff)) {
-        const auto bandRows = static_cast<std::uint32_t>(std::max<std::uint64_t>(1, kLargestStripBand / rowBytes));
-        if (const KitStatus status = makeBand(layout, planesNeeded, std::min(bandRows, layout.height), samples);
-            status != KitStatus::ok)
-            return status;
-        return decodeRowBands(tiff, layout, fileSize, samples, convert);
+KitStatus readBands(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded, const ImageHandle& file,
+                    Convert convert) {
+    const std::uint64_t fileSize = file.bytes.size();
+    Band band;
+    band.bits = layout.bitsPerSample;
+    band.samplesPerUnit = layout.separatePlanes ? 1 : layout.samplesPerPixel;
+    const std::uint64_t rowBits = std::uint64_t{layout.width} * band.samplesPerUnit * layout.bitsPerSample;
+    band.rowBytes = static_cast<std::size_t>((rowBits + 7) / 8);
+    const std::uint32_t planes = layout.separatePlanes ? planesNeeded : 1;
+    if (std::uint64_t{band.rowBytes} * layout.height * planes > kMaxDecodedBytes) return KitStatus::tooLarge;
+    band.planes.assign(planes, nullptr);
+    std::vector<std::vector<std::uint8_t>> buffers(planes);
+    // The header read found every block inside the file; one that libtiff has decoded
+    // is handed back with the blocks of its plane beside it.
+    std::vector<DoneRuns> runs(planes, DoneRuns(file));
+    auto decoded = [&](std::uint32_t plane, std::uint32_t block) {
+        runs[plane].done(static_cast<std::size_t>(TIFFGetStrileOffset(tiff, block)),
+                         static_cast<std::size_t>(TIFFGetStrileByteCount(tiff, block)));
+    };
+
+    if (TIFFIsTiled(tiff)) {
+        std::uint32_t tileWidth = 0;
+        std::uint32_t tileHeight = 0;
+        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
+        const tmsize_t tileBytes = TIFFTileSize(tiff);
+        const tmsize_t tileRowBytes = TIFFTileRowSize(tiff);
+        if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 || tileRowBytes <= 0) return KitStatus::badHeader;
+        const std::uint64_t unitBits = std::uint64_t{band.samplesPerUnit} * layout.bitsPerSample;
+        if (tileWidth * unitBits % 8 != 0) return KitStatus::badHeader;
+        // A tile is held whole: it keeps to the limits of a picture, whatever the image's size.
+        if (checkImageSize(tileWidth, tileHeight, static_cast<int>(unitBits)) != KitStatus::ok ||
+            static_cast<std::uint64_t>(tileBytes) > static_cast<std::uint64_t>(kMaxPixelBytes))
+            return KitStatus::tooLarge;
+        std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileBytes));
+        const std::uint32_t bandRows = std::min(tileHeight, layout.height);
+        for (std::uint32_t plane = 0; plane < planes; ++plane) {
+            buffers[plane].resize(band.rowBytes * bandRows);
+            band.planes[plane] = buffers[plane].data();
+        }
+        for (std::uint32_t y = 0; y < layout.height; y += tileHeight) {
+            band.firstRow = y;
+            band.rows = std::min(tileHeight, layout.height - y);
+            for (std::uint32_t plane = 0; plane < planes; ++plane) {
+                for (std::uint32_t x = 0; x < layout.width; x += tileWidth) {
+                    const ttile_t index = TIFFComputeTile(tiff, x, y, 0, static_cast<std::uint16_t>(plane));
+                    if (TIFFReadEncodedTile(tiff, index, tile.data(), tileBytes) < 0)
+                        return failedBlock(tiff, index, fileSize);
+                    decoded(plane, index);
+                    const std::size_t offset = static_cast<std::size_t>(x * unitBits / 8);
+                    const std::size_t bytes =
+                        std::min<std::size_t>(static_cast<std::size_t>(tileRowBytes), band.rowBytes - offset);
+                    copyRows(buffers[plane], band.rowBytes, offset, tile.data(), static_cast<std::size_t>(tileRowBytes),
+                             band.rows, bytes);
+                }
+            }
+            convert(band);
+        }
+        return KitStatus::ok;
     }
-    if (const KitStatus status = makeBand(layout, planesNeeded, rowsPerStrip, samples); status != KitStatus::ok)
-        return status;
-    for (std::uint32_t s = 0; s < stripsPerPlane; ++s) {
-        samples.firstRow = s * rowsPerStrip;
-        samples.rows = std::min(rowsPerStrip, layout.height - samples.firstRow);
-        const tmsize_t wanted = static_cast<tmsize_t>(samples.rows * samples.rowBytes);
-        for (std::uint32_t plane = 0; plane < samples.planes.size(); ++plane) {
-            const std::uint32_t index = plane * stripsPerPlane + s;
-            const tmsize_t got = TIFFReadEncodedStrip(tiff, index, samples.planes[plane].data(), wanted);
+
+    const Strips strips = stripsOf(tiff, layout);
+    const tmsize_t stripBytes = TIFFStripSize(tiff);
+    if (stripBytes <= 0) return KitStatus::badHeader;
+    if (TIFFNumberOfStrips(tiff) < strips.perPlane * planes) return KitStatus::badHeader;
+    const bool inPlace = readableInPlace(tiff, layout);
+    if (!inPlace && !layout.separatePlanes && std::uint64_t{band.rowBytes} * strips.rowsPerStrip > kLargestStripBand &&
+        decodesByRows(tiff)) {
+        // A large strip of one plane is read a band of rows at a time, each row on its own.
+        const auto bandRows =
+            static_cast<std::uint32_t>(std::clamp<std::uint64_t>(kLargestStripBand / band.rowBytes, 1, layout.height));
+        buffers[0].resize(band.rowBytes * bandRows);
+        band.planes[0] = buffers[0].data();
+        for (std::uint32_t first = 0; first < layout.height; first += bandRows) {
+            band.firstRow = first;
+            band.rows = std::min(bandRows, layout.height - first);
+            for (std::uint32_t r = 0; r < band.rows; ++r)
+                if (TIFFReadScanline(tiff, buffers[0].data() + std::size_t{r} * band.rowBytes, first + r, 0) < 0)
+                    return failedBlock(tiff, TIFFComputeStrip(tiff, first + r, 0), fileSize);
+            convert(band);
+        }
+        return KitStatus::ok;
+    }
+    const std::uint32_t rowsPerRelease = static_cast<std::uint32_t>(
+        std::clamp<std::uint64_t>(file.releaseStep / (std::uint64_t{band.rowBytes} * planes), 1, layout.height));
+    for (std::uint32_t s = 0; s < strips.perPlane; ++s) {
+        const std::uint32_t firstRow = s * strips.rowsPerStrip;
+        const std::uint32_t rows = std::min(strips.rowsPerStrip, layout.height - firstRow);
+        for (std::uint32_t plane = 0; plane < planes; ++plane) {
+            const std::uint32_t index = plane * strips.perPlane + s;
+            if (inPlace) {
+                // The header read found the strip inside the file, holding all its rows.
+                band.planes[plane] = file.bytes.data() + TIFFGetStrileOffset(tiff, index);
+                continue;
+            }
+            const tmsize_t wanted = static_cast<tmsize_t>(rows * band.rowBytes);
+            buffers[plane].resize(static_cast<std::size_t>(wanted));
+            const tmsize_t got = TIFFReadEncodedStrip(tiff, index, buffers[plane].data(), wanted);
             if (got < 0) return failedBlock(tiff, index, fileSize);
             if (got < wanted) return KitStatus::truncated;
+            decoded(plane, index);
+            band.planes[plane] = buffers[plane].data();
         }
-        convert(samples);
+        if (!inPlace) {
+            band.firstRow = firstRow;
+            band.rows = rows;
+            convert(band);
+            continue;
+        }
+        for (std::uint32_t done = 0; done < rows; done += rowsPerRelease) {
+            Band part = band;
+            part.firstRow = firstRow + done;
+            part.rows = std::min(rowsPerRelease, rows - done);
+            for (std::uint32_t plane = 0; plane < planes; ++plane)
+                part.planes[plane] = band.row(plane, done);
+            convert(part);
+            for (std::uint32_t plane = 0; plane < planes; ++plane)
+                runs[plane].done(static_cast<std::size_t>(part.planes[plane] - file.bytes.data()),
+                                 part.rows * part.rowBytes);
+        }
     }
     return KitStatus::ok;
-}
-
-template <typename Convert>
-KitStatus decodeBands(TIFF* tiff, const Layout& layout, std::uint32_t planesNeeded, std::uint64_t fileSize,
-                      Convert&& convert) {
-    if (TIFFIsTiled(tiff)) return decodeTiledBands(tiff, layout, planesNeeded, fileSize, convert);
-    return decodeStripBands(tiff, layout, planesNeeded, fileSize, convert);
 }
 
 // Where a stored pixel appears in the picture the orientation tag describes.
@@ -680,6 +712,76 @@ template <typename Sample> std::uint8_t indexOf(const Layout& layout, const Samp
     return layout.bitsPerSample > 8 ? scaleSample(v, maxValue) : static_cast<std::uint8_t>(v);
 }
 
+// Rows whose samples the bitmap holds as they are, or nearly: indexes of the bitmap's
+// depth, and 8-bit colour without alpha in an orientation that keeps rows whole and
+// from the left.
+enum class RowCopy { none, indexes, colour8 };
+
+RowCopy rowCopyOf(const Layout& layout) {
+    const bool rowsWhole = layout.orientation == ORIENTATION_TOPLEFT || layout.orientation == ORIENTATION_BOTLEFT;
+    if (!rowsWhole || layout.alphaSample >= 0) return RowCopy::none;
+    const bool indexed = layout.kind == Kind::grey || layout.kind == Kind::palette;
+    if (indexed && layout.samplesPerPixel == 1 && layout.bitsPerSample == layout.depth) return RowCopy::indexes;
+    if (layout.kind == Kind::rgb && layout.bitsPerSample == 8) return RowCopy::colour8;
+    return RowCopy::none;
+}
+
+void copyRow(const Layout& layout, RowCopy copy, const Band& band, std::uint32_t r, std::span<std::uint8_t> target) {
+    if (copy == RowCopy::indexes) {
+        // The bits after the last pixel of the last byte stay clear.
+        const std::size_t bits = std::size_t{layout.width} * layout.bitsPerSample;
+        const std::uint8_t* row = band.row(0, r);
+        std::memcpy(target.data(), row, bits / 8);
+        if (bits % 8 != 0) target[bits / 8] = static_cast<std::uint8_t>(row[bits / 8] & (0xFF00u >> (bits % 8)));
+        return;
+    }
+    std::uint8_t* to = target.data();
+    if (layout.separatePlanes) {
+        const std::uint8_t* red = band.row(0, r);
+        const std::uint8_t* green = band.row(1, r);
+        const std::uint8_t* blue = band.row(2, r);
+        for (std::uint32_t x = 0; x < layout.width; ++x, to += 3) {
+            to[0] = blue[x];
+            to[1] = green[x];
+            to[2] = red[x];
+        }
+        return;
+    }
+    const std::uint8_t* from = band.row(0, r);
+    const std::size_t step = layout.samplesPerPixel;
+    for (std::uint32_t x = 0; x < layout.width; ++x, from += step, to += 3) {
+        to[0] = from[2];
+        to[1] = from[1];
+        to[2] = from[0];
+    }
+}
+
+// Puts a band's stored rows into the bitmap where the orientation shows them.
+void convertBand(const Layout& layout, RowCopy copy, const Band& band, Bitmap& bitmap) {
+    const bool indexed = layout.kind == Kind::grey || layout.kind == Kind::palette;
+    for (std::uint32_t r = 0; r < band.rows; ++r) {
+        const std::uint32_t y = band.firstRow + r;
+        if (copy != RowCopy::none) {
+            const auto shownY =
+                static_cast<std::int32_t>(layout.orientation == ORIENTATION_BOTLEFT ? layout.height - 1 - y : y);
+            copyRow(layout, copy, band, r, rowFromTop(bitmap, shownY));
+            continue;
+        }
+        for (std::uint32_t x = 0; x < layout.width; ++x) {
+            std::int32_t shownX = 0;
+            std::int32_t shownY = 0;
+            place(layout, x, y, shownX, shownY);
+            const auto sample = [&](std::uint32_t i) {
+                return layout.separatePlanes ? band.at(i, x, r, 0) : band.at(0, x, r, i);
+            };
+            if (indexed)
+                putIndex(bitmap, shownX, shownY, indexOf(layout, sample));
+            else
+                putColour(bitmap, shownX, shownY, colourOf(layout, sample));
+        }
+    }
+}
+
 KitStatus readTiffPixels(TiffDecode& decode, const ImageHandle& file, Bitmap& bitmap) {
     TiffSession& session = decode.session;
     const Layout& layout = decode.layout;
@@ -688,28 +790,12 @@ KitStatus readTiffPixels(TiffDecode& decode, const ImageHandle& file, Bitmap& bi
 
     const std::uint32_t planesNeeded =
         layout.alphaSample >= 0 ? static_cast<std::uint32_t>(layout.alphaSample) + 1 : layout.colourSamples;
-    const bool indexed = layout.kind == Kind::grey || layout.kind == Kind::palette;
-    const auto convertBand = [&](const Samples& samples) {
-        for (std::uint32_t y = samples.firstRow; y < samples.firstRow + samples.rows; ++y) {
-            for (std::uint32_t x = 0; x < layout.width; ++x) {
-                std::int32_t shownX = 0;
-                std::int32_t shownY = 0;
-                place(layout, x, y, shownX, shownY);
-                const auto sample = [&](std::uint32_t i) {
-                    return layout.separatePlanes ? samples.at(i, x, y, 0) : samples.at(0, x, y, i);
-                };
-                if (indexed)
-                    putIndex(bitmap, shownX, shownY, indexOf(layout, sample));
-                else
-                    putColour(bitmap, shownX, shownY, colourOf(layout, sample));
-            }
-        }
-    };
-    if (const KitStatus status = decodeBands(session.tiff(), layout, planesNeeded, file.bytes.size(), convertBand);
+    const RowCopy copy = rowCopyOf(layout);
+    if (const KitStatus status = readBands(session.tiff(), layout, planesNeeded, file,
+                                           [&](const Band& band) { convertBand(layout, copy, band, bitmap); });
         status != KitStatus::ok)
         return status;
-    if (session.errors() > 0) return KitStatus::badData;
-    return KitStatus::ok;
+    return session.errors() > 0 ? KitStatus::badData : KitStatus::ok;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
 #include "kit/palette_fill.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 
 #include <cstdint>
@@ -175,8 +176,10 @@ std::size_t unitsPerRow(const XbmLayout& layout) {
 }
 
 // Reads every number of the array, handing each to `take` with its position, and checks
-// that exactly the image's numbers are there, ended by "};".
-template <typename Take> KitStatus readNumbers(std::string_view source, const XbmLayout& layout, Take take) {
+// that exactly the image's numbers are there, ended by "};". The text read is handed
+// back behind the reading.
+template <typename Take>
+KitStatus readNumbers(std::string_view source, const XbmLayout& layout, ReadBehind& behind, Take take) {
     const std::size_t expected = unitsPerRow(layout) * static_cast<std::size_t>(layout.height);
     const std::int64_t largest = (std::int64_t{1} << layout.unitBits) - 1;
     XbmText text(source, layout.dataStart);
@@ -188,6 +191,7 @@ template <typename Take> KitStatus readNumbers(std::string_view source, const Xb
         if (!value) return text.atEnd() ? KitStatus::truncated : KitStatus::badData;
         if (*value < 0 || *value > largest || count == expected) return KitStatus::badData;
         take(count++, static_cast<std::uint32_t>(*value));
+        behind.passed(text.position());
         if (text.atEnd()) return KitStatus::truncated;
         if (text.punctuation(',')) continue;
         if (text.peek() != '}') return KitStatus::badData;
@@ -201,8 +205,9 @@ template <typename Take> KitStatus readNumbers(std::string_view source, const Xb
 // made for it. The numbers are kept as they come: they take no more room than their text.
 KitStatus readXbmHeader(std::string_view, const ImageHandle& file, XbmLayout& layout, Bitmap& bitmap) {
     if (const KitStatus status = readLayout(textOf(file), layout); status != KitStatus::ok) return status;
+    ReadBehind behind(file);
     if (const KitStatus status = readNumbers(
-            textOf(file), layout,
+            textOf(file), layout, behind,
             [&](std::size_t, std::uint32_t value) { layout.units.push_back(static_cast<std::uint16_t>(value)); });
         status != KitStatus::ok)
         return status;

@@ -4,6 +4,7 @@
 #include "kit/bitmap_rows.h"
 #include "kit/byte_reader.h"
 #include "kit/kit_limits.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 
 #include <algorithm>
@@ -96,7 +97,9 @@ void decodeGroup(std::span<const std::uint8_t> p, std::span<std::uint8_t> target
 KitStatus readYuvPixels(const YuvDecode&, const ImageHandle& file, Bitmap& bitmap) {
     const std::size_t groups = static_cast<std::size_t>(bitmap.width / kGroupPixels);
     const std::size_t rowBytes = groups * kGroupBytes;
+    ReadBehind behind(file, kHeaderSize);
     for (std::int32_t top = 0; top < bitmap.height; ++top) {
+        behind.passed(kHeaderSize + static_cast<std::size_t>(top) * rowBytes);
         const auto source = file.bytes.subspan(kHeaderSize + static_cast<std::size_t>(top) * rowBytes, rowBytes);
         const auto target = rowFromTop(bitmap, top);
         for (std::size_t g = 0; g < groups; ++g)

@@ -1,6 +1,7 @@
 // Image conversion: read an image through the kit, write it as an OS/2 2.0 bitmap.
 #include "tags/image_conversion.h"
 
+#include "host/file_system.h"
 #include "host/temporary_file.h"
 #include "kit/image_kit.h"
 #include "messages/message_catalogue.h"
@@ -45,9 +46,14 @@ int readBitmap(FileSystem& files, const std::string& imagePath, std::string_view
                std::optional<kit::PictureSize> size) {
     int byName = kit::KitHeader::kNoFormat;
     const kit::KitStatus named = kit::guessFormat(imagePath, byName);
-    const std::optional<std::string> bytes = files.readBinary(imagePath);
+    // Mapped, not copied: a reader hands back the bytes it has done with, so a large
+    // picture and its bitmap are not both held whole.
+    const std::unique_ptr<MappedBytes> bytes = files.mapBinary(imagePath);
     if (!bytes) return named == kit::KitStatus::ok ? kCannotOpen : kitFailure(named);
-    kit::ImageHandle file = kit::imageHandle(*bytes, kit::companionsFrom(files));
+    const MappedBytes& mapped = *bytes;
+    kit::ImageHandle file =
+        kit::imageHandle(mapped.bytes(), kit::companionsFrom(files),
+                         [&mapped](std::size_t offset, std::size_t length) { mapped.release(offset, length); });
     file.requestedSize = size;
     const int failure =
         named == kit::KitStatus::ok ? readAs(imagePath, file, byName, options, bitmap) : kitFailure(named);
