@@ -6,7 +6,8 @@ The picture is SIZE x SIZE pixels (4000 unless told): colour gradients over a se
 noise, with a few hard-edged shapes, so that the compressed formats have both smooth
 areas and detail to code. Python's imaging library writes the formats it writes; the
 others are written here from their layouts. An IAX image is always 512 pixels wide, so
-its picture has the same number of pixels in rows of 512.
+its picture has the same number of pixels in rows of 512, at most the 8,192 rows the
+kit takes.
 
 Usage: generate_pictures.py OUT [SIZE]
 Prints one line a format: NAME FILE (the folder is OUT/NAME).
@@ -59,10 +60,12 @@ def kips(image, path):
 
 
 def iax(image, path):
-    """Rows of 512 grey bytes from the top, as many as hold the picture's pixels."""
+    """Rows of 512 grey bytes from the top, as many as hold the picture's pixels, but
+    no more than the kit's 8,192 rows a side."""
     width, height = image.size
+    rows = min(width * height // 512, 8192)
     with open(path, "wb") as out:
-        out.write(image.convert("L").resize((512, width * height // 512), Image.BILINEAR).tobytes())
+        out.write(image.convert("L").resize((512, rows), Image.BILINEAR).tobytes())
 
 
 def yuv12c(image, path):
@@ -147,13 +150,10 @@ def svg(image, path):
             shapes.append('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % (x - r, y - r // 2, 2 * r, r,
                                                                                      colour))
     with open(path, "w") as out:
-        out.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">
-' % (size, size))
+        out.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">\n' % (size, size))
         out.write('<defs><linearGradient id="g" x2="1" y2="1"><stop offset="0" stop-color="#204080"/>'
-                  '<stop offset="1" stop-color="#f0c040"/></linearGradient></defs>
-')
-        out.write('<rect width="100%" height="100%" fill="url(#g)"/>
-')
+                  '<stop offset="1" stop-color="#f0c040"/></linearGradient></defs>\n')
+        out.write('<rect width="100%" height="100%" fill="url(#g)"/>\n')
         out.write("\n".join(shapes) + "\n</svg>\n")
 
 
