@@ -52,7 +52,8 @@ pnmquant 256 "$pictures/rgb.ppm" > "$work/palette.ppm" 2> /dev/null
 site="$work/site"
 mkdir "$site"
 peak_of() { # the peak resident memory in KB of converting $site/index.htm
-    (cd "$site" && /usr/bin/time -f '%M' -o "$work/time" "$quillon" index.htm > /dev/null)
+    # The pictures are linked from beside the site, which /SITE: takes in.
+    (cd "$site" && /usr/bin/time -f '%M' -o "$work/time" "$quillon" index.htm /SITE:"$work" > /dev/null)
     cat "$work/time"
 }
 printf 'text\n' > "$site/index.htm"

@@ -9,6 +9,7 @@
 #include "kit/indexed_row.h"
 #include "kit/kit_limits.h"
 #include "kit/pixel_store.h"
+#include "kit/read_behind.h"
 #include "kit/reader_codec.h"
 
 #include <gif_lib.h>
@@ -24,6 +25,7 @@ namespace {
 struct MemoryInput {
     std::span<const std::uint8_t> bytes;
     std::size_t position = 0;
+    ReadBehind* behind = nullptr; // none before the pixel read
 };
 
 int readFromMemory(GifFileType* gif, GifByteType* out, int length) {
@@ -32,6 +34,7 @@ int readFromMemory(GifFileType* gif, GifByteType* out, int length) {
         std::min(static_cast<std::size_t>(length < 0 ? 0 : length), in->bytes.size() - in->position);
     if (count > 0) std::memcpy(out, in->bytes.data() + in->position, count);
     in->position += count;
+    if (in->behind != nullptr) in->behind->passed(in->position);
     return static_cast<int>(count);
 }
 
@@ -224,14 +227,11 @@ KitStatus skipToTrailer(GifFileType& gif) {
     }
 }
 
-KitStatus readGifPixels(FirstImage& first, const ImageHandle& file, Bitmap& bitmap) {
-    if (first.pixelsRead) return KitStatus::headerNotRead; // the data was read: read it anew
-    first.pixelsRead = true;
-    first.input.bytes = file.bytes;
+// The first image's lines, each decoded into its row of the bitmap, and the rest of
+// the file up to its trailer.
+KitStatus decodeLines(FirstImage& first, Bitmap& bitmap) {
     GifFileType& gif = *first.gif;
     const GifImageDesc image = gif.Image;
-    if (!first.coversScreen) fillWithIndex(bitmap, static_cast<std::uint8_t>(first.backgroundIndex));
-    if (image.Width == 0 || image.Height == 0) return KitStatus::ok; // nothing to read after it
 
     // The part of each line that lies on the screen; 8-bit lines are decoded into the
     // bitmap's row itself.
@@ -253,6 +253,22 @@ KitStatus readGifPixels(FirstImage& first, const ImageHandle& file, Bitmap& bitm
             putIndex(row, image.Left + x, bitmap.bitsPerPixel, line[static_cast<std::size_t>(x)]);
     }
     return skipToTrailer(gif);
+}
+
+KitStatus readGifPixels(FirstImage& first, const ImageHandle& file, Bitmap& bitmap) {
+    if (first.pixelsRead) return KitStatus::headerNotRead; // the data was read: read it anew
+    first.pixelsRead = true;
+    first.input.bytes = file.bytes;
+    GifFileType& gif = *first.gif;
+    const GifImageDesc image = gif.Image;
+    if (!first.coversScreen) fillWithIndex(bitmap, static_cast<std::uint8_t>(first.backgroundIndex));
+    if (image.Width == 0 || image.Height == 0) return KitStatus::ok; // nothing to read after it
+    // The file is read from the front to the back: what lies behind is handed back.
+    ReadBehind behind(file);
+    first.input.behind = &behind;
+    const KitStatus status = decodeLines(first, bitmap);
+    first.input.behind = nullptr;
+    return status;
 }
 
 } // namespace

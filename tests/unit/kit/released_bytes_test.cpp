@@ -146,6 +146,46 @@ std::string tiff(std::uint32_t width, std::uint32_t height, std::uint32_t rowsPe
     return buildTiff(p, TiffCoding::uncompressed);
 }
 
+// An 8-bit GIF whose codes are all literals, a clear code before the table would grow
+// past 9 bits: a file larger than its pixels, as LZW coding goes.
+std::string gif(int width, int height) {
+    std::string file = "GIF89a";
+    putLe16(file, static_cast<std::uint32_t>(width));
+    putLe16(file, static_cast<std::uint32_t>(height));
+    file += bytesOf({0xF7, 0, 0}); // a global table of 256 colours
+    for (int i = 0; i < 256; ++i)
+        file += bytesOf({i, 255 - i, i / 2});
+    file += ',';
+    putLe16(file, 0);
+    putLe16(file, 0);
+    putLe16(file, static_cast<std::uint32_t>(width));
+    putLe16(file, static_cast<std::uint32_t>(height));
+    file += bytesOf({0, 8}); // no local table; codes of 8-bit pixels
+    std::string codes;
+    std::uint32_t bits = 0;
+    int held = 0;
+    auto put = [&](std::uint32_t code) {
+        bits |= code << held;
+        for (held += 9; held >= 8; held -= 8, bits >>= 8)
+            codes += static_cast<char>(bits & 0xFF);
+    };
+    constexpr std::uint32_t kClear = 256;
+    constexpr std::uint32_t kEnd = 257;
+    for (int i = 0; i < width * height; ++i) {
+        if (i % 250 == 0) put(kClear);
+        put(static_cast<std::uint32_t>(i * 7 % 251));
+    }
+    put(kEnd);
+    if (held > 0) codes += static_cast<char>(bits & 0xFF);
+    for (std::size_t at = 0; at < codes.size(); at += 255) {
+        const std::size_t length = std::min<std::size_t>(255, codes.size() - at);
+        file += static_cast<char>(length);
+        file += codes.substr(at, length);
+    }
+    file += bytesOf({0, ';'});
+    return file;
+}
+
 TEST(ReleasedBytes, LargePicturesAreHandedBackAsTheyAreRead) {
     const struct Case {
         const char* name;
@@ -157,6 +197,7 @@ TEST(ReleasedBytes, LargePicturesAreHandedBackAsTheyAreRead) {
         {"p.tga", targa(1200, 1000, true)},
         {"one-strip.tif", tiff(1200, 1000, 1000)},
         {"strips.tif", tiff(1200, 1000, 16)},
+        {"p.gif", gif(1200, 1000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
