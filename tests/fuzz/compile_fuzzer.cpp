@@ -14,33 +14,39 @@ namespace {
 
 constexpr std::chrono::seconds kCompileLimit{10};
 
-void compile(const quillon::fuzz::FuzzSite& site, const std::string& compiler, const char* reading) {
+// Compiles the book, when the run wrote one; false, after saying why, when the
+// compiler crashed or hung on it.
+bool compiles(const quillon::fuzz::FuzzSite& site, const std::string& compiler, const char* reading) {
     std::error_code missing;
-    if (!std::filesystem::exists(site.bookPath(), missing)) return;
+    if (!std::filesystem::exists(site.bookPath(), missing)) return true;
     using quillon::fuzz::CompilerEnd;
     const CompilerEnd end = quillon::fuzz::compileBook(compiler, site.directory(), "out.ipf", kCompileLimit);
     std::filesystem::remove(site.directory() + "/book.inf", missing);
     if (end.kind == CompilerEnd::Kind::Signalled) {
         std::fprintf(stderr, "compile: the IPF compiler was killed by signal %d (%s) on the book of the %s reading\n",
                      end.value, strsignal(end.value), reading);
-        __builtin_trap();
+        return false;
     }
     if (end.kind == CompilerEnd::Kind::TimedOut) {
         std::fprintf(stderr, "compile: the IPF compiler was still running after %lld s on the book of the %s reading\n",
                      static_cast<long long>(kCompileLimit.count()), reading);
-        __builtin_trap();
+        return false;
     }
+    return true;
 }
 
 } // namespace
 
+// Both readings are compiled before a finding traps, so that it names each reading
+// whose book the compiler does not survive.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const quillon::fuzz::FuzzSite site;
     static const std::optional<std::string> compiler = quillon::fuzz::fuzzCompiler();
     site.write("index.htm", std::string_view(reinterpret_cast<const char*>(data), size));
     site.convert("index.htm");
-    if (compiler) compile(site, *compiler, "plain");
+    const bool plain = !compiler || compiles(site, *compiler, "plain");
     site.convert("index.htm", {"/MODERN"});
-    if (compiler) compile(site, *compiler, "modern");
+    const bool modern = !compiler || compiles(site, *compiler, "modern");
+    if (!plain || !modern) __builtin_trap();
     return 0;
 }
