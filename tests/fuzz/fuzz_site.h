@@ -1,9 +1,11 @@
-// Runs whole conversions on fuzz input in a private temporary directory.
+// Runs whole conversions on fuzz input in a private temporary directory, and checks
+// every book they write.
 #pragma once
 
 #include "driver/main_run.h"
 #include "host/console.h"
 #include "host/file_system.h"
+#include "ipf_output_check.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,17 +35,32 @@ class FuzzSite {
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
-    // Converts `start` (a name in the directory) into out.ipf; the console is dropped.
+    // Converts `start` (a name in the directory) into out.ipf and checks the book;
+    // the console is dropped.
     int convert(const std::string& start, const std::vector<std::string>& extraArguments = {}) const {
         std::vector<std::string> arguments{directory_ + "/" + start};
         for (const std::string& argument : extraArguments)
             arguments.push_back(argument);
-        arguments.push_back("/OUT:" + directory_ + "/out.ipf");
-        FileSystem files(directory_);
-        StringConsole console;
-        return runConversion(arguments, files, console);
+        arguments.push_back("/OUT:" + bookPath());
+        return run(arguments);
     }
 
+    // Runs quillon with `arguments`, whose book is out.ipf, and checks the book it
+    // writes (a run that fails writes none: the book of an earlier run is removed first).
+    int run(const std::vector<std::string>& arguments) const {
+        std::error_code ignored;
+        std::filesystem::remove(bookPath(), ignored);
+        FileSystem files(directory_);
+        StringConsole console;
+        const int status = runConversion(arguments, files, console);
+        std::string command = "quillon";
+        for (const std::string& argument : arguments)
+            command += " " + argument;
+        checkBookFile(bookPath(), command);
+        return status;
+    }
+
+    std::string bookPath() const { return directory_ + "/out.ipf"; }
     const std::string& directory() const { return directory_; }
 
   private:

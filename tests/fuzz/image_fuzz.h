@@ -5,6 +5,7 @@
 // whatever its name: a fixed one, so that the input goes on to the pixel read.
 #pragma once
 
+#include "bitmap_check.h"
 #include "host/output_sink.h"
 #include "kit/image_kit.h"
 
@@ -33,7 +34,7 @@ inline void readAndWriteImage(std::string_view name, const std::uint8_t* data, s
     if (!bitmap.allocatePixels()) return;
     if (readPixels(file, format, bitmap) != KitStatus::ok) return;
     StringSink out;
-    writeImage("x.BMP", out, format::kBitmap, bitmap, "2.0");
+    if (writeImage("x.BMP", out, format::kBitmap, bitmap, "2.0") == KitStatus::ok) checkBitmap(out.text());
 }
 
 } // namespace quillon::fuzz

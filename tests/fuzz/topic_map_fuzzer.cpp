@@ -1,6 +1,5 @@
 // Fuzz target: the topic map reader, then a run over the pages it names (two exist).
 #include "fuzz_site.h"
-#include "hypertext/topic_map.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const quillon::fuzz::FuzzSite site;
@@ -11,10 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)seeded;
     site.write("topics.map", std::string_view(reinterpret_cast<const char*>(data), size));
-    std::vector<std::string> arguments{"/MAP:" + site.directory() + "/topics.map",
-                                       "/OUT:" + site.directory() + "/out.ipf"};
-    quillon::FileSystem files(site.directory());
-    quillon::StringConsole console;
-    quillon::runConversion(arguments, files, console);
+    site.run({"/MAP:" + site.directory() + "/topics.map", "/OUT:" + site.bookPath()});
     return 0;
 }
