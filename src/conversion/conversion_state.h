@@ -11,6 +11,7 @@
 #include "host/output_sink.h"
 #include "host/site.h"
 #include "host/text_reader.h"
+#include "hypertext/contents.h"
 #include "hypertext/page_identity.h"
 #include "hypertext/panel_ref.h"
 #include "hypertext/processed_file_list.h"
@@ -162,6 +163,10 @@ struct ConversionState {
     // and the bytes of page text (not markup) written to the book.
     char lastLeadChar = 0;
     std::uint64_t textBytesWritten = 0;
+    // With /MODERN, the pieces of page text met that hold more than blanks and line
+    // ends, wherever they go (a list's item that begins with a link has none before
+    // the link).
+    std::uint64_t pageTextPieces = 0;
     // The last byte written to the book.
     char lastByteWritten = '\n';
     // Reused by the scanner to write runs of page text in one piece.
@@ -183,6 +188,9 @@ struct ConversionState {
     // The level of that heading, and of the current page's own panel.
     int lastPanelLevel = 1;
     int pageLevel = 1;
+    // With /MODERN, the level the book's order gives the current page's heading (1
+    // unless the start page's contents or the topic map give it one).
+    int givenPageLevel = 1;
     // The anchors met since the last page text or heading (by number), which a
     // section heading that follows takes into its panel, and the text count then.
     std::vector<int> anchorsAwaitingText;
@@ -242,6 +250,9 @@ struct ConversionState {
     ReferenceList referenceList;
     ProcessedFileList processedFiles;
     std::unique_ptr<TopicMap> topicMap;
+    // With /MODERN, the start page's contents, noted while it is read (readingContents).
+    Contents contents;
+    bool readingContents = false;
 };
 
 } // namespace quillon

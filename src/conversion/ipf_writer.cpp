@@ -80,6 +80,10 @@ bool writeOutput(ConversionState& state, std::string_view bytes) {
 }
 
 int writeIpf(ConversionState& state, std::string_view text, bool markup) {
+    // With /MODERN, page text tells a list's item that a link in it does not begin it.
+    if (state.modern && !markup && state.tagHandlerDepth == 0 &&
+        text.find_first_not_of(" \n\t") != std::string_view::npos)
+        ++state.pageTextPieces;
     // Page chrome is not written (its links are still followed).
     if (text.empty() || state.inPageChrome()) return 0;
     if (state.docHeadingPending && !startPageHeadingFirst(state, text, markup)) return 0;

@@ -108,6 +108,7 @@ template <ListKind kind> int handleListOpening(ConversionState& state, std::stri
     if (OpenList* parent = lists.innermost()) settleTerm(state, *parent);
     writeListText(state, marksOf(kind).opening);
     lists.open(kind);
+    lists.innermost()->textBeforeItem = state.pageTextPieces;
     return 0;
 }
 
@@ -156,6 +157,7 @@ int handleTerm(ConversionState& state, std::string&) {
     settleTerm(state, *list);
     writeListText(state, kTerm);
     list->place = DefinitionPlace::AfterTerm;
+    list->textBeforeItem = state.pageTextPieces;
     return 0;
 }
 
@@ -166,6 +168,7 @@ int handleDescription(ConversionState& state, std::string&) {
     if (list->place != DefinitionPlace::AfterTerm) writeListText(state, kTerm);
     writeListText(state, kDescription);
     list->place = DefinitionPlace::AfterDescription;
+    list->textBeforeItem = state.pageTextPieces;
     return 0;
 }
 
@@ -177,6 +180,7 @@ int handleItem(ConversionState& state, std::string&) {
     endBlockHolder(state, *list);
     list->outsideItem = false;
     ++list->items;
+    list->textBeforeItem = state.pageTextPieces;
     InCell inCell;
     if (list->kind == ListKind::Ordered) {
         inCell.number = list->items;
