@@ -163,10 +163,6 @@ struct ConversionState {
     // and the bytes of page text (not markup) written to the book.
     char lastLeadChar = 0;
     std::uint64_t textBytesWritten = 0;
-    // With /MODERN, the pieces of page text met that hold more than blanks and line
-    // ends, wherever they go (a list's item that begins with a link has none before
-    // the link).
-    std::uint64_t pageTextPieces = 0;
     // The last byte written to the book.
     char lastByteWritten = '\n';
     // Reused by the scanner to write runs of page text in one piece.
@@ -215,6 +211,9 @@ struct ConversionState {
     // end closes them, and the lists around the table are out of their reach.
     OpenLists openLists;
     OpenLists cellLists;
+    // With /MODERN, the innermost list's current item (or term, or description; or
+    // the list itself before its first) holds no page text yet: a link now begins it.
+    bool itemAwaitsText = false;
     // The item a table's cells stand in, outside their own lists: their text is
     // written in the page's current item where lines keep their lists, so a block
     // there after a list of the cells needs the item's holder too.

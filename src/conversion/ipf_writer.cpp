@@ -80,12 +80,10 @@ bool writeOutput(ConversionState& state, std::string_view bytes) {
 }
 
 int writeIpf(ConversionState& state, std::string_view text, bool markup) {
-    // With /MODERN, page text tells a list's item that a link in it does not begin it.
-    if (state.modern && !markup && state.tagHandlerDepth == 0 &&
-        text.find_first_not_of(" \n\t") != std::string_view::npos)
-        ++state.pageTextPieces;
     // Page chrome is not written (its links are still followed).
     if (text.empty() || state.inPageChrome()) return 0;
+    // Page text in a list's item: a link after it does not begin the item.
+    if (state.itemAwaitsText && !markup && state.tagHandlerDepth == 0 && !allBlank(text)) state.itemAwaitsText = false;
     if (state.docHeadingPending && !startPageHeadingFirst(state, text, markup)) return 0;
     // A section heading's page text is its title; its tags' own texts are dropped.
     if (state.openHeading.form == OpenHeading::Form::Section) {

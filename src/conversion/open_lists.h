@@ -26,9 +26,6 @@ struct OpenList {
     bool blockHolderOpen = false;
     // The items met so far.
     std::uint32_t items = 0;
-    // The pieces of page text written before the current item (or term, or
-    // description) began, so that a link can tell whether it begins the item.
-    std::uint64_t textBeforeItem = 0;
 };
 
 // The stack, with a count of its lists by kind, so a closing tag whose kind is not

@@ -21,15 +21,14 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 namespace quillon {
 
 namespace {
 
-// Whether the book's contents names the page of a key.
-using NamedByContents = bool (*)(const ConversionState& state, std::string_view pageKey);
+// Whether the book's contents names the page an entry names.
+using NamedByContents = bool (*)(const ConversionState& state, const ReferenceEntry& entry);
 
 class BookOrder {
   public:
@@ -93,7 +92,7 @@ class BookOrder {
         ReferenceList& list = state_.referenceList;
         for (std::size_t position = from; position < to; ++position) {
             const ReferenceEntry& entry = list.at(position);
-            if (!entry.inList() || entry.pageKey().empty() || named_(state_, entry.pageKey())) continue;
+            if (!entry.inList() || entry.pageKey().empty() || named_(state_, entry)) continue;
             if (ReferenceEntry* first = list.takeUpPage(entry, state_.processedFiles)) pages.push_back(first);
         }
         return pages;
@@ -102,7 +101,8 @@ class BookOrder {
     // Converts the pages the entries from `from` to `to` place below a page of
     // `level`, each followed by the pages it places.
     void placeBelow(std::size_t from, std::size_t to, int level) {
-        std::vector<Placing> placings;
+        std::vector<Placing>& placings = placings_;
+        placings.clear();
         placings.push_back(Placing{claim(from, to), 0, level + 1});
         while (!placings.empty() && !state_.outputFailed) {
             Placing& placing = placings.back();
@@ -121,6 +121,8 @@ class BookOrder {
     NamedByContents named_;
     // The pages of the contents whose pages below are not all done, outermost first.
     std::vector<OpenPage> open_;
+    // The placings under way, kept from one page to the next.
+    std::vector<Placing> placings_;
 };
 
 // A topic map's levels go to 9; the book's contents to kDeepestLevel.
@@ -131,7 +133,8 @@ int mapLevel(int headingLevel) {
 } // namespace
 
 void convertInContentsOrder(ConversionState& state) {
-    BookOrder order(state, [](const ConversionState& run, std::string_view key) { return run.contents.names(key); });
+    BookOrder order(state,
+                    [](const ConversionState&, const ReferenceEntry& entry) { return entry.namesContentsPage(); });
     const std::vector<ContentsItem>& items = state.contents.items();
     // The start page, read already, has every page of its contents below it.
     order.contentsPageRead(0, 1, 1, !items.empty());
@@ -151,7 +154,9 @@ void convertInContentsOrder(ConversionState& state) {
 
 void convertInMapOrder(ConversionState& state) {
     TopicMap& map = *state.topicMap;
-    BookOrder order(state, [](const ConversionState& run, std::string_view key) { return run.topicMap->names(key); });
+    BookOrder order(state, [](const ConversionState& run, const ReferenceEntry& entry) {
+        return run.topicMap->names(entry.pageKey());
+    });
     for (;;) {
         const int contentsLevel = mapLevel(map.levelOfLastMapped());
         const std::size_t from = state.referenceList.size();

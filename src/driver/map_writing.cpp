@@ -18,15 +18,14 @@ namespace {
 std::string relativeTo(const FileSystem& files, std::string_view name, std::string_view directory) {
     const std::optional<std::string> full = files.fullPath(name);
     if (!full) return std::string(name);
-    const bool below = full->size() > directory.size() + 1 && full->starts_with(directory) &&
-                       (*full)[directory.size()] == kSeparator;
+    const bool below =
+        full->size() > directory.size() + 1 && full->starts_with(directory) && (*full)[directory.size()] == kSeparator;
     return below ? full->substr(directory.size() + 1) : *full;
 }
 
 class MapWriter {
   public:
-    MapWriter(ConversionState& state, const std::string& startPageName, TemporaryFile& map)
-        : state_(state), map_(map) {
+    MapWriter(ConversionState& state, const std::string& startPageName, TemporaryFile& map) : state_(state), map_(map) {
         const std::optional<std::string> start = state.host.fullPath(startPageName);
         const std::string& full = start ? *start : startPageName;
         const std::size_t nameStart = fileNamePartStart(full);
@@ -56,12 +55,20 @@ class MapWriter {
     PanelNames panelNames_;
 };
 
+// Whether a run would read the page of `name`: a page taken for HTML by its name,
+// inside the site.
+bool isPageOfTheSite(ConversionState& state, std::string_view name) {
+    return !hasNonHtmlExtension(name) && state.site.holds(state.host, name);
+}
+
 bool writeLines(ConversionState& state, const std::string& startPageName, TemporaryFile& map) {
     MapWriter writer(state, startPageName, map);
     if (!writer.write(startPageName, 1, 0)) return false;
     for (const ContentsItem& item : state.contents.items()) {
+        const std::string_view name = item.entry->fileName();
+        if (!isPageOfTheSite(state, name)) continue;
         const std::int32_t line = state.referenceList.lineOfFirstNaming(*item.entry).value_or(0);
-        if (!writer.write(item.entry->fileName(), item.level, line)) return false;
+        if (!writer.write(name, item.level, line)) return false;
     }
     return map.close();
 }

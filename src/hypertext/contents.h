@@ -1,13 +1,12 @@
 // The contents a start page holds in its nested lists of links: the pages they name,
 // in the order they first name them, each with its level in the book. A list of
-// entries and levels, never of pages.
+// entries and levels, never of pages; each page is marked in its reference list slot
+// (ReferenceEntry::namesContentsPage).
 #pragma once
 
 #include "hypertext/reference_list.h"
 
 #include <cstddef>
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace quillon {
@@ -30,13 +29,10 @@ class Contents {
     // Whether the lists nest: a page was named two lists deep or deeper. Contents
     // without nesting give the book no order of its own.
     bool nested() const { return nested_; }
-    bool names(std::string_view pageKey) const { return keys_.contains(pageKey); }
     const std::vector<ContentsItem>& items() const { return items_; }
 
   private:
     std::vector<ContentsItem> items_;
-    // The pages' keys, which their reference list slots hold for the whole run.
-    std::unordered_set<std::string_view> keys_;
     bool nested_ = false;
 };
 

@@ -122,6 +122,11 @@ class ReferenceEntry {
     // The link stood in a list of its page (the modern reading notes it).
     bool inList() const { return inList_; }
     void markInList() { inList_ = true; }
+    // Whether the book's contents names the page the entry names, and marking it so.
+    bool namesContentsPage() const { return page_ != nullptr && page_->inContents; }
+    void markPageInContents() {
+        if (page_ != nullptr) page_->inContents = true;
+    }
 
   private:
     friend class ReferenceList;

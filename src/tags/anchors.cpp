@@ -6,7 +6,6 @@
 #include "conversion/link_scheme.h"
 #include "conversion/name_limits.h"
 #include "conversion/tag_attributes.h"
-#include "host/paths.h"
 #include "host/text_case.h"
 #include "messages/message_catalogue.h"
 #include "tags/page_chrome.h"
@@ -91,18 +90,16 @@ std::optional<PageName> normaliseFilePart(ConversionState& state, const std::str
 // With /MODERN a link notes whether it begins an item of a list (a term or a
 // description of a definition list too): no page text stands in the item before it,
 // as in the lists of links a contents is made of (page chrome is none of the page's
-// lists). While the start page is read, the pages such links name make its
-// contents: pages of the site other than the start page, taken for HTML by name.
+// lists). While the start page is read, the pages other than itself that such links
+// name make its contents.
 void noteListPlace(ConversionState& state, ReferenceEntry& added, const PageName& page) {
     if (!state.modern || state.inPageChrome()) return;
     const bool inCell = state.currentTable && state.currentTable->hasCurrentCell();
-    const OpenList* item = inCell ? state.cellLists.innermost() : state.openLists.innermost();
-    if (item == nullptr || item->textBeforeItem != state.pageTextPieces) return;
-    const std::size_t depth = state.openLists.depth() + (inCell ? state.cellLists.depth() : 0);
+    const OpenList* list = inCell ? state.cellLists.innermost() : state.openLists.innermost();
+    if (list == nullptr || !state.itemAwaitsText) return;
     added.markInList();
     if (!state.readingContents || state.isStartPage(page)) return;
-    const bool known = state.contents.names(page.key());
-    if (!known && (hasNonHtmlExtension(page.spelling()) || !state.site.holds(state.host, page.spelling()))) return;
+    const std::size_t depth = state.openLists.depth() + (inCell ? state.cellLists.depth() : 0);
     if (ReferenceEntry* first = state.referenceList.firstNaming(page)) state.contents.note(*first, depth);
 }
 

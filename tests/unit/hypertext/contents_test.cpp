@@ -32,17 +32,25 @@ class ContentsTest : public ::testing::Test {
 };
 
 TEST_F(ContentsTest, APageFirstNamedAtDepthDIsAtLevelDPlusOne) {
-    const auto items = noted({{"part.htm", 1}, {"chapter.htm", 2}, {"section.htm", 3}, {"next.htm", 2}, {"last.htm", 1}});
+    const auto items =
+        noted({{"part.htm", 1}, {"chapter.htm", 2}, {"section.htm", 3}, {"next.htm", 2}, {"last.htm", 1}});
     EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{
                          {"part.htm", 2}, {"chapter.htm", 3}, {"section.htm", 4}, {"next.htm", 3}, {"last.htm", 2}}));
     EXPECT_TRUE(contents.nested());
-    EXPECT_TRUE(contents.names(PageName(files, "/D/CHAPTER.HTM").key()));
-    EXPECT_FALSE(contents.names(PageName(files, "other.htm").key()));
+    // Every entry naming a page of the contents knows it, whatever its spelling.
+    EXPECT_TRUE(entryFor("/D/CHAPTER.HTM").namesContentsPage());
+    EXPECT_FALSE(entryFor("other.htm").namesContentsPage());
 }
 
 TEST_F(ContentsTest, LevelsRiseByOneAtMostAndStopAtTheDeepest) {
-    const auto items = noted({{"a.htm", 3}, {"b.htm", 9}, {"c.htm", 9}, {"d.htm", 9}, {"e.htm", 9}, {"f.htm", 9},
-                              {"g.htm", 9}, {"h.htm", 1}});
+    const auto items = noted({{"a.htm", 3},
+                              {"b.htm", 9},
+                              {"c.htm", 9},
+                              {"d.htm", 9},
+                              {"e.htm", 9},
+                              {"f.htm", 9},
+                              {"g.htm", 9},
+                              {"h.htm", 1}});
     EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{"a.htm", 2},
                                                                {"b.htm", 3},
                                                                {"c.htm", 4},

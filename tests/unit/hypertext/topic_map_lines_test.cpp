@@ -106,8 +106,10 @@ TEST_F(TopicMapLines, ALineLongerThanTheReaderReadsAtOnceIsNotWritten) {
 }
 
 TEST_F(TopicMapLines, ACommentIsNeverReadAsAnEntry) {
-    EXPECT_EQ(topicCommentLine("my_page", "my page.htm", 3), "* my_page [my page.htm] h3: a file name a topic map cannot hold\n");
-    EXPECT_EQ(topicCommentLine("x", "a\nb%#.htm", 2), "* x [a%0Ab%25%23.htm] h2: a file name a topic map cannot hold\n");
+    EXPECT_EQ(topicCommentLine("my_page", "my page.htm", 3),
+              "* my_page [my page.htm] h3: a file name a topic map cannot hold\n");
+    EXPECT_EQ(topicCommentLine("x", "a\nb%#.htm", 2),
+              "* x [a%0Ab%25%23.htm] h2: a file name a topic map cannot hold\n");
     // However long, no piece of it that the reader reads at once begins with '#'.
     std::string name;
     while (name.size() < 3 * kTopicLineReadLimit)
@@ -155,8 +157,9 @@ TEST(PanelNames, AreMadeOfTheirPathsAndNeverRepeated) {
     for (const std::string& name : made) {
         EXPECT_LE(name.size(), kWrittenPanelNameLimit) << name;
         EXPECT_TRUE(name.front() >= 'a' && name.front() <= 'z') << name;
-        EXPECT_TRUE(std::ranges::all_of(name, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }))
-            << name;
+        EXPECT_TRUE(std::ranges::all_of(name, [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        })) << name;
     }
 }
 

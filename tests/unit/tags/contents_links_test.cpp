@@ -72,7 +72,9 @@ TEST(ContentsLinks, TheStartPagesListsOfLinksMakeItsContents) {
     std::vector<std::pair<std::string, int>> items;
     for (const ContentsItem& item : state.contents.items())
         items.emplace_back(std::string(item.entry->fileName()), item.level);
-    EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{"/a.htm", 2}, {"/b.htm", 3}, {"/d.htm", 4}, {"/e.htm", 2}}));
+    // A name that is not a page is the contents' all the same: its turn reports it.
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{
+                         {"/a.htm", 2}, {"/b.htm", 3}, {"/notes.txt", 3}, {"/d.htm", 4}, {"/e.htm", 2}}));
     EXPECT_TRUE(state.contents.nested());
 }
 
