@@ -92,8 +92,8 @@ void readStartPage(ConversionState& state) {
 }
 
 // /MAKEMAP: reads the start page as a run would, into no book, and writes its
-// contents as a topic map instead of converting the pages.
-int makeContentsMap(ConversionState& state, const CommandLine& names) {
+// contents as a topic map (into `map`, beside it) instead of converting the pages.
+int makeContentsMap(ConversionState& state, const CommandLine& names, TemporaryFile& map) {
     DiscardingSink noBook;
     state.output = &noBook;
     state.outputName = names.makeMapName;
@@ -101,7 +101,7 @@ int makeContentsMap(ConversionState& state, const CommandLine& names) {
     readStartPage(state);
     runEndOfDocumentChecks(state);
     state.output = nullptr;
-    if (!writeContentsMap(state, names.inputName, names.makeMapName)) return kRunFailed;
+    if (!writeContentsMap(state, names.inputName, map, names.makeMapName)) return kRunFailed;
     printRunSummary(state);
     return 0;
 }
@@ -196,13 +196,14 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
         report(state.log, messages::kOutputIsAnInput, output.c_str());
         return kRunFailed;
     }
-    if (makesMap) return makeContentsMap(state, names);
-    // The book is written beside the output and takes its place when complete.
-    std::unique_ptr<TemporaryFile> book = files.createTemporaryBeside(names.outputName);
+    // The book (or the map) is written beside the output and takes its place when
+    // complete.
+    std::unique_ptr<TemporaryFile> book = files.createTemporaryBeside(output);
     if (!book) {
-        report(state.log, messages::kCannotCreateOutput, names.outputName.c_str());
+        report(state.log, messages::kCannotCreateOutput, output.c_str());
         return kRunFailed;
     }
+    if (makesMap) return makeContentsMap(state, names, *book);
     state.output = &book->sink();
     state.outputName = names.outputName;
 

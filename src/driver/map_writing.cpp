@@ -6,7 +6,6 @@
 #include "hypertext/topic_map_lines.h"
 #include "messages/message_catalogue.h"
 
-#include <memory>
 #include <optional>
 
 namespace quillon {
@@ -75,14 +74,10 @@ bool writeLines(ConversionState& state, const std::string& startPageName, Tempor
 
 } // namespace
 
-bool writeContentsMap(ConversionState& state, const std::string& startPageName, const std::string& mapName) {
+bool writeContentsMap(ConversionState& state, const std::string& startPageName, TemporaryFile& map,
+                      const std::string& mapName) {
     FileSystem& files = state.host;
-    const std::unique_ptr<TemporaryFile> map = files.createTemporaryBeside(mapName);
-    if (!map) {
-        report(state.log, messages::kCannotCreateOutput, mapName.c_str());
-        return false;
-    }
-    if (!writeLines(state, startPageName, *map)) {
+    if (!writeLines(state, startPageName, map)) {
         report(state.log, messages::kCannotWriteOutput, mapName.c_str());
         return false;
     }
@@ -92,7 +87,7 @@ bool writeContentsMap(ConversionState& state, const std::string& startPageName, 
         report(state.log, messages::kOutputIsAnInput, mapName.c_str());
         return false;
     }
-    if (!files.putInPlace(*map, mapName)) {
+    if (!files.putInPlace(map, mapName)) {
         report(state.log, messages::kCannotWriteOutput, mapName.c_str());
         return false;
     }

@@ -12,8 +12,9 @@ namespace quillon {
 // its file name relative to the start directory (its full path when it lies outside)
 // and its level. The names a run would not read as pages (not HTML by their name,
 // outside the site) are left out. A page whose file name no line holds gets a comment line instead,
-// and is reported. The map is written whole beside `mapName` and put in its place;
-// false, reported, when it cannot be made or written, or is one of the run's inputs.
-bool writeContentsMap(ConversionState& state, const std::string& startPageName, const std::string& mapName);
+// and is reported. The map is written whole into `map`, beside `mapName`, and put in
+// its place; false, reported, when it cannot be written or is one of the run's inputs.
+bool writeContentsMap(ConversionState& state, const std::string& startPageName, TemporaryFile& map,
+                      const std::string& mapName);
 
 } // namespace quillon

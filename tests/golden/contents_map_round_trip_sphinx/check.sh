@@ -6,7 +6,7 @@ cmp -s book.map "$QUILLON_CASE_DIR/expected.map" || {
     diff -u --label expected.map --label book.map "$QUILLON_CASE_DIR/expected.map" book.map
     exit 1
 }
-headings() { LC_ALL=C sed -n 's/^:h\([1-6]\) [^.]*\.\(.*\)$/\1 \2/p' "$1"; }
+headings() { LC_ALL=C sed -n 's/^[ \t]*:h\([1-6]\) [^.]*\.\(.*\)$/\1 \2/p' "$1"; }
 headings book.ipf > map.headings
 headings "$QUILLON_CASE_DIR/../contents_sphinx_levels/expected.ipf" > contents.headings
 [ "$(wc -l < contents.headings)" -gt 10 ] || { echo "too few headings to compare"; exit 1; }
