@@ -11,6 +11,7 @@
 #include "host/output_sink.h"
 #include "host/site.h"
 #include "host/text_reader.h"
+#include "hypertext/contents.h"
 #include "hypertext/page_identity.h"
 #include "hypertext/panel_ref.h"
 #include "hypertext/processed_file_list.h"
@@ -183,6 +184,9 @@ struct ConversionState {
     // The level of that heading, and of the current page's own panel.
     int lastPanelLevel = 1;
     int pageLevel = 1;
+    // With /MODERN, the level the book's order gives the current page's heading (1
+    // unless the start page's contents or the topic map give it one).
+    int givenPageLevel = 1;
     // The anchors met since the last page text or heading (by number), which a
     // section heading that follows takes into its panel, and the text count then.
     std::vector<int> anchorsAwaitingText;
@@ -207,6 +211,9 @@ struct ConversionState {
     // end closes them, and the lists around the table are out of their reach.
     OpenLists openLists;
     OpenLists cellLists;
+    // With /MODERN, the innermost list's current item (or term, or description; or
+    // the list itself before its first) holds no page text yet: a link now begins it.
+    bool itemAwaitsText = false;
     // The item a table's cells stand in, outside their own lists: their text is
     // written in the page's current item where lines keep their lists, so a block
     // there after a list of the cells needs the item's holder too.
@@ -242,6 +249,9 @@ struct ConversionState {
     ReferenceList referenceList;
     ProcessedFileList processedFiles;
     std::unique_ptr<TopicMap> topicMap;
+    // With /MODERN, the start page's contents, noted while it is read (readingContents).
+    Contents contents;
+    bool readingContents = false;
 };
 
 } // namespace quillon

@@ -82,6 +82,8 @@ bool writeOutput(ConversionState& state, std::string_view bytes) {
 int writeIpf(ConversionState& state, std::string_view text, bool markup) {
     // Page chrome is not written (its links are still followed).
     if (text.empty() || state.inPageChrome()) return 0;
+    // Page text in a list's item: a link after it does not begin the item.
+    if (state.itemAwaitsText && !markup && state.tagHandlerDepth == 0 && !allBlank(text)) state.itemAwaitsText = false;
     if (state.docHeadingPending && !startPageHeadingFirst(state, text, markup)) return 0;
     // A section heading's page text is its title; its tags' own texts are dropped.
     if (state.openHeading.form == OpenHeading::Form::Section) {

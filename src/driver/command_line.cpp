@@ -18,13 +18,14 @@ namespace {
 constexpr std::string_view kMapOption = "/MAP:";
 constexpr std::string_view kOutOption = "/OUT:";
 constexpr std::string_view kSiteOption = "/SITE:";
+constexpr std::string_view kMakeMapOption = "/MAKEMAP:";
 // A switch with no value: only the whole argument, in any letter case, is the option
 // (any other argument that begins with "/" is still a name).
 constexpr std::string_view kModernOption = "/MODERN";
 
 bool isOption(std::string_view argument) {
     return startsWithIgnoringCase(argument, kMapOption) || startsWithIgnoringCase(argument, kOutOption) ||
-           startsWithIgnoringCase(argument, kSiteOption);
+           startsWithIgnoringCase(argument, kSiteOption) || startsWithIgnoringCase(argument, kMakeMapOption);
 }
 
 ParseOutcome refuse(Console& console) {
@@ -63,6 +64,9 @@ ParseOutcome parseCommandLine(std::span<const std::string> arguments, CommandLin
                 // One site, and a directory has a name.
                 if (!names.siteDirectory.empty() || value.empty()) return refuse(console);
                 names.siteDirectory = std::move(value);
+            } else if (startsWithIgnoringCase(argument, kMakeMapOption)) {
+                if (!names.makeMapName.empty() || value.empty()) return refuse(console);
+                names.makeMapName = std::move(value);
             } else {
                 if (!names.outputName.empty()) return refuse(console);
                 if (!fileNamePartHasDot(value)) value += ".ipf";
@@ -80,11 +84,17 @@ ParseOutcome parseCommandLine(std::span<const std::string> arguments, CommandLin
     const bool haveMap = !names.mapName.empty();
     if (haveInput == haveMap) return refuse(console);
     if (haveMap && names.outputName.empty()) return refuse(console);
-    if (names.outputName.empty())
+    // A run that writes a topic map writes no book: it reads a start page, and has
+    // no output of its own.
+    if (!names.makeMapName.empty()) {
+        if (haveMap || !names.outputName.empty()) return refuse(console);
+    } else if (names.outputName.empty()) {
         names.outputName = names.inputName.substr(0, lastDotInFileNamePart(names.inputName)) + ".ipf";
+    }
     // A name that does not fit its field, or whose full path would be too long, is
     // refused rather than cut.
-    for (const std::string* name : {&names.inputName, &names.outputName, &names.mapName, &names.siteDirectory}) {
+    for (const std::string* name :
+         {&names.inputName, &names.outputName, &names.mapName, &names.siteDirectory, &names.makeMapName}) {
         if (name->size() > kMaxCommandLineName) return refuse(console);
         if (!name->empty() && !lexicalFullPath(*name, currentDirectory)) return refuse(console);
     }

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string outputName;
     std::string mapName;
     std::string siteDirectory; // /SITE: (empty: the start page's or the map's directory)
+    std::string makeMapName;   // /MAKEMAP: the topic map to write instead of a book
     std::string startDirectory;
     bool modern = false; // /MODERN: today's HTML is read as well
 };

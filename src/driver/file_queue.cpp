@@ -7,18 +7,11 @@
 #include "reading/end_of_document.h"
 #include "reading/scanner.h"
 
+#include <algorithm>
+
 namespace quillon {
 
 namespace {
-
-// A name whose file name part has a dot, and whose last dot is followed by anything
-// but h or H. A dot in a directory name does not count.
-bool isNotHtml(const std::string& name) {
-    const std::size_t dot = lastDotInFileNamePart(name);
-    if (dot == std::string::npos) return false;
-    const char after = dot + 1 < name.size() ? name[dot + 1] : '\0';
-    return after != 'h' && after != 'H';
-}
 
 // The problems of a page a link names, before it is read, are met at the link: the
 // page that holds it and, when known, its line.
@@ -69,61 +62,69 @@ void openLinkedPage(ConversionState& state, const ReferenceEntry& entry) {
 
 } // namespace
 
+void givePageLevel(ConversionState& state, int wanted) {
+    const int highest = state.counts.panelsWritten == 0 ? 1 : state.lastPanelLevel + 1;
+    state.givenPageLevel = std::min({wanted, highest, kDeepestLevel});
+}
+
+void convertLinkedPage(ConversionState& state, ReferenceEntry& entry, int wantedLevel) {
+    PageName name = entry.pageName();
+    state.processedFiles.add(name);
+    state.referenceList.setFileName(entry, name.spelling());
+    runEndOfDocumentChecks(state);
+    givePageLevel(state, wantedLevel);
+    report(state.log, messages::kPageTakenUp, name.spelling().c_str());
+    state.lineNumber = 0;
+    state.setCurrentPage(std::move(name));
+    state.currentInput.reset();
+    if (hasNonHtmlExtension(state.currentFileName())) {
+        const MessageLog::ProblemsMetAt place = atTheLink(state, entry);
+        report(state.log, messages::kNotAnHtmlFile, state.currentFileName().c_str());
+        return;
+    }
+    if (!insideTheSite(state, entry)) return;
+    openLinkedPage(state, entry);
+    writeSeparatorComment(state);
+    scanDocument(state);
+}
+
 void convertLinkedFiles(ConversionState& state) {
     state.currentInput.reset();
     ReferenceEntry* entry = nullptr;
     while (!state.outputFailed &&
-           (entry = state.referenceList.nextPageToConvert(state.processedFiles, entry)) != nullptr) {
-        PageName name = entry->pageName();
-        state.processedFiles.add(name);
-        state.referenceList.setFileName(*entry, name.spelling());
-        runEndOfDocumentChecks(state);
-        report(state.log, messages::kPageTakenUp, name.spelling().c_str());
-        state.lineNumber = 0;
-        state.setCurrentPage(std::move(name));
-        state.currentInput.reset();
-        if (isNotHtml(state.currentFileName())) {
-            const MessageLog::ProblemsMetAt place = atTheLink(state, *entry);
-            report(state.log, messages::kNotAnHtmlFile, state.currentFileName().c_str());
-            continue;
-        }
-        if (!insideTheSite(state, *entry)) continue;
-        openLinkedPage(state, *entry);
-        writeSeparatorComment(state);
-        scanDocument(state);
-    }
+           (entry = state.referenceList.nextPageToConvert(state.processedFiles, entry)) != nullptr)
+        convertLinkedPage(state, *entry, 1);
     state.currentInput.reset();
 }
 
 MappedFile takeNextMappedFile(ConversionState& state) {
     if (!state.topicMap) return MappedFile::Exhausted;
-    for (;;) {
-        PageName* name = state.topicMap->nextMappedFile();
-        if (name == nullptr) return MappedFile::Exhausted;
-        if (state.processedFiles.contains(*name)) continue;
-        state.processedFiles.add(*name);
-        // Outside the site it is refused at its line of the map, and never read.
-        if (!state.site.holds(state.host, name->spelling())) {
-            report(state.log, messages::kPageOutsideSite, state.topicMap->fileName().c_str(),
-                   state.topicMap->lineOfLastMapped(), name->spelling().c_str());
-            return MappedFile::Skipped;
-        }
-        state.currentInput = state.host.openText(name->spelling());
-        if (!state.currentInput) {
-            const MessageLog::ProblemsMetAt place(state.log, state.topicMap->fileName(),
-                                                  state.topicMap->lineOfLastMapped());
-            report(state.log, messages::kCannotOpenMapped, name->spelling().c_str());
-            return MappedFile::Skipped;
-        }
-        runEndOfDocumentChecks(state);
-        report(state.log, messages::kPageTakenUp, name->spelling().c_str());
-        state.lineNumber = 0;
-        state.setCurrentPage(*name);
-        report(state.log, messages::kFileFromMap, state.currentFileName().c_str());
-        state.notePageOpened();
-        if (state.output != nullptr) writeSeparatorComment(state);
-        return MappedFile::Opened;
+    PageName* name = state.topicMap->nextMappedFile();
+    if (name == nullptr) return MappedFile::Exhausted;
+    if (state.processedFiles.contains(*name)) return MappedFile::Skipped;
+    state.processedFiles.add(*name);
+    // Outside the site it is refused at its line of the map, and never read.
+    if (!state.site.holds(state.host, name->spelling())) {
+        report(state.log, messages::kPageOutsideSite, state.topicMap->fileName().c_str(),
+               state.topicMap->lineOfLastMapped(), name->spelling().c_str());
+        return MappedFile::Skipped;
     }
+    state.currentInput = state.host.openText(name->spelling());
+    if (!state.currentInput) {
+        const MessageLog::ProblemsMetAt place(state.log, state.topicMap->fileName(),
+                                              state.topicMap->lineOfLastMapped());
+        report(state.log, messages::kCannotOpenMapped, name->spelling().c_str());
+        return MappedFile::Skipped;
+    }
+    runEndOfDocumentChecks(state);
+    givePageLevel(state, state.topicMap->levelOfLastMapped());
+    report(state.log, messages::kPageTakenUp, name->spelling().c_str());
+    state.lineNumber = 0;
+    state.setCurrentPage(*name);
+    report(state.log, messages::kFileFromMap, state.currentFileName().c_str());
+    state.notePageOpened();
+    if (state.output != nullptr) writeSeparatorComment(state);
+    return MappedFile::Opened;
 }
 
 } // namespace quillon

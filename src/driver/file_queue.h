@@ -12,8 +12,19 @@ enum class MappedFile { Opened, Skipped, Exhausted };
 // Leaves no input open.
 void convertLinkedFiles(ConversionState& state);
 
-// Takes the next page of the topic map up and opens it as the current input (not
-// scanned here). Without an output yet (the first call) no separator is written.
+// Takes up and scans the page `entry` names, whose first entry it is and which is
+// not taken up yet; its heading is given `wantedLevel` (see givePageLevel).
+void convertLinkedPage(ConversionState& state, ReferenceEntry& entry, int wantedLevel);
+
+// Gives the page being taken up the level `wanted` for its heading, as far as the
+// panels before it allow: the book's first panel is level 1, a level rises by at most
+// one from one panel to the next, and none is deeper than kDeepestLevel.
+void givePageLevel(ConversionState& state, int wanted);
+
+// Takes the topic map's next entry up and opens its page as the current input (not
+// scanned here): Skipped when the page is converted already or cannot be read, so
+// the caller asks again. Without an output yet (the first call) no separator is
+// written.
 MappedFile takeNextMappedFile(ConversionState& state);
 
 } // namespace quillon

@@ -3,9 +3,11 @@
 
 #include "conversion/conversion_state.h"
 #include "conversion/ipf_writer.h"
+#include "driver/book_order.h"
 #include "driver/book_placement.h"
 #include "driver/command_line.h"
 #include "driver/file_queue.h"
+#include "driver/map_writing.h"
 #include "driver/run_summary.h"
 #include "driver/separator_comment.h"
 #include "host/paths.h"
@@ -61,6 +63,76 @@ int finishRun(ConversionState& state, TemporaryFile& book) {
     return 0;
 }
 
+// Writes the book's beginning: the start page's or first mapped page's separator,
+// the document's tags and, without a topic map, the start page's heading.
+void beginBook(ConversionState& state) {
+    state.lineNumber = 0;
+    writeSeparatorComment(state);
+    writeIpf(state, ":userdoc.\n", false);
+    // Sections go down to level 6; the contents show every level, and the compiler
+    // finds the panels of the levels it shows only.
+    if (state.modern) writeIpf(state, ":docprof toc=123456.\n", false);
+    if (!state.topicMap) {
+        // The modern reading titles the start page's heading with the page's title,
+        // so the heading waits for it.
+        if (state.modern)
+            state.docHeadingPending = true;
+        else
+            writeIpf(state, ":h1 name=doc.doc\n", false);
+        state.noteHeading(PanelRef::doc(), true, 1);
+    }
+}
+
+// Reads the start page, noting its contents with the modern reading.
+void readStartPage(ConversionState& state) {
+    state.readingContents = state.modern;
+    scanDocument(state);
+    state.readingContents = false;
+    state.currentInput.reset();
+}
+
+// /MAKEMAP: reads the start page as a run would, into no book, and writes its
+// contents as a topic map (into `map`, beside it) instead of converting the pages.
+int makeContentsMap(ConversionState& state, const CommandLine& names, TemporaryFile& map) {
+    DiscardingSink noBook;
+    state.output = &noBook;
+    state.outputName = names.makeMapName;
+    beginBook(state);
+    readStartPage(state);
+    runEndOfDocumentChecks(state);
+    state.output = nullptr;
+    if (!writeContentsMap(state, names.inputName, map, names.makeMapName)) return kRunFailed;
+    printRunSummary(state);
+    return 0;
+}
+
+// Converts the pages after the first: in the order of the start page's contents
+// when they nest (modern reading), else in the order their links name them; with a
+// topic map in map order.
+void convertBook(ConversionState& state) {
+    if (!state.topicMap) {
+        readStartPage(state);
+        if (state.modern && state.contents.nested())
+            convertInContentsOrder(state);
+        else
+            convertLinkedFiles(state);
+        return;
+    }
+    if (state.modern) {
+        convertInMapOrder(state);
+        return;
+    }
+    while (!state.outputFailed) {
+        scanDocument(state);
+        state.currentInput.reset();
+        convertLinkedFiles(state);
+        MappedFile next = takeNextMappedFile(state);
+        while (next == MappedFile::Skipped)
+            next = takeNextMappedFile(state);
+        if (next == MappedFile::Exhausted) break;
+    }
+}
+
 } // namespace
 
 int runConversion(std::span<const std::string> arguments, FileSystem& files, Console& console) {
@@ -80,11 +152,15 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
         printUsage(console);
         return kRunFailed;
     }
-    // No file the run reads may be the output it writes.
-    files.watchOutput(names.outputName);
+    // No file the run reads may be the output it writes: the book, or the topic map
+    // /MAKEMAP writes instead.
+    const bool makesMap = !names.makeMapName.empty();
+    const std::string& output = makesMap ? names.makeMapName : names.outputName;
+    files.watchOutput(output);
 
     ConversionState state(files, console);
-    state.setModern(names.modern);
+    // The contents' lists nest in the modern reading only.
+    state.setModern(names.modern || makesMap);
     state.site = *site;
 
     if (!names.mapName.empty()) {
@@ -117,43 +193,22 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
     // one of them is refused before anything is made. The files found later are
     // checked at the end.
     if (files.outputIsAnInput()) {
-        report(state.log, messages::kOutputIsAnInput, names.outputName.c_str());
+        report(state.log, messages::kOutputIsAnInput, output.c_str());
         return kRunFailed;
     }
-    // The book is written beside the output and takes its place when complete.
-    std::unique_ptr<TemporaryFile> book = files.createTemporaryBeside(names.outputName);
+    // The book (or the map) is written beside the output and takes its place when
+    // complete.
+    std::unique_ptr<TemporaryFile> book = files.createTemporaryBeside(output);
     if (!book) {
-        report(state.log, messages::kCannotCreateOutput, names.outputName.c_str());
+        report(state.log, messages::kCannotCreateOutput, output.c_str());
         return kRunFailed;
     }
+    if (makesMap) return makeContentsMap(state, names, *book);
     state.output = &book->sink();
     state.outputName = names.outputName;
 
-    state.lineNumber = 0;
-    writeSeparatorComment(state);
-    writeIpf(state, ":userdoc.\n", false);
-    // Sections go down to level 6; the contents show every level, and the compiler
-    // finds the panels of the levels it shows only.
-    if (state.modern) writeIpf(state, ":docprof toc=123456.\n", false);
-    if (!state.topicMap) {
-        // The modern reading titles the start page's heading with the page's title,
-        // so the heading waits for it.
-        if (state.modern)
-            state.docHeadingPending = true;
-        else
-            writeIpf(state, ":h1 name=doc.doc\n", false);
-        state.noteHeading(PanelRef::doc(), true, 1);
-    }
-
-    while (!state.outputFailed) {
-        scanDocument(state);
-        state.currentInput.reset();
-        convertLinkedFiles(state);
-        MappedFile next = takeNextMappedFile(state);
-        while (next == MappedFile::Skipped)
-            next = takeNextMappedFile(state);
-        if (next == MappedFile::Exhausted) break;
-    }
+    beginBook(state);
+    convertBook(state);
     return finishRun(state, *book);
 }
 

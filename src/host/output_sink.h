@@ -34,6 +34,14 @@ class StringSink final : public OutputSink {
     std::string text_;
 };
 
+// Takes everything and keeps nothing: the book of a run that writes no book.
+class DiscardingSink final : public OutputSink {
+  public:
+    bool write(std::string_view) override { return true; }
+    bool close() override { return true; }
+    bool failed() const override { return false; }
+};
+
 // A file written in binary mode through a large buffer; every write, the flush and
 // the close are checked.
 class FileSink final : public OutputSink {

@@ -21,6 +21,13 @@ std::size_t lastDotInFileNamePart(std::string_view name) {
     return dot;
 }
 
+bool hasNonHtmlExtension(std::string_view name) {
+    const std::size_t dot = lastDotInFileNamePart(name);
+    if (dot == std::string_view::npos) return false;
+    const char after = dot + 1 < name.size() ? name[dot + 1] : '\0';
+    return after != 'h' && after != 'H';
+}
+
 bool fileNamePartHasDot(std::string_view name) {
     return lastDotInFileNamePart(name) != std::string_view::npos;
 }

@@ -23,6 +23,10 @@ bool fileNamePartHasDot(std::string_view name);
 // Index of the last '.' in the file name part, or npos.
 std::size_t lastDotInFileNamePart(std::string_view name);
 
+// True when the file name part has a dot and its last dot is followed by anything but
+// h or H: a name that is not taken for an HTML page. A name without a dot is.
+bool hasNonHtmlExtension(std::string_view name);
+
 // `name` made absolute against `baseDirectory` and folded lexically ('.' and '..'
 // removed, no link followed), without a trailing separator. None when the result
 // is longer than kMaxFullPath characters.

@@ -142,6 +142,19 @@ const ReferenceEntry* ReferenceList::firstNaming(const PageName& page) const {
     return slot == nullptr ? nullptr : slot->firstNaming;
 }
 
+ReferenceEntry* ReferenceList::firstNaming(const PageName& page) {
+    if (page.empty()) return nullptr;
+    const PageSlot* slot = findPage(page);
+    return slot == nullptr ? nullptr : slot->firstNaming;
+}
+
+ReferenceEntry* ReferenceList::takeUpPage(const ReferenceEntry& entry, const ProcessedFileList& processed) {
+    if (entry.page_ == nullptr || entry.page_->takenUp) return nullptr;
+    PageSlot& page = *entry.page_;
+    markTakenUp(page);
+    return processed.containsKey(page.key) ? nullptr : page.firstNaming;
+}
+
 ReferenceEntry* ReferenceList::nextCandidate(const ReferenceEntry* entry) {
     const std::size_t from = entry == nullptr ? 0 : entry->position_ + 1;
     for (std::size_t chunk = from / kChunkSize, offset = from % kChunkSize; chunk < chunks_.size();

@@ -119,6 +119,14 @@ class ReferenceEntry {
 
     bool isUnhandledFileReference() const { return !namesAnchor_ && namesFile_ && !handled_; }
     bool namesFile() const { return namesFile_; }
+    // The link stood in a list of its page (the modern reading notes it).
+    bool inList() const { return inList_; }
+    void markInList() { inList_ = true; }
+    // Whether the book's contents names the page the entry names, and marking it so.
+    bool namesContentsPage() const { return page_ != nullptr && page_->inContents; }
+    void markPageInContents() {
+        if (page_ != nullptr) page_->inContents = true;
+    }
 
   private:
     friend class ReferenceList;
@@ -156,6 +164,7 @@ class ReferenceEntry {
     bool namesFile_ = false;
     bool takenUpWhenAppended_ = false; // the page was taken up already when appended
     bool keepsLinkText_ = true;
+    bool inList_ = false;
 };
 static_assert(sizeof(void*) != 8 || sizeof(ReferenceEntry) == 56, "entries are 56 bytes (see the top of this file)");
 
@@ -191,6 +200,7 @@ class ReferenceList {
     // The first entry appended that names the page, with or without an anchor; none
     // when no entry does.
     const ReferenceEntry* firstNaming(const PageName& page) const;
+    ReferenceEntry* firstNaming(const PageName& page);
     // The line `entry` was made on, when it is the first entry naming its page and was
     // appended with its line.
     std::optional<std::int32_t> lineOfFirstNaming(const ReferenceEntry& entry) const;
@@ -203,6 +213,12 @@ class ReferenceList {
     // counts as taken up from now on. None once every page named so far has been
     // taken up.
     ReferenceEntry* nextPageToConvert(const ProcessedFileList& processed, const ReferenceEntry* entry);
+    // The entry at `position` in append order (below size()).
+    ReferenceEntry& at(std::size_t position) { return chunks_[position / kChunkSize][position % kChunkSize]; }
+    // Takes up the page `entry` names, with or without an anchor, when it has been
+    // neither taken up through the list nor recorded in `processed`, and returns the
+    // first entry that names it; none when it has, or the entry names no page.
+    ReferenceEntry* takeUpPage(const ReferenceEntry& entry, const ProcessedFileList& processed);
     // Hands every entry, in append order, to `visit`.
     template <class Visit> void forEachEntry(Visit&& visit) const {
         for (const Chunk& chunk : chunks_)

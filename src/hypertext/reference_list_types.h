@@ -36,6 +36,7 @@ struct PageSlot {
     int firstNumber = 0;
     bool firstIdHeading = false;
     bool takenUp = false;
+    bool inContents = false; // the book's contents names the page
 };
 
 } // namespace quillon

@@ -49,6 +49,12 @@ class TopicMap {
     // The map file, and the line of the entry nextMappedFile gave last.
     const std::string& fileName() const { return fileName_; }
     std::int32_t lineOfLastMapped() const { return cursor_ == 0 ? 0 : entries_[cursor_ - 1].line; }
+    // The entry nextMappedFile gives next; none after the last.
+    const TopicEntry* entryAtCursor() const { return cursor_ < entries_.size() ? &entries_[cursor_] : nullptr; }
+    // The heading level of the entry nextMappedFile gave last.
+    int levelOfLastMapped() const { return cursor_ == 0 ? 1 : entries_[cursor_ - 1].headingLevel; }
+    // Whether an entry names the page of `pageKey`.
+    bool names(std::string_view pageKey) const { return firstByPage_.contains(pageKey); }
     // Name and level of the first entry for the page, if it has a name.
     std::optional<PanelName> lookupPanelName(const PageName& page) const;
 

@@ -60,6 +60,10 @@ inline constexpr Message<const char*> kCannotOpenMappings{"ERROR : Cannot open m
 inline constexpr Message<> kMapLineBreakBeforeFileSpec{"ERROR MAP FILE:Line break found before file spec\n",
                                                        TopicMapFile};
 inline constexpr Message<const char*> kPanelNameNotSupported{"ERROR: Panel name not supported [%s]\n", TopicMapFile};
+// /MAKEMAP: a page of the contents whose file name no line of a topic map can hold
+// (the place is the link that named it).
+inline constexpr PageMessage<const char*> kFileNameNotInTopicMap{
+    "%s (%d) warning: File name not supported in a topic map, its line written as a comment [%s]\n", TopicMapFile};
 
 // Page text: characters and entities.
 inline constexpr PageMessage<const char*> kInvalidSequence{"%s (%d) warning: invalid %s byte sequence\n", Characters};

@@ -87,6 +87,22 @@ std::optional<PageName> normaliseFilePart(ConversionState& state, const std::str
     return page;
 }
 
+// With /MODERN a link notes whether it begins an item of a list (a term or a
+// description of a definition list too): no page text stands in the item before it,
+// as in the lists of links a contents is made of (page chrome is none of the page's
+// lists). While the start page is read, the pages other than itself that such links
+// name make its contents.
+void noteListPlace(ConversionState& state, ReferenceEntry& added, const PageName& page) {
+    if (!state.modern || state.inPageChrome()) return;
+    const bool inCell = state.currentTable && state.currentTable->hasCurrentCell();
+    const OpenList* list = inCell ? state.cellLists.innermost() : state.openLists.innermost();
+    if (list == nullptr || !state.itemAwaitsText) return;
+    added.markInList();
+    if (!state.readingContents || state.isStartPage(page)) return;
+    const std::size_t depth = state.openLists.depth() + (inCell ? state.cellLists.depth() : 0);
+    if (ReferenceEntry* first = state.referenceList.firstNaming(page)) state.contents.note(*first, depth);
+}
+
 // Writes the link to a page or page#anchor target and records a new entry for it.
 // The entry takes the number of the earlier entry for the same target, if any, else
 // the next number; a page headed with id= is linked with refid=.
@@ -101,6 +117,7 @@ void linkToTarget(ConversionState& state, std::string_view anchor, const PageNam
     ReferenceEntry& added = state.referenceList.append(std::move(entry), state.lineNumber);
     added.setNumber(number);
     state.currentLinkEntry = &added;
+    noteListPlace(state, added, page);
 }
 
 // A page reference, with or without an anchor.

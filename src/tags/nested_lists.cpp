@@ -96,6 +96,8 @@ void closeInnermost(ConversionState& state, OpenLists& lists) {
     endBlockHolder(state, list);
     writeListText(state, marksOf(list.kind).ending);
     lists.closeInnermost();
+    // The item around the list holds the list: a link after it begins nothing.
+    state.itemAwaitsText = false;
     if (OpenList* parent = lists.innermost()) {
         parent->outsideItem = true;
     } else if (&lists == &state.cellLists) {
@@ -108,6 +110,7 @@ template <ListKind kind> int handleListOpening(ConversionState& state, std::stri
     if (OpenList* parent = lists.innermost()) settleTerm(state, *parent);
     writeListText(state, marksOf(kind).opening);
     lists.open(kind);
+    state.itemAwaitsText = true;
     return 0;
 }
 
@@ -156,6 +159,7 @@ int handleTerm(ConversionState& state, std::string&) {
     settleTerm(state, *list);
     writeListText(state, kTerm);
     list->place = DefinitionPlace::AfterTerm;
+    state.itemAwaitsText = true;
     return 0;
 }
 
@@ -166,6 +170,7 @@ int handleDescription(ConversionState& state, std::string&) {
     if (list->place != DefinitionPlace::AfterTerm) writeListText(state, kTerm);
     writeListText(state, kDescription);
     list->place = DefinitionPlace::AfterDescription;
+    state.itemAwaitsText = true;
     return 0;
 }
 
@@ -177,6 +182,7 @@ int handleItem(ConversionState& state, std::string&) {
     endBlockHolder(state, *list);
     list->outsideItem = false;
     ++list->items;
+    state.itemAwaitsText = true;
     InCell inCell;
     if (list->kind == ListKind::Ordered) {
         inCell.number = list->items;

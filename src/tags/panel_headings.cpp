@@ -21,6 +21,13 @@ std::optional<PanelName> panelNameOfCurrentPage(const ConversionState& state) {
     return state.topicMap->lookupPanelName(state.currentPage);
 }
 
+// The level of the current page's heading: with /MODERN the one the book's order
+// gives it, else the topic map's (1 without a name from it).
+int pageHeadingLevel(const ConversionState& state, const std::optional<PanelName>& panel) {
+    if (state.modern) return state.givenPageLevel;
+    return panel ? panel->level : 1;
+}
+
 // Marks the current page's heading written; false when it already was.
 bool claimHeading(ConversionState& state) {
     if (state.processedFiles.isHeadingWritten(state.currentPage)) return false;
@@ -52,12 +59,13 @@ void endHeadingLine(ConversionState& state, const std::string* title) {
 bool headingFromMap(ConversionState& state) {
     const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
     if (!panel) return false;
-    writeMarkup(state, ":h" + std::to_string(panel->level) + " name=" + panel->name +
+    const int level = pageHeadingLevel(state, panel);
+    writeMarkup(state, ":h" + std::to_string(level) + " name=" + panel->name +
                            " id=" + std::to_string(state.referenceList.nextNumber()) + ".");
     ReferenceEntry& added = appendEntryForCurrentPage(state, state.currentFileName());
     added.setIdHeading();
     added.markHandled();
-    state.noteHeading(PanelRef::withId(added.number()), true, panel->level);
+    state.noteHeading(PanelRef::withId(added.number()), true, level);
     return true;
 }
 
@@ -70,8 +78,8 @@ ReferenceEntry* entryForPageNamedByAnchor(ConversionState& state) {
     return &appendEntryForCurrentPage(state, naming->referencingFile());
 }
 
-std::string namedHeading(const PanelName& panel, int number) {
-    return ":h" + std::to_string(panel.level) + " " + PanelRef::forHeading(number).headingAttribute() +
+std::string namedHeading(const PanelName& panel, int level, int number) {
+    return ":h" + std::to_string(level) + " " + PanelRef::forHeading(number).headingAttribute() +
            " name=" + panel.name + ".";
 }
 
@@ -91,15 +99,16 @@ namespace {
 void headingFromEntry(ConversionState& state, ReferenceEntry& entry, bool withLinkText) {
     writePanelComment(state, entry);
     const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
+    const int level = pageHeadingLevel(state, panel);
     std::string heading;
     if (panel) {
-        heading = namedHeading(*panel, entry.number());
+        heading = namedHeading(*panel, level, entry.number());
     } else {
-        heading = ":h1 " + PanelRef::forHeading(entry.number()).headingAttribute() + ".";
+        heading = ":h" + std::to_string(level) + " " + PanelRef::forHeading(entry.number()).headingAttribute() + ".";
     }
     entry.markHeadingWritten();
     writeMarkup(state, heading);
-    state.noteHeading(PanelRef::forHeading(entry.number()), true, panel ? panel->level : 1);
+    state.noteHeading(PanelRef::forHeading(entry.number()), true, level);
     // BODY's heading takes the link's text as its title (a named heading has none).
     if (withLinkText) {
         const std::string* linkText = panel ? nullptr : entry.linkTextOrNone();

@@ -151,7 +151,7 @@ int handleHeadingEnd(ConversionState& state, std::string& tagText) {
 int sectionLevel(int pageLevel, int firstHeadingRank, int rank, int lastPanelLevel) {
     int level = std::max(pageLevel + rank - firstHeadingRank, pageLevel + 1);
     level = std::min(level, lastPanelLevel + 1);
-    return std::min(level, kDeepestHeadingLevel);
+    return std::min(level, kDeepestLevel);
 }
 
 void closeHeadingAtPageEnd(ConversionState& state) {

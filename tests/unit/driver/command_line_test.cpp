@@ -124,6 +124,40 @@ TEST(CommandLine, TheSiteOption) {
     }
 }
 
+// /MAKEMAP: names the topic map a run writes instead of a book, in any letter case
+// and in any place; its value gets no extension. It reads a start page and writes no
+// book: no map to read, no output, one map to write, and a map has a name.
+TEST(CommandLine, TheMakeMapOption) {
+    struct Case {
+        std::vector<std::string> arguments;
+        ParseOutcome outcome;
+        std::string makeMap;
+    } cases[] = {
+        {{"index.html", "/MAKEMAP:book.map"}, ParseOutcome::Accepted, "book.map"},
+        {{"/makemap:maps\\book", "index.html", "/MODERN"}, ParseOutcome::Accepted, "maps/book"},
+        {{"/MAKEMAPX"}, ParseOutcome::Accepted, ""},
+        {{"index.html", "/MAKEMAP:a.map", "/MAKEMAP:b.map"}, ParseOutcome::Refused, ""},
+        {{"index.html", "/MAKEMAP:"}, ParseOutcome::Refused, ""},
+        {{"index.html", "/MAKEMAP:a.map", "/OUT:book.ipf"}, ParseOutcome::Refused, ""},
+        {{"/MAP:m.map", "/MAKEMAP:a.map", "/OUT:book.ipf"}, ParseOutcome::Refused, ""},
+        {{"/MAKEMAP:a.map"}, ParseOutcome::Refused, ""},                                  // no page
+        {{"index.html", "/MAKEMAP:" + std::string(256, 'm')}, ParseOutcome::Refused, ""}, // too long
+    };
+    for (const Case& c : cases) {
+        const Parsed parsed = parse(c.arguments);
+        const std::string what = "first argument: " + c.arguments.front();
+        EXPECT_EQ(parsed.outcome, c.outcome) << what;
+        if (c.outcome == ParseOutcome::Refused) {
+            EXPECT_EQ(parsed.console, usage()) << what;
+            continue;
+        }
+        EXPECT_EQ(parsed.names.makeMapName, c.makeMap) << what;
+        // A run that writes a map has no book to name.
+        EXPECT_EQ(parsed.names.outputName.empty(), !c.makeMap.empty()) << what;
+        EXPECT_EQ(parsed.console, "") << what;
+    }
+}
+
 TEST(CommandLine, RefusesWithTheUsageText) {
     // Absolute names of 256 characters: too long for their field, though their full
     // path would fit.

@@ -1,0 +1,4 @@
+# Writes the start page's contents as a topic map first (its console kept in
+# makemap.out), then builds the book from that map with the case's command.
+"$1" index.html /MAKEMAP:book.map /MODERN > makemap.out || exit 1
+"$@"
