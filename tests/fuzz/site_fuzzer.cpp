@@ -1,5 +1,7 @@
-// Fuzz target: a two-page site. The input is split at its first NUL byte: the part
-// before is the start page, which also links to the second page, the part after it.
+// Fuzz target: a two-page site, in the plain and the modern reading. The input is split
+// at its first NUL byte: the part before is the start page, which also links to the
+// second page, the part after it. The modern reading orders the book by the start
+// page's nested lists of links, where it has them.
 #include "fuzz_site.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -11,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     site.write("index.htm", std::string("<a href=\"b.htm\">b</a><A HREF=\"B.HTM#x\">x</a>") + std::string(first));
     site.write("b.htm", second);
     site.convert("index.htm");
+    site.convert("index.htm", {"/MODERN"});
     return 0;
 }
