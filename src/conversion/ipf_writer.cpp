@@ -106,4 +106,15 @@ int writeIpf(ConversionState& state, std::string_view text, bool markup) {
     return static_cast<int>(text.size());
 }
 
+bool writesPageTextStraight(const ConversionState& state) {
+    return !state.inPageChrome() && !state.docHeadingPending && state.openHeading.form != OpenHeading::Form::Section &&
+           !state.currentTable && !(state.linkOpen && state.currentLinkEntry != nullptr);
+}
+
+void writeStraightPageText(ConversionState& state, const StraightPageText& text) {
+    if (text.text_.empty() || !writeOutput(state, text.text_)) return;
+    state.lastLeadChar = text.lastLead_;
+    state.textBytesWritten += text.text_.size();
+}
+
 } // namespace quillon
