@@ -103,6 +103,14 @@ void FileSystem::resolveComponents(std::string_view name, std::string& result, b
 
 std::string FileSystem::resolve(std::string_view name) {
     if (name.empty()) return std::string();
+    // A page is checked and then opened under one name: the second asks again.
+    if (name == lastResolved_.name) return lastResolved_.path;
+    std::string path = resolveAgain(name);
+    lastResolved_ = {std::string(name), path};
+    return path;
+}
+
+std::string FileSystem::resolveAgain(std::string_view name) {
     std::string result = name.front() == kSeparator ? "/" : "";
     bool stillOnDisk = true;
     // The directories of a name are resolved once; pages of one directory share them,
@@ -332,6 +340,7 @@ std::unique_ptr<MappedBytes> FileSystem::mapBinary(std::string_view name) {
 }
 
 void FileSystem::remember(const std::string& path) {
+    lastResolved_ = {};
     std::string directory, fileName;
     splitLast(path, directory, fileName);
     auto found = listings_.find(directory);
@@ -339,6 +348,7 @@ void FileSystem::remember(const std::string& path) {
 }
 
 void FileSystem::forget(const std::string& path) {
+    lastResolved_ = {};
     std::string directory, fileName;
     splitLast(path, directory, fileName);
     auto found = listings_.find(directory);

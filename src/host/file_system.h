@@ -93,6 +93,8 @@ class FileSystem {
     };
 
     Listing& listing(const std::string& directory);
+    // resolve() without its memory of the last name.
+    std::string resolveAgain(std::string_view name);
     void resolveComponents(std::string_view name, std::string& result, bool& stillOnDisk);
     // Appends one component to `result`, spelled as in `entries` where they hold it.
     static void appendComponent(const std::string& component, const Listing& entries, std::string& result,
@@ -120,6 +122,12 @@ class FileSystem {
     };
     std::unordered_map<std::string, ResolvedDirectory> resolvedDirectories_;
     std::unordered_map<std::string, std::optional<std::string>> realDirectories_;
+    // The last name resolved and its path, until a listing changes.
+    struct ResolvedName {
+        std::string name;
+        std::string path;
+    };
+    ResolvedName lastResolved_;
 
     // The watched output: its name, its full path, and the file it led to when the
     // watch began (none when it did not exist, and then no file read can be it).

@@ -181,6 +181,8 @@ class ReferenceList {
     // page it names, and so every lookup, stays the same.
     void setFileName(ReferenceEntry& entry, std::string_view fileName);
 
+    // Starts bringing the page's index slot into the cache for a lookup to come.
+    void prefetchPage(const PageName& page) const { pages_.prefetch(page.key()); }
     // The first whole-page entry for the page.
     ReferenceEntry* findFile(const PageName& page) const;
     // The number and heading form of that entry, read without touching it.
