@@ -84,11 +84,16 @@ class FileSystem {
     bool outputIsAnInput() const { return outputIsAnInput_; }
 
   private:
-    // One directory's entries: every name, and the first name in byte order for
-    // each upper-case spelling.
+    // One directory's entries: every name, and for each upper-case spelling the
+    // first name in byte order and whether other names have that spelling too (so
+    // that a name of a spelling no other shares is found in one lookup).
     struct Listing {
+        struct Spelled {
+            std::string first;
+            bool shared = false;
+        };
         std::unordered_set<std::string> names;
-        std::unordered_map<std::string, std::string> firstByUpperCase;
+        std::unordered_map<std::string, Spelled> byUpperCase;
         void add(const std::string& name);
     };
 
