@@ -19,7 +19,15 @@ std::size_t plainStretchEnd(const ByteClassTable& classes, std::string_view byte
 std::size_t plainStretchEndByteByByte(const ByteClassTable& classes, std::string_view bytes, std::size_t from,
                                       std::size_t blanksBefore);
 
-// Whether plainStretchEnd takes sixteen bytes at a time here.
+// The end of a stretch of a tag's text that reading takes as it is: the first ">",
+// carriage return or Ctrl-Z at or after `from`, or no-break space when
+// `noBreakSpaceStops` (a page read as it is reads it as a blank); bytes.size() when
+// there is none. Adds the line ends before it to `lineEnds`.
+std::size_t tagStretchEnd(std::string_view bytes, std::size_t from, bool noBreakSpaceStops, std::size_t& lineEnds);
+std::size_t tagStretchEndByteByByte(std::string_view bytes, std::size_t from, bool noBreakSpaceStops,
+                                    std::size_t& lineEnds);
+
+// Whether plainStretchEnd and tagStretchEnd take sixteen bytes at a time here.
 bool plainStretchUsesVectors();
 
 } // namespace quillon

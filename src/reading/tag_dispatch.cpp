@@ -3,6 +3,8 @@
 
 #include "tags/anchors.h"
 
+#include "characters/plain_stretch.h"
+
 #include "conversion/page_input.h"
 
 #include <algorithm>
@@ -48,20 +50,14 @@ namespace {
 // of a page read as it is, which is read as a blank).
 void takeBufferedTagBytes(ConversionState& state, std::string& tagText) {
     const std::string_view bytes = state.currentInput->buffered();
-    const bool passThrough = state.pageEncoding == PageEncoding::PassThrough;
-    std::int32_t lineEnds = 0;
-    std::size_t end = 0;
-    for (; end < bytes.size(); ++end) {
-        const auto byte = static_cast<std::uint8_t>(bytes[end]);
-        if (byte == '>' || byte == '\r' || byte == 0x1A || (byte == 0xA0 && passThrough)) break;
-        if (byte == '\n') ++lineEnds;
-    }
+    std::size_t lineEnds = 0;
+    const std::size_t end = tagStretchEnd(bytes, 0, state.pageEncoding == PageEncoding::PassThrough, lineEnds);
     if (end == 0) return;
     if (tagText.size() < kTagBufferSize - 1)
         tagText.append(bytes.substr(0, std::min(end, kTagBufferSize - 1 - tagText.size())));
     state.currentInput->skipBuffered(end);
     if (lineEnds > 0) {
-        state.lineNumber += lineEnds;
+        state.lineNumber += static_cast<std::int32_t>(lineEnds);
         state.outputColumn = 0;
     }
 }

@@ -1,5 +1,6 @@
-// The end of a stretch of plain page text: the vector path and the byte-by-byte path
-// give the same positions on the same inputs, and those are the right ones.
+// The end of a stretch of plain page text, and of a tag's text: the vector path and
+// the byte-by-byte path give the same positions on the same inputs, and those are the
+// right ones.
 #include "characters/plain_stretch.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,63 @@ TEST(PlainStretch, BothPathsAgreeOnEveryByteAtEveryPosition) {
                         ASSERT_EQ(plainStretchEnd(*classes, bytes, from, limit), expected)
                             << "byte " << value << " at " << at << " from " << from << " limit " << limit;
                     }
+                }
+            }
+        }
+    }
+}
+
+struct TagStretchCase {
+    const char* what;
+    std::string bytes;
+    bool noBreakSpaceStops;
+    std::size_t end;
+    std::size_t lineEnds;
+};
+
+const TagStretchCase kTagStretchCases[] = {
+    {"up to the tag's end", "A HREF=\"x.htm\" CLASS=\"reference internal\">text", true, 41, 0},
+    {"line ends before the end are counted", "A\nHREF=x.htm\nTITLE=\"a long title here\"\n>", true, 39, 3},
+    {"line ends after it are not", "TD>\n\n\n", true, 2, 0},
+    {"a carriage return stops", "IMG SRC=\"picture.png\"\r\nALT=x>", true, 21, 0},
+    {"a Ctrl-Z stops",
+     "IMG SRC=\"picture.png\" \x1a"
+     " ALT=x>",
+     true, 22, 0},
+    {"a no-break space stops in a page read as it is",
+     "A TITLE=\"one two three\xa0"
+     "four\">",
+     true, 22, 0},
+    {"and not in a decoded one",
+     "A TITLE=\"one two three\xa0"
+     "four\">",
+     false, 28, 0},
+    {"no end in the bytes", "A HREF=\"a-very-long-reference-name.html#\nsection\"", true, 49, 1},
+};
+
+TEST(TagStretch, BothPathsFindTheEndOfATagsText) {
+    for (const TagStretchCase& c : kTagStretchCases) {
+        std::size_t lines = 0, vectorLines = 0;
+        EXPECT_EQ(tagStretchEndByteByByte(c.bytes, 0, c.noBreakSpaceStops, lines), c.end) << c.what;
+        EXPECT_EQ(lines, c.lineEnds) << c.what;
+        EXPECT_EQ(tagStretchEnd(c.bytes, 0, c.noBreakSpaceStops, vectorLines), c.end) << c.what;
+        EXPECT_EQ(vectorLines, c.lineEnds) << c.what;
+    }
+}
+
+TEST(TagStretch, BothPathsAgreeOnEveryByteAtEveryPosition) {
+    std::string text = "A HREF=\"x.htm\" CLASS=\"one\ntwo three\" TITLE=\"a title\" ID=\"x\"";
+    for (int value = 0; value < 0x100; ++value) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            std::string bytes = text;
+            bytes[at] = static_cast<char>(value);
+            for (const std::size_t from : {std::size_t{0}, std::size_t{3}, at}) {
+                for (const bool noBreakSpaceStops : {false, true}) {
+                    std::size_t lines = 0, vectorLines = 0;
+                    const std::size_t expected = tagStretchEndByteByByte(bytes, from, noBreakSpaceStops, lines);
+                    ASSERT_EQ(tagStretchEnd(bytes, from, noBreakSpaceStops, vectorLines), expected)
+                        << "byte " << value << " at " << at << " from " << from;
+                    ASSERT_EQ(vectorLines, lines) << "byte " << value << " at " << at << " from " << from;
                 }
             }
         }
