@@ -123,8 +123,14 @@ std::optional<Utf8Lead> utf8Lead(std::uint8_t byte) {
 
 bool Utf8Validator::feed(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        // Eight ASCII bytes at a time between sequences.
+        // ASCII bytes between sequences, thirty-two and then eight at a time.
         if (needed_ == 0) {
+            while (i + 32 <= bytes.size()) {
+                std::uint64_t words[4];
+                std::memcpy(words, bytes.data() + i, sizeof words);
+                if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) != 0) break;
+                i += 32;
+            }
             while (i + 8 <= bytes.size()) {
                 std::uint64_t word;
                 std::memcpy(&word, bytes.data() + i, sizeof word);

@@ -108,4 +108,18 @@ int writeIpf(ConversionState& state, std::string_view text, bool markup) {
     return static_cast<int>(text.size());
 }
 
+bool writesPageTextStraight(const ConversionState& state) {
+    return !state.inPageChrome() && !state.docHeadingPending && state.openHeading.form != OpenHeading::Form::Section &&
+           !state.currentTable && !(state.linkOpen && state.currentLinkEntry != nullptr);
+}
+
+void writeStraightPageText(ConversionState& state, const StraightPageText& text) {
+    if (text.text_.empty()) return;
+    // Page text in a list's item: a link after it does not begin the item.
+    if (state.itemAwaitsText && state.tagHandlerDepth == 0 && !allBlank(text.text_)) state.itemAwaitsText = false;
+    if (!writeOutput(state, text.text_)) return;
+    state.lastLeadChar = text.lastLead_;
+    state.textBytesWritten += text.text_.size();
+}
+
 } // namespace quillon

@@ -15,6 +15,55 @@ namespace quillon {
 // file, 0 when the text was dropped or went into a table cell.
 int writeIpf(ConversionState& state, std::string_view text, bool markup);
 
+// Whether page text goes straight to the book now, with no rule of writeIpf's but the
+// dropped repeated line end: no table cell, link text, section title, pending
+// heading or page chrome takes or drops it.
+bool writesPageTextStraight(const ConversionState& state);
+
+// Page text gathered while writesPageTextStraight holds and written in one piece, as
+// writeIpf would write its pieces one after another, every line end a piece of its
+// own: a line end right after a line end is dropped (outside text kept as written).
+class StraightPageText {
+  public:
+    // Gathers into `storage`, which it empties.
+    StraightPageText(const ConversionState& state, std::string& storage)
+        : text_(storage), keepsLines_(state.keepsLinesAsWritten()), afterLineEnd_(state.lastLeadChar == '\n') {
+        text_.clear();
+    }
+
+    void append(std::string_view bytes) {
+        if (bytes.empty()) return;
+        notePiece(bytes.front());
+        text_.append(bytes);
+    }
+    void append(char byte) {
+        notePiece(byte);
+        text_.push_back(byte);
+    }
+    void appendLineEnd() {
+        if (afterLineEnd_ && !keepsLines_) return;
+        lastLead_ = '\n';
+        afterLineEnd_ = true;
+        text_.push_back('\n');
+    }
+    bool empty() const { return text_.empty(); }
+
+  private:
+    friend void writeStraightPageText(ConversionState& state, const StraightPageText& text);
+    void notePiece(char front) {
+        if (afterLineEnd_ || lastLead_ == 0) lastLead_ = front;
+        afterLineEnd_ = false;
+    }
+
+    std::string& text_;
+    bool keepsLines_;
+    bool afterLineEnd_;
+    char lastLead_ = 0; // the first byte of the last piece; none yet
+};
+
+// Writes the gathered text; the writer's memory is as after writing its pieces.
+void writeStraightPageText(ConversionState& state, const StraightPageText& text);
+
 // The title of a heading that would have none: the current page's file name, without
 // its directory (else the compiler takes the panel's next line for the title).
 std::string fileNameTitle(const ConversionState& state);

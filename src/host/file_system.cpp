@@ -51,9 +51,11 @@ std::optional<std::string> FileSystem::fullPath(std::string_view name) const {
 }
 
 void FileSystem::Listing::add(const std::string& name) {
-    names.insert(name);
-    auto [at, added] = firstByUpperCase.emplace(upperCopy(name), name);
-    if (!added && name < at->second) at->second = name;
+    if (!names.insert(name).second) return;
+    auto [at, added] = byUpperCase.emplace(upperCopy(name), Spelled{name});
+    if (added) return;
+    at->second.shared = true;
+    if (name < at->second.first) at->second.first = name;
 }
 
 FileSystem::Listing& FileSystem::listing(const std::string& directory) {
@@ -72,13 +74,12 @@ FileSystem::Listing& FileSystem::listing(const std::string& directory) {
 
 void FileSystem::appendComponent(const std::string& component, const Listing& entries, std::string& result,
                                  bool& stillOnDisk) {
-    if (entries.names.count(component) != 0) {
-        result = join(result, component);
-        return;
-    }
-    auto match = entries.firstByUpperCase.find(upperCopy(component));
-    if (match != entries.firstByUpperCase.end()) {
-        result = join(result, match->second);
+    const auto match = entries.byUpperCase.find(upperCopy(component));
+    if (match != entries.byUpperCase.end()) {
+        // An exact match wins; a spelling that no other name shares holds it, if any.
+        const Listing::Spelled& spelled = match->second;
+        const bool exact = spelled.shared ? entries.names.count(component) != 0 : spelled.first == component;
+        result = join(result, exact ? component : spelled.first);
     } else {
         result = join(result, component);
         stillOnDisk = false;
@@ -103,6 +104,14 @@ void FileSystem::resolveComponents(std::string_view name, std::string& result, b
 
 std::string FileSystem::resolve(std::string_view name) {
     if (name.empty()) return std::string();
+    // A page is checked and then opened under one name: the second asks again.
+    if (name == lastResolved_.name) return lastResolved_.path;
+    std::string path = resolveAgain(name);
+    lastResolved_ = {std::string(name), path};
+    return path;
+}
+
+std::string FileSystem::resolveAgain(std::string_view name) {
     std::string result = name.front() == kSeparator ? "/" : "";
     bool stillOnDisk = true;
     // The directories of a name are resolved once; pages of one directory share them,
@@ -332,6 +341,7 @@ std::unique_ptr<MappedBytes> FileSystem::mapBinary(std::string_view name) {
 }
 
 void FileSystem::remember(const std::string& path) {
+    lastResolved_ = {};
     std::string directory, fileName;
     splitLast(path, directory, fileName);
     auto found = listings_.find(directory);
@@ -339,6 +349,7 @@ void FileSystem::remember(const std::string& path) {
 }
 
 void FileSystem::forget(const std::string& path) {
+    lastResolved_ = {};
     std::string directory, fileName;
     splitLast(path, directory, fileName);
     auto found = listings_.find(directory);

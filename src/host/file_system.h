@@ -84,15 +84,22 @@ class FileSystem {
     bool outputIsAnInput() const { return outputIsAnInput_; }
 
   private:
-    // One directory's entries: every name, and the first name in byte order for
-    // each upper-case spelling.
+    // One directory's entries: every name, and for each upper-case spelling the
+    // first name in byte order and whether other names have that spelling too (so
+    // that a name of a spelling no other shares is found in one lookup).
     struct Listing {
+        struct Spelled {
+            std::string first;
+            bool shared = false;
+        };
         std::unordered_set<std::string> names;
-        std::unordered_map<std::string, std::string> firstByUpperCase;
+        std::unordered_map<std::string, Spelled> byUpperCase;
         void add(const std::string& name);
     };
 
     Listing& listing(const std::string& directory);
+    // resolve() without its memory of the last name.
+    std::string resolveAgain(std::string_view name);
     void resolveComponents(std::string_view name, std::string& result, bool& stillOnDisk);
     // Appends one component to `result`, spelled as in `entries` where they hold it.
     static void appendComponent(const std::string& component, const Listing& entries, std::string& result,
@@ -120,6 +127,12 @@ class FileSystem {
     };
     std::unordered_map<std::string, ResolvedDirectory> resolvedDirectories_;
     std::unordered_map<std::string, std::optional<std::string>> realDirectories_;
+    // The last name resolved and its path, until a listing changes.
+    struct ResolvedName {
+        std::string name;
+        std::string path;
+    };
+    ResolvedName lastResolved_;
 
     // The watched output: its name, its full path, and the file it led to when the
     // watch began (none when it did not exist, and then no file read can be it).

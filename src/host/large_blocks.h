@@ -32,18 +32,21 @@ inline std::unique_ptr<std::byte[], LargeBlockDeleter> makeLargeBlock(std::size_
 }
 
 // Bytes handed out one piece after another from large blocks that never move: the
-// first block is ordinary memory, later ones ask for huge pages. A caller whose sizes
-// are all multiples of an alignment (up to the large page) gets pieces so aligned.
+// first block is ordinary memory, later ones ask for huge pages unless the arena is
+// made without them (for pieces that are rarely read at random). A caller whose
+// sizes are all multiples of an alignment (up to the large page) gets pieces so
+// aligned.
 class BlockArena {
   public:
     BlockArena() = default;
+    explicit BlockArena(bool hugePages) : hugePages_(hugePages) {}
     BlockArena(const BlockArena&) = delete;
     BlockArena& operator=(const BlockArena&) = delete;
 
     std::byte* allocate(std::size_t size) {
         if (blocks_.empty() || used_ + size > blockSize_) {
             blockSize_ = size > kLargePageSize ? size : kLargePageSize;
-            blocks_.push_back(makeLargeBlock(blockSize_, !blocks_.empty()));
+            blocks_.push_back(makeLargeBlock(blockSize_, hugePages_ && !blocks_.empty()));
             used_ = 0;
         }
         std::byte* piece = blocks_.back().get() + used_;
@@ -55,6 +58,7 @@ class BlockArena {
     std::vector<std::unique_ptr<std::byte[], LargeBlockDeleter>> blocks_;
     std::size_t blockSize_ = 0;
     std::size_t used_ = 0;
+    bool hugePages_ = true;
 };
 
 // For containers: requests of a large page or more come from large blocks, the rest

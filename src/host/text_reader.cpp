@@ -36,25 +36,53 @@ TextReader::~TextReader() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool TextReader::refill() {
-    if (atEnd_) return false;
+std::size_t TextReader::readBlock() {
     for (;;) {
         const ssize_t got = ::read(fd_, buffer_, capacity_);
-        if (got > 0) {
-            pos_ = 0;
-            len_ = static_cast<std::size_t>(got);
-            return true;
-        }
-        if (got < 0 && errno == EINTR) continue;
-        // End of file, or a read error, which counts as the end of the input.
-        atEnd_ = true;
-        pos_ = len_ = 0;
-        return false;
+        if (got >= 0) return static_cast<std::size_t>(got);
+        // A read error counts as the end of the input.
+        if (errno != EINTR) return 0;
     }
+}
+
+bool TextReader::holdsWholeFile() {
+    if (wholeFileHeld_) return true;
+    // Only the first block can be the whole file: a file that fits the buffer is read
+    // once, for its first bytes, its check and its text alike. Its bytes wait for the
+    // first get(), as the bytes of any block do.
+    if (fd_ < 0 || readStarted_ || pending_ != kNoPending) return false;
+    readStarted_ = true;
+    readAhead_ = readBlock();
+    // A read of a regular file that gives fewer bytes than asked for has met its end.
+    wholeFileHeld_ = readAhead_ < capacity_;
+    if (wholeFileHeld_) wholeFileSize_ = readAhead_;
+    return wholeFileHeld_;
+}
+
+bool TextReader::refill() {
+    readStarted_ = true;
+    if (readAhead_ > 0) {
+        pos_ = 0;
+        len_ = readAhead_;
+        readAhead_ = 0;
+        return true;
+    }
+    if (wholeFileHeld_) atEnd_ = true;
+    if (atEnd_) return false;
+    const std::size_t got = readBlock();
+    if (got > 0) {
+        pos_ = 0;
+        len_ = got;
+        return true;
+    }
+    atEnd_ = true;
+    pos_ = len_ = 0;
+    return false;
 }
 
 std::string TextReader::peekRaw(std::size_t count) {
     if (fd_ < 0) return std::string(reinterpret_cast<const char*>(buffer_), std::min(count, len_));
+    if (holdsWholeFile()) return std::string(reinterpret_cast<const char*>(buffer_), std::min(count, wholeFileSize_));
     std::string bytes(count, '\0');
     std::size_t done = 0;
     while (done < count) {
@@ -71,6 +99,7 @@ std::string TextReader::peekRaw(std::size_t count) {
 
 bool TextReader::scanRaw(const std::function<bool(std::string_view)>& block) {
     if (fd_ < 0) return block(std::string_view(reinterpret_cast<const char*>(buffer_), len_));
+    if (holdsWholeFile()) return block(std::string_view(reinterpret_cast<const char*>(buffer_), wholeFileSize_));
     const std::unique_ptr<char[]> chunk(new char[capacity_]);
     off_t offset = 0;
     for (;;) {

@@ -75,6 +75,11 @@ class TextReader {
     explicit TextReader(int fd);
     int getSlow();
     bool refill();
+    // Reads the next block into the buffer: its size, 0 at the end or after an error.
+    std::size_t readBlock();
+    // Whether the buffer holds the whole file as stored; reads the first block ahead to
+    // see, when nothing has been read yet.
+    bool holdsWholeFile();
 
     int fd_;
     FileIdentity identity_;
@@ -85,6 +90,10 @@ class TextReader {
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     bool atEnd_ = false;
+    bool readStarted_ = false;
+    std::size_t readAhead_ = 0;  // bytes of the first block read ahead, not yet in reach of get()
+    bool wholeFileHeld_ = false; // the buffer holds the whole file, of wholeFileSize_ bytes
+    std::size_t wholeFileSize_ = 0;
     int pending_ = kNoPending;
 };
 

@@ -131,8 +131,9 @@ std::size_t DeadLinkRewriter::handleLink(std::size_t colon) {
     long long number = 0;
     for (const char c : rest.substr(kNumberedHdLink.size(), digits))
         number = number * 10 + (c - '0');
-    const PanelRef* target = number <= INT32_MAX ? dead_.find(static_cast<int>(number)) : nullptr;
-    if (target == nullptr) return colon + digitsEnd;
+    const std::optional<PanelRef> target =
+        number <= INT32_MAX ? dead_.target(static_cast<int>(number)) : std::optional<PanelRef>();
+    if (!target) return colon + digitsEnd;
 
     if (target->present()) {
         copyTo(colon + kHdLinkStart.size());

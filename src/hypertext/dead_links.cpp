@@ -16,6 +16,7 @@ DeadLinks findDeadLinks(const ReferenceList& list, const ProcessedFileList& proc
     });
     // The entries that share a number name one target; the first of them decides.
     DeadLinks dead;
+    dead.targets.reserve(list.nextNumber());
     list.forEachEntry([&](const ReferenceEntry& entry) {
         const auto slot = static_cast<std::size_t>(entry.number() - kFirstPanelNumber);
         if (dead.targets.count(entry.number()) != 0) return;

@@ -37,6 +37,12 @@ template <class Value> class FlatIndex {
         }
     }
 
+    // Asks for the table slot where a lookup of `key` begins, so that a lookup soon
+    // after need not wait for it.
+    void prefetch(std::string_view key) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[std::hash<std::string_view>{}(key)&mask_]);
+    }
+
     struct Entry {
         Value& value;
         bool added;                 // made by this call (value-initialised)

@@ -46,7 +46,8 @@ class NameArena {
     }
 
   private:
-    BlockArena bytes_;
+    // Names are written one after another and read now and then: no huge pages.
+    BlockArena bytes_{false};
 };
 
 } // namespace quillon

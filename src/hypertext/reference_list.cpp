@@ -8,12 +8,17 @@
 
 namespace quillon {
 
-// An anchor of one page: the anchor as written, then the page's slot.
-std::string ReferenceList::anchorKey(std::string_view anchorName, const PageSlot& page) {
-    std::string key(anchorName);
+ReferenceList::AnchorKey::AnchorKey(std::string_view anchorName, const PageSlot& page) {
     const PageSlot* slot = &page;
-    key.append(reinterpret_cast<const char*>(&slot), sizeof slot);
-    return key;
+    const std::size_t size = anchorName.size() + sizeof slot;
+    char* at = bytes_;
+    if (size > sizeof bytes_) {
+        longer_.resize(size);
+        at = longer_.data();
+    }
+    std::memcpy(at, anchorName.data(), anchorName.size());
+    std::memcpy(at + anchorName.size(), &slot, sizeof slot);
+    key_ = std::string_view(at, size);
 }
 
 const char* ReferenceList::keep(std::string_view text) {
@@ -75,7 +80,6 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
     if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
         chunks_.emplace_back();
         chunks_.back().reserve(kChunkSize);
-        if (chunks_.size() > 1) adviseHugePages(chunks_.back().data(), kChunkSize * sizeof(ReferenceEntry));
     }
     chunks_.back().push_back(std::move(entry));
     ReferenceEntry& added = chunks_.back().back();
@@ -90,7 +94,7 @@ ReferenceEntry& ReferenceList::append(ReferenceEntry entry) {
         }
         added.takenUpWhenAppended_ = page.takenUp;
         if (!added.anchorName().empty()) {
-            const auto found = anchorsInPages_.findOrAdd(anchorKey(added.anchorName(), page));
+            const auto found = anchorsInPages_.findOrAdd(AnchorKey(added.anchorName(), page).view());
             if (found.added) found.value = &added;
         } else {
             if (page.first == nullptr) {
@@ -132,7 +136,7 @@ ReferenceEntry* ReferenceList::findAnchorInFile(std::string_view anchorName, con
     if (anchorName.empty()) return nullptr;
     const PageSlot* page = findPage(name);
     if (page == nullptr) return nullptr;
-    ReferenceEntry* const* found = anchorsInPages_.find(anchorKey(anchorName, *page));
+    ReferenceEntry* const* found = anchorsInPages_.find(AnchorKey(anchorName, *page).view());
     return found == nullptr ? nullptr : *found;
 }
 

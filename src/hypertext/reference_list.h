@@ -4,7 +4,9 @@
 // How the list is laid out, and why (the benchmark's large sites, where lookups and
 // the queue's walk over hundreds of thousands of entries miss the cache):
 // - Entries are 56 bytes and live in chunks of one large page each that never move,
-//   so an entry keeps its address; every chunk after the first asks for huge pages.
+//   so an entry keeps its address. The chunks ask for no huge pages: entries are
+//   written and walked in order, which needs none, and a huge page can cost more to
+//   get than its bytes take to write.
 //   An entry holds one pointer per name and its flags beside them, so a walk over
 //   the list reads no name; the rarely present link text is in a separate block.
 // - Names are written once each, length first, into a name arena (kept_names.h);
@@ -190,6 +192,8 @@ class ReferenceList {
     // page it names, and so every lookup, stays the same.
     void setFileName(ReferenceEntry& entry, std::string_view fileName);
 
+    // Starts bringing the page's index slot into the cache for a lookup to come.
+    void prefetchPage(const PageName& page) const { pages_.prefetch(page.key()); }
     // The first whole-page entry for the page.
     ReferenceEntry* findFile(const PageName& page) const;
     // The number and heading form of that entry, read without touching it.
@@ -236,7 +240,20 @@ class ReferenceList {
     const char* spellingOf(PageSlot& page, std::string_view fileName);
     PageSlot& pageOf(const PageName& page);
     const PageSlot* findPage(const PageName& page) const;
-    static std::string anchorKey(std::string_view anchorName, const PageSlot& page);
+    // An anchor of one page: the anchor as written, then the page's slot; made on the
+    // stack for every name a page may hold.
+    class AnchorKey {
+      public:
+        AnchorKey(std::string_view anchorName, const PageSlot& page);
+        AnchorKey(const AnchorKey&) = delete;
+        AnchorKey& operator=(const AnchorKey&) = delete;
+        std::string_view view() const { return key_; }
+
+      private:
+        char bytes_[kMaxReferenceName + sizeof(const PageSlot*)];
+        std::string longer_; // a longer name's key
+        std::string_view key_;
+    };
     void markTakenUp(PageSlot& page) {
         if (!page.takenUp && page.firstNaming != nullptr) --pagesToTakeUp_;
         page.takenUp = true;

@@ -1,8 +1,10 @@
 // The character scanner and entity translation.
 #include "reading/scanner.h"
 
+#include "characters/byte_classes.h"
 #include "characters/ipf_characters.h"
 #include "characters/ipf_symbols.h"
+#include "characters/plain_stretch.h"
 #include "conversion/ipf_writer.h"
 #include "messages/message_catalogue.h"
 #include "reading/tag_dispatch.h"
@@ -17,7 +19,6 @@ namespace quillon {
 namespace {
 
 constexpr int kNewline = '\n';
-constexpr int kNoBreakSpace = 0xA0;
 constexpr std::string_view kTabText = "        ";
 constexpr std::string_view kLinkLineBreak = "\n.br\n";
 
@@ -78,51 +79,39 @@ void writePageCharacter(ConversionState& state, int lead) {
     }
 }
 
-// How the scanner's fast path treats each byte of a page.
-enum class ByteClass : std::uint8_t { Special, Ordinary, Blank, Reserved };
+// The input taken by one run at most, which bounds the text it gathers.
+constexpr std::size_t kRunInputLimit = std::size_t{1} << 16;
 
-using ByteClasses = std::array<ByteClass, 256>;
-
-constexpr ByteClasses makeByteClasses(bool decoding) {
-    ByteClasses classes{};
-    for (int byte = 0x21; byte < 0x100; ++byte)
-        classes[byte] = ByteClass::Ordinary;
-    classes[' '] = ByteClass::Blank;
-    classes['<'] = ByteClass::Special;
-    classes['&'] = ByteClass::Special;
-    classes[0x7F] = ByteClass::Special;
-    classes[kNoBreakSpace] = ByteClass::Special;
-    for (const IpfSymbol& row : kIpfSymbolTable)
-        classes[row.character] = ByteClass::Reserved;
-    if (decoding)
-        for (int byte = 0x80; byte < 0x100; ++byte)
-            classes[byte] = ByteClass::Special;
-    return classes;
+// The position before which a blank cannot end the line: the blank that brings the
+// column past the wrap column ends it, one byte a column from `column` at `at`.
+std::size_t blanksBefore(bool wrapping, std::size_t at, std::uint32_t column) {
+    if (!wrapping) return std::string_view::npos;
+    return at + (column < kWrapColumn ? kWrapColumn - column : 0);
 }
 
-constexpr ByteClasses kPassThroughClasses = makeByteClasses(false);
-constexpr ByteClasses kDecodingClasses = makeByteClasses(true);
-
-// Writes a run of ordinary page text straight from the input buffer in one piece:
-// what the character-by-character path would write, outside tables and open links
-// (whose captures take text piece by piece). False when no byte could be taken.
+// Writes a run of page text from the input buffer, what reading it a character at a
+// time would write, and returns false when no byte could be taken. While the writer
+// takes page text straight (writesPageTextStraight), the run goes on over blanks,
+// tabs, line ends, carriage returns and control bytes as well, and up to a tag, an
+// entity, the end of the page or an encoded character is written in one piece.
+// Otherwise the run is what one piece of text was before: plain text, blanks and
+// reserved characters up to any other byte or a wrap.
 bool writeTextRun(ConversionState& state) {
-    const std::string_view bytes = state.currentInput->buffered();
+    std::string_view bytes = state.currentInput->buffered();
     if (bytes.empty()) return false;
-    const ByteClasses& classes =
-        state.pageEncoding == PageEncoding::PassThrough ? kPassThroughClasses : kDecodingClasses;
-    std::string& run = state.textRun;
-    run.clear();
+    bytes = bytes.substr(0, kRunInputLimit);
+    const ByteClassTable& classes = byteClassesFor(state.pageEncoding);
+    const bool straight = writesPageTextStraight(state) && !state.linkJustClosed;
+    const bool wrapping = !state.keepsLinesAsWritten() && !state.titleHeadingOpen;
+    StraightPageText text(state, state.textRun);
     std::uint32_t column = state.outputColumn;
+    std::int32_t lineEnds = 0;
     bool plainSeen = false, wrap = false;
     std::size_t taken = 0;
     while (taken < bytes.size()) {
-        // A stretch of ordinary bytes is copied in one piece.
-        std::size_t end = taken;
-        while (end < bytes.size() && classes[static_cast<std::uint8_t>(bytes[end])] == ByteClass::Ordinary)
-            ++end;
+        const std::size_t end = plainStretchEnd(classes, bytes, taken, blanksBefore(wrapping, taken, column));
         if (end > taken) {
-            run.append(bytes.data() + taken, end - taken);
+            text.append(bytes.substr(taken, end - taken));
             column += static_cast<std::uint32_t>(end - taken);
             plainSeen = true;
             taken = end;
@@ -130,28 +119,58 @@ bool writeTextRun(ConversionState& state) {
         }
         const auto byte = static_cast<std::uint8_t>(bytes[taken]);
         const ByteClass kind = classes[byte];
-        if (kind == ByteClass::Special) break;
-        ++taken;
         if (kind == ByteClass::Reserved) {
-            run += ipfSymbolFor(byte);
+            text.append(ipfSymbolFor(byte));
+            ++taken;
             continue;
         }
-        run += ' ';
+        // A blank here is one that ends the line; every other byte but a stop, a
+        // straight run takes with it.
+        if (kind == ByteClass::Stop || (!straight && kind != ByteClass::Blank)) break;
+        ++taken;
         plainSeen = true;
-        ++column;
-        if (wrapsAfter(state, column)) {
-            wrap = true;
+        switch (kind) {
+        case ByteClass::Blank:
+        case ByteClass::NoBreakSpace:
+            text.append(' ');
+            ++column;
+            if (wrapsAfter(state, column)) {
+                column = 0;
+                if (!straight) {
+                    wrap = true;
+                    break;
+                }
+                text.appendLineEnd();
+            }
+            break;
+        case ByteClass::Tab:
+            text.append(kTabText);
+            ++column;
+            break;
+        case ByteClass::LineEnd:
+            text.appendLineEnd();
+            ++lineEnds;
+            column = 1;
+            break;
+        case ByteClass::Control:
+            text.append(static_cast<char>(byte));
+            ++column;
+            break;
+        default: // a carriage return, dropped
             break;
         }
+        if (wrap) break;
     }
     if (taken == 0) return false;
     state.currentInput->skipBuffered(taken);
-    writeIpf(state, run, false);
+    state.lineNumber += lineEnds;
     state.outputColumn = column;
-    if (wrap) {
-        writeIpf(state, "\n", false);
-        state.outputColumn = 0;
+    if (straight) {
+        writeStraightPageText(state, text);
+        return true;
     }
+    writeIpf(state, state.textRun, false);
+    if (wrap) writeIpf(state, "\n", false);
     if (plainSeen) state.linkJustClosed = false;
     return true;
 }

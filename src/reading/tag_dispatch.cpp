@@ -3,8 +3,12 @@
 
 #include "tags/anchors.h"
 
+#include "characters/plain_stretch.h"
+
 #include "conversion/page_input.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -40,12 +44,32 @@ std::string_view tagNameOf(std::string_view tagText) {
 
 namespace {
 
+// Takes the tag's bytes that wait in the input buffer into `tagText`, within its
+// limit, as reading them one at a time would: up to the ">", and up to a byte that
+// reading does not deliver as it is (a carriage return, a Ctrl-Z, the no-break space
+// of a page read as it is, which is read as a blank).
+void takeBufferedTagBytes(ConversionState& state, std::string& tagText) {
+    const std::string_view bytes = state.currentInput->buffered();
+    std::size_t lineEnds = 0;
+    const std::size_t end = tagStretchEnd(bytes, 0, state.pageEncoding == PageEncoding::PassThrough, lineEnds);
+    if (end == 0) return;
+    if (tagText.size() < kTagBufferSize - 1)
+        tagText.append(bytes.substr(0, std::min(end, kTagBufferSize - 1 - tagText.size())));
+    state.currentInput->skipBuffered(end);
+    if (lineEnds > 0) {
+        state.lineNumber += static_cast<std::int32_t>(lineEnds);
+        state.outputColumn = 0;
+    }
+}
+
 // Reads the tag text after "<" up to ">", its first line end turned into a blank;
 // none for a comment (skipped whole) or a tag cut off by the end of the input.
 std::optional<std::string> readTagText(ConversionState& state) {
     state.titleTextSuppressed = false;
     std::string tagText;
     for (;;) {
+        // Once its first bytes show it is no comment, the tag is taken in runs.
+        if (tagText.size() >= kCommentOpening.size()) takeBufferedTagBytes(state, tagText);
         const int c = readChar(state);
         if (c == kEndOfInput) return std::nullopt;
         if (c == '>') break;

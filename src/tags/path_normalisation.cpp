@@ -98,12 +98,15 @@ std::optional<PageName> normalisePath(ConversionState& state, const std::string&
     if (hostPath.size() > kMaxPathBuffer || namePartLength > kMaxNamePart) return std::nullopt;
     std::optional<std::string> result = resolve(state, baseName, hostPath);
     if (!result || result->size() > kMaxReferenceName) return std::nullopt;
+    PageName page(state.host, *result);
+    // The page is looked up next: its index slot comes while the messages are written.
+    state.referenceList.prefetchPage(page);
     // The modern reading's console names problems only.
     if (!state.modern) {
         report(state.log, messages::kExpandedFrom, path.c_str());
         report(state.log, messages::kExpandedTo, result->c_str());
     }
-    return PageName(state.host, std::move(*result));
+    return page;
 }
 
 } // namespace quillon

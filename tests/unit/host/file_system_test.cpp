@@ -124,6 +124,20 @@ TEST_F(CaseInsensitiveFiles, CreatesFilesUnderExactlyTheGivenName) {
     EXPECT_FALSE(files.createFile(dir.file("nowhere/x.ipf")));
 }
 
+// A name is resolved again as the run's own files change its directory: once a file
+// of exactly that name is made, it is the one found.
+TEST_F(CaseInsensitiveFiles, ANameResolvedBeforeAFileOfItsNameIsMadeFindsThatFile) {
+    const std::string upper = dir.file("Sub/Inner/DEEP.HTM");
+    EXPECT_EQ(files.resolve(upper), dir.file("Sub/Inner/Deep.htm"));
+    EXPECT_EQ(files.resolve(upper), dir.file("Sub/Inner/Deep.htm"));
+    auto sink = files.createFile(upper);
+    ASSERT_TRUE(sink);
+    EXPECT_TRUE(sink->close());
+    EXPECT_EQ(files.resolve(upper), upper);
+    EXPECT_TRUE(files.remove(upper));
+    EXPECT_EQ(files.resolve(upper), dir.file("Sub/Inner/Deep.htm"));
+}
+
 TEST_F(CaseInsensitiveFiles, ReadsBinaryAndComparesFileIdentity) {
     dir.write("image.gif", std::string("GIF\r\n\x1a", 6));
     std::filesystem::create_symlink(dir.file("Page.htm"), dir.file("link.htm"));

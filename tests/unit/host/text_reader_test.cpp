@@ -55,6 +55,41 @@ TEST(TextReader, CtrlZAtABlockBoundaryIsFinalOnlyAtTheEnd) {
     EXPECT_EQ(readAll(*reader), bytes.substr(0, bytes.size() - 1));
 }
 
+// A page's encoding is decided from its first bytes and all its bytes as stored
+// before its text is read: whatever the file's size against the reader's block, the
+// three readings give the file, in that order too.
+TEST(TextReader, RawBytesAndTextOfFilesOfEverySizeAroundTheBlock) {
+    testing::TempDir dir;
+    const std::size_t block = TextReader::kBlockSize;
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{1500}, block - 1, block, block + 1, 3 * block + 7}) {
+        std::string bytes;
+        for (std::size_t i = 0; bytes.size() < size; ++i)
+            bytes += i % 41 == 0 ? '\r' : static_cast<char>('a' + i % 26);
+        bytes.resize(size);
+        if (size > 2) bytes.back() = '\x1a';
+        std::string text;
+        for (const char c : bytes)
+            if (c != '\r') text += c;
+        if (!text.empty() && text.back() == '\x1a') text.pop_back();
+
+        auto reader = TextReader::open(dir.write("page.htm", bytes));
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->peekRaw(1024), bytes.substr(0, 1024)) << "size " << size;
+        std::string scanned;
+        EXPECT_TRUE(reader->scanRaw([&](std::string_view piece) {
+            scanned.append(piece);
+            return true;
+        }));
+        EXPECT_EQ(scanned, bytes) << "size " << size;
+        // Bytes read ahead for the check are not yet buffered for the reading, which
+        // takes its first byte on its own, as it does from a file nothing was read of.
+        EXPECT_TRUE(reader->buffered().empty()) << "size " << size;
+        EXPECT_EQ(readAll(*reader), text) << "size " << size;
+        EXPECT_EQ(reader->peekRaw(10), bytes.substr(0, 10)) << "the first bytes once the text is read, size " << size;
+    }
+}
+
 TEST(TextReader, PeekDoesNotConsume) {
     auto reader = TextReader::fromBytes("a\r;b");
     EXPECT_EQ(reader->get(), 'a');

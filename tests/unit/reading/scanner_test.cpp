@@ -235,6 +235,39 @@ TEST(Scanner, AFileReadInBlocksGivesWhatCharacterByCharacterReadingGives) {
     EXPECT_GT(fromFile.lines, 1000);
 }
 
+// Text taken in long runs (line ends, tabs, control bytes and wraps within them)
+// gives what reading it a character at a time gives: in a page read as it is and in
+// a decoded one, wrapped and kept as written, from a file read in blocks.
+TEST(Scanner, LongRunsGiveWhatCharacterByCharacterReadingGives) {
+    const char* pieces[] = {"word ",    "Words and 123 ",
+                            "a[b].",    "\t",
+                            "\xa0",     "\n",
+                            "\n\n\n",   "\r\n",
+                            "\x7f",     "\x01\x1b",
+                            "   ",      "&amp;",
+                            "<x>",      "\xe9",
+                            "\xc3\xa9", "\x1a",
+                            "x\x1ay",   "it's-a-very-long-word-that-goes-on-and-on-past-the-wrap-column-of-the-page "};
+    for (const char* start : {"", "\xef\xbb\xbf"}) {
+        std::string page = start;
+        unsigned next = 11;
+        while (page.size() < 2 * TextReader::kBlockSize + 100) {
+            next = next * 1103515245u + 12345u;
+            page += pieces[(next >> 16) % std::size(pieces)];
+        }
+        for (const bool keptAsWritten : {false, true}) {
+            testing::TempDir dir;
+            const Scanned inRuns = scanInput(TextReader::open(dir.write("page.htm", page)), false, keptAsWritten);
+            const Scanned byCharacter = scan(page, true, keptAsWritten);
+            EXPECT_EQ(inRuns.ipf, byCharacter.ipf)
+                << "decoded: " << !std::string(start).empty() << ", kept as written: " << keptAsWritten;
+            EXPECT_EQ(inRuns.console, byCharacter.console);
+            EXPECT_EQ(inRuns.lines, byCharacter.lines);
+            EXPECT_GT(inRuns.lines, 1000);
+        }
+    }
+}
+
 TEST(Scanner, CountsEveryLineEndWhereverItIsRead) {
     const Scanned scanned = scan("a\n<x\ny>\n&ab\nc;\n<!-- \n -->");
     EXPECT_EQ(scanned.lines, 6);

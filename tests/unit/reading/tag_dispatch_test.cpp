@@ -6,6 +6,7 @@
 #include "host/file_system.h"
 #include "host/output_sink.h"
 #include "reading/scanner.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,43 @@ TEST_F(TagDispatchTest, ALongTagIsHandedOverCutToTheBuffer) {
 
     const std::string huge = "X " + std::string(100000, 'y');
     EXPECT_EQ(dispatch(huge + ">after"), "x[" + huge.substr(0, 1251) + "]");
+    EXPECT_EQ(rest(), "after");
+}
+
+// A tag's text is taken from the input buffer in runs, as reading it a byte at a time
+// takes it: carriage returns dropped, a no-break space read as a blank, a Ctrl-Z that
+// is not the last byte kept, a tag that goes on past the end of a block of a file.
+TEST_F(TagDispatchTest, ATagTakenInRunsIsTheTagReadByteByByte) {
+    struct Case {
+        std::string input;
+        std::string written;
+        int lines;
+    } cases[] = {
+        {"BR\r\nCLEAR=ALL\r>", "b[BR CLEAR=ALL]", 1},
+        {"X a\xa0"
+         "b>",
+         "x[X a b]", 0},
+        {"X a\x1a"
+         "b>",
+         "x[X a\x1a"
+         "b]",
+         0},
+        {"X\n\n\n>", "x[X \n\n]", 3},
+        {"HR\r>", "h[HR]", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dispatch(c.input), c.written) << "input: " << c.input;
+        EXPECT_EQ(state.lineNumber, c.lines) << "input: " << c.input;
+    }
+
+    testing::TempDir dir;
+    const std::string tag = "X " + std::string(TextReader::kBlockSize, 'y') + "\r\nz";
+    state.lineNumber = 0;
+    state.currentInput = TextReader::open(dir.write("page.htm", tag + ">after"));
+    ipf.clear();
+    dispatchTag(state, kTestTable);
+    EXPECT_EQ(ipf.text(), "x[" + tag.substr(0, kTagBufferSize - 1) + "]");
+    EXPECT_EQ(state.lineNumber, 1);
     EXPECT_EQ(rest(), "after");
 }
 
