@@ -1,6 +1,8 @@
-// The character scanner: copies a page's text to IPF one character at a time,
-// hands tags to the dispatcher, translates entities and reserved characters, and
-// wraps long lines (not the lines of a modern PRE).
+// The character scanner: copies a page's text to IPF in runs taken from the input
+// buffer (a character at a time inside a link, a table or a title, and around
+// entities and encoded characters), hands tags to the dispatcher, translates
+// entities and reserved characters, and wraps long lines (not the lines of a modern
+// PRE).
 #pragma once
 
 #include "conversion/conversion_state.h"
