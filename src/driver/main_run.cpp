@@ -42,6 +42,7 @@ int finishRun(ConversionState& state, TemporaryFile& book) {
     if (!state.outputFailed) {
         runEndOfDocumentChecks(state);
         writeIpf(state, ":euserdoc.\n", false);
+        finishBookMarkup(state);
     } else {
         // The run ends at a failed write: a table still being collected is dropped.
         finishTable(state, TableEnd::Dropped);
@@ -127,6 +128,7 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
         return kRunFailed;
     }
     state.output = &book->sink();
+    balanceBook(state);
     state.outputName = names.outputName;
 
     state.lineNumber = 0;
