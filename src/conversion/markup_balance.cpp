@@ -352,6 +352,12 @@ void MarkupBalance::feed(std::string_view bytes) {
         if (nextLineEnd_ < at) nextLineEnd_ = findFrom(data, '\n', at, size);
         const std::size_t end = std::min(nextColon_, nextLineEnd_);
         if (end > at) {
+            // Text ends an art link, as any tag but a link does.
+            if (inArtLink_ && !inTable_ &&
+                bytes.substr(at, end - at).find_first_not_of(" \t") != std::string_view::npos) {
+                insertAt_ = at;
+                endArtLink();
+            }
             // A panel too full to wait for its next line continues after a blank.
             if (afterBlank_ && meter_.fill() == PanelFill::Brim && splitWanted(false)) {
                 insertAt_ = at;
@@ -649,7 +655,16 @@ bool MarkupBalance::handleItem(const Row& row) {
     return true;
 }
 
+void MarkupBalance::endArtLink() {
+    if (!inArtLink_) return;
+    emit(":eartlink.\n");
+    inArtLink_ = false;
+}
+
 void MarkupBalance::handleTagInPanel(const Row& row) {
+    // An art link holds links only: any other tag ends it first (the compiler drops
+    // everything else up to its end, or the book's).
+    if (row.role != Role::LinkOpen && row.role != Role::ArtLinkClose) endArtLink();
     switch (row.role) {
     case Role::Heading:
         closePanel(true);
@@ -663,6 +678,7 @@ void MarkupBalance::handleTagInPanel(const Row& row) {
     case Role::TableEnd:
         return;
     case Role::ArtLinkClose:
+        if (!inArtLink_) return drop();
         inArtLink_ = false;
         return;
     default:
@@ -739,6 +755,7 @@ void MarkupBalance::handleTagInPanel(const Row& row) {
 }
 
 void MarkupBalance::closePanel(bool reopenAfter) {
+    endArtLink();
     const bool anyOpen = !panel_.font.empty() || panel_.link || !panel_.highlights.empty() || !blocks_.empty();
     if (tagsIgnored_ && anyOpen) {
         // Nothing closes on a control line.
@@ -761,7 +778,6 @@ void MarkupBalance::closePanel(bool reopenAfter) {
     }
     blocks_.clear();
     panel_ = Inline();
-    inArtLink_ = false;
 }
 
 void MarkupBalance::reopen() {
@@ -821,11 +837,8 @@ bool MarkupBalance::endPage() {
     flush();
     input_ = {};
     written_ = insertAt_ = 0;
-    if (titleLine_) {
-        // A heading whose line the page never ended: its title is what it holds.
-        tagsIgnored_ = false;
-        endTitle();
-    }
+    // A heading's or a control line the page did not end goes on: the next line end
+    // ends it, or the book's end (what closes here ends it first).
     closePanel(false);
     unwrittenBlocks_.clear();
     return !failed_;

@@ -136,6 +136,7 @@ class MarkupBalance {
     void split();
     void splitTable();
     void endLink(Inline& open);
+    void endArtLink();
     void closeInline(Inline& open);
     void closePanel(bool reopenAfter);
     void closeCell();

@@ -136,6 +136,17 @@ TEST(MarkupBalance, ABlockTagEndsAnOpenLinkAndAnInlineOneDoesNot) {
     });
 }
 
+TEST(MarkupBalance, AnArtLinkHoldsLinksOnly) {
+    expectBalanced({
+        {"text ends it, and its end is dropped",
+         ":lines.\n:artlink.\n:link reftype=hd res=4 x=0 y=0 cx=5 cy=5.\nx\n:eartlink.\n:elines.\n",
+         ":lines.\n:artlink.\n:link reftype=hd res=4 x=0 y=0 cx=5 cy=5.\n:eartlink.\nx\n:elines.\n"},
+        {"a tag other than a link ends it", ":artlink.\n:p.x\n", ":artlink.\n:eartlink.\n:p.x\n"},
+        {"the book's end ends it", ":artlink.\n:link reftype=hd res=4 x=0 y=0 cx=5 cy=5.\n:euserdoc.\n",
+         ":artlink.\n:link reftype=hd res=4 x=0 y=0 cx=5 cy=5.\n:eartlink.\n:euserdoc.\n"},
+    });
+}
+
 TEST(MarkupBalance, WhatTheCompilerIgnoresOpensAndClosesNothing) {
     expectBalanced({
         {"tags on a heading's line", ":h1 res=1.A :hp2.B\nx:ehp2.\n", ":h1 res=1.A :hp2.B\nx\n"},
