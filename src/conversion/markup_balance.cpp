@@ -131,34 +131,66 @@ constexpr std::uint64_t nameKey(std::string_view name) {
     return key;
 }
 
-constexpr std::array<std::uint64_t, kRows.size()> makeRowKeys() {
-    std::array<std::uint64_t, kRows.size()> keys{};
-    for (std::size_t row = 0; row < kRows.size(); ++row)
-        keys[row] = nameKey(kRows[row].name);
-    return keys;
+// The rows by their names' numbers, in a table of slots twice the rows or more: a
+// name's slot is found from its number, or the next one on.
+constexpr std::size_t kRowSlots = 128;
+static_assert(kRowSlots >= 2 * kRows.size());
+
+constexpr std::size_t slotOf(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 57) & (kRowSlots - 1);
 }
 
-constexpr auto kRowKeys = makeRowKeys();
-static_assert(std::is_sorted(kRowKeys.begin(), kRowKeys.end()));
+struct RowSlot {
+    std::uint64_t key = 0;
+    std::uint8_t row = 0;
+};
 
-// The row of a tag, by its name in lower case (the name ends at a blank, a line end or
-// the period).
+constexpr std::array<RowSlot, kRowSlots> makeRowSlots() {
+    std::array<RowSlot, kRowSlots> slots{};
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        const std::uint64_t key = nameKey(kRows[row].name);
+        std::size_t slot = slotOf(key);
+        while (slots[slot].key != 0)
+            slot = (slot + 1) & (kRowSlots - 1);
+        slots[slot] = {key, static_cast<std::uint8_t>(row)};
+    }
+    return slots;
+}
+
+constexpr auto kRowSlotTable = makeRowSlots();
+
+// A byte of a tag's name in lower case (a NUL as a byte no name has); 0 where the
+// name ends (a blank, a line end, the period).
+constexpr std::array<char, 256> makeNameBytes() {
+    std::array<char, 256> bytes{};
+    bytes[0] = '\xff';
+    for (int c = 1; c < 256; ++c)
+        bytes[c] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    for (const char c : {' ', '.', '\n', '\t', '\r'})
+        bytes[static_cast<unsigned char>(c)] = 0;
+    return bytes;
+}
+
+constexpr auto kNameBytes = makeNameBytes();
+
+// The row of a tag, by its name in lower case.
 const Row& rowOf(std::string_view tag) {
     std::uint64_t key = 0;
     std::size_t length = 0;
     for (std::size_t at = 1; at < tag.size(); ++at) {
-        const char c = tag[at];
-        if (c == ' ' || c == '.' || c == '\n' || c == '\t' || c == '\r') break;
+        const char lower = kNameBytes[static_cast<unsigned char>(tag[at])];
+        if (lower == 0) break;
         if (length == 8) return kUnknownTag;
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
         key = key << 8 | static_cast<unsigned char>(lower);
         ++length;
     }
     if (length == 0) return kUnknownTag;
     key <<= 8 * (8 - length);
-    const auto found = std::lower_bound(kRowKeys.begin(), kRowKeys.end(), key);
-    return found != kRowKeys.end() && *found == key ? kRows[static_cast<std::size_t>(found - kRowKeys.begin())]
-                                                    : kUnknownTag;
+    for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (kRowSlots - 1)) {
+        const RowSlot& found = kRowSlotTable[slot];
+        if (found.key == key) return kRows[found.row];
+        if (found.key == 0) return kUnknownTag;
+    }
 }
 
 // A list item's bullet, or its number, is a word of the panel: its hash.
@@ -177,6 +209,28 @@ constexpr std::array<bool, 256> stopsAt(std::string_view stops) {
 }
 
 constexpr auto kTagStops = stopsAt(".'\"");
+
+// Where a tag's period or a quote is next from `at`, or `size`: eight bytes at a time.
+std::size_t tagStopFrom(const char* data, std::size_t at, std::size_t size) {
+    constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
+    // The high bit of each byte of `bytes` that is `c`.
+    const auto bytesOf = [](std::uint64_t bytes, unsigned char c) {
+        const std::uint64_t x = bytes ^ (0x0101010101010101u * c);
+        return ~(((x & kLow) + kLow) | x | kLow);
+    };
+    while (size - at >= 8) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, data + at, 8);
+        if (const std::uint64_t stops = bytesOf(bytes, '.') | bytesOf(bytes, '\'') | bytesOf(bytes, '"'); stops != 0)
+            return at + static_cast<std::size_t>(std::endian::native == std::endian::big ? std::countl_zero(stops)
+                                                                                         : std::countr_zero(stops)) /
+                            8;
+        at += 8;
+    }
+    while (at < size && !kTagStops[static_cast<unsigned char>(data[at])])
+        ++at;
+    return at;
+}
 
 // Where `c` is next from `at`, or `size`.
 std::size_t findFrom(const char* data, char c, std::size_t at, std::size_t size) {
@@ -382,7 +436,7 @@ void MarkupBalance::feed(std::string_view bytes) {
             if (at == size) break;
         }
         if (data[at] == '\n') {
-            if (!titleLine_) text(bytes.substr(at, 1));
+            if (!titleLine_) meter_.lineEnd(inLines());
             lineStart_ = true;
             afterBlank_ = false;
             ++at;
@@ -400,9 +454,7 @@ void MarkupBalance::feed(std::string_view bytes) {
         // else held until its end.
         meter_.endWord();
         tagAtLineStart_ = lineBegins && runStart == at;
-        std::size_t close = at + 1;
-        while (close < size && !kTagStops[static_cast<unsigned char>(data[close])])
-            ++close;
+        const std::size_t close = tagStopFrom(data, at + 1, size);
         if (close < size && data[close] == '.') {
             tagAt_ = insertAt_ = at;
             tagEnd_ = close + 1;

@@ -12,7 +12,8 @@
 //
 // Counting words costs more than writing them, so a panel's text is held until it is
 // long enough to matter (its words could fill the cells it may have, or its bytes the
-// bytes, were every byte a word of two bytes), and read then, and as it comes after.
+// bytes, were every byte a word of two bytes), read then, and held again while what
+// comes could not take the panel past its share of the limits.
 #pragma once
 
 #include <cstddef>
@@ -54,61 +55,106 @@ class PanelMeter {
     void text(std::string_view bytes, bool inLines) {
         if (inLines != lastInLines_) noteLinesChange(inLines);
         text_.append(bytes);
-        if (text_.size() >= due_ || 2 * text_.size() + cellBytes_ + earlierCellBytes_ > fullBytes_) readText();
+        if (mayPassLimit()) readText();
+    }
+    // A line's end in the text.
+    void lineEnd(bool inLines) {
+        if (inLines != lastInLines_) noteLinesChange(inLines);
+        text_ += '\n';
+        if (mayPassLimit()) readText();
     }
     // A tag or a control word: it ends a word.
     void endWord() {
-        if (!text_.empty() && text_.back() != '\0') text_ += '\0';
+        if (text_.empty())
+            endWordRead();
+        else if (text_.back() != '\0')
+            text_ += '\0';
     }
-    // A word that is no text of the panel (a list item's bullet or number), by its hash.
+    // A word that is no text of the panel (a list item's bullet or number), by its hash;
+    // held in its place when text is held.
     void addWord(std::uint32_t hash) {
-        if (distinct_ == limits_.wordsPerCell) nextCell();
-        std::size_t slot = hash & mask_;
-        while (stamps_[slot] == generation_) {
-            if (hashes_[slot] == hash) {
-                addBytes(1);
-                return;
-            }
-            slot = (slot + 1) & mask_;
+        if (text_.empty()) {
+            // A word of its own takes one of the bytes the text to come is let have.
+            if (due_ > 1) --due_;
+            return countWord(hash);
         }
-        stamps_[slot] = generation_;
-        hashes_[slot] = hash;
-        ++distinct_;
-        addBytes(1);
+        held_.push_back({text_.size(), Held::Word, hash});
+        ++heldWords_;
+        heldBytes_ += 2;
+        if (mayPassLimit()) readText();
     }
     // Encoded bytes of the panel that are no word (tags, line breaks).
     void addBytes(std::uint32_t bytes) {
-        panelBytes_ += bytes;
-        cellBytes_ += bytes;
-        if (cellBytes_ + earlierCellBytes_ > fullBytes_) updateFill();
+        if (text_.empty()) return countBytes(bytes);
+        held_.push_back({text_.size(), Held::Bytes, bytes});
+        heldBytes_ += bytes;
+        if (mayPassLimit()) readText();
     }
     PanelFill fill() const { return fill_; }
-    // The panel's cells and encoded bytes as read so far.
-    std::uint32_t cells() const { return cells_; }
-    std::uint64_t bytes() const { return panelBytes_; }
+    // The panel's cells and encoded bytes, what is held read first.
+    std::uint32_t cells() {
+        readText();
+        return cells_;
+    }
+    std::uint64_t bytes() {
+        readText();
+        return finishedBytes_ + cellBytes_;
+    }
     std::size_t pieceBytes() const { return limits_.pieceBytes; }
 
   private:
+    // What came while text was held, where in the text it came.
+    struct Held {
+        std::size_t at;
+        enum Kind : std::uint8_t { LinesChange, Word, Bytes } kind;
+        std::uint32_t value;
+    };
+
+    // Whether what is held could take the panel past its share of the cells (a byte of
+    // text is a word at most) or the last two cells' bytes (two bytes at most).
+    bool mayPassLimit() const {
+        return text_.size() + heldWords_ >= due_ ||
+               2 * text_.size() + heldBytes_ + cellBytes_ + earlierCellBytes_ > holdBytes_;
+    }
+    void countBytes(std::uint64_t bytes) {
+        cellBytes_ += bytes;
+        if (cellBytes_ > cellRoom_) updateFill();
+    }
+    void countWord(std::uint32_t hash) {
+        if (distinct_ == limits_.wordsPerCell) nextCell();
+        // A slot holds the cell's generation and a word's hash; another generation's
+        // is free.
+        const std::uint64_t entry = std::uint64_t{generation_} << 32 | hash;
+        std::size_t slot = hash & mask_;
+        while (slots_[slot] != entry) {
+            if (slots_[slot] >> 32 != generation_) {
+                slots_[slot] = entry;
+                ++distinct_;
+                break;
+            }
+            slot = (slot + 1) & mask_;
+        }
+        countBytes(1);
+    }
+    void endWordRead();
     void noteLinesChange(bool inLines);
-    // Reads the text held.
+    // Reads the text held, and holds what comes next while it could not reach the
+    // panel's share of its limits.
     void readText();
     void read(std::string_view bytes, bool inLines);
-    void startToken() {
-        if (afterToken_) addBytes(1);
-    }
     void nextCell();
     void updateFill();
 
     PanelLimits limits_;
-    std::vector<std::uint32_t> hashes_;
-    std::vector<std::uint32_t> stamps_; // a slot is used when it holds the generation
+    std::vector<std::uint64_t> slots_;
     std::size_t mask_ = 0;
     std::uint32_t generation_ = 1;
     std::uint32_t distinct_ = 0;
     std::uint32_t cells_ = 1;
-    std::uint64_t panelBytes_ = 0;
+    std::uint64_t finishedBytes_ = 0;    // of the cells before the current one
     std::uint64_t cellBytes_ = 0;        // of the current cell
     std::uint64_t earlierCellBytes_ = 0; // of the one before
+    std::uint64_t cellRoom_ = 0;         // the current cell's bytes up to the panel's share
     // The word being read, when one is.
     bool inWord_ = false;
     bool inSymbol_ = false;
@@ -117,14 +163,17 @@ class PanelMeter {
     bool afterToken_ = false;
     std::uint32_t hash_ = 0;
     std::uint32_t blanks_ = 0;
-    // The text not read yet (a NUL where a word ends), the offsets where it goes into
-    // lines or out of them, and whether it starts in lines; it is read once this long.
+    // The text not read yet (a NUL where a word ends), what came while it was held and
+    // the words and bytes that came, and whether it starts in lines; it is read once it
+    // and the words come to due_, or the bytes it could make pass holdBytes_.
     std::string text_;
-    std::vector<std::size_t> lineChanges_;
+    std::vector<Held> held_;
+    std::size_t heldWords_ = 0;
+    std::uint64_t heldBytes_ = 0;
     bool textStartsInLines_ = false;
     bool lastInLines_ = false;
     std::size_t due_ = 0;
-    bool readAny_ = false; // the panel's text has been read from its start
+    std::uint64_t holdBytes_ = 0;
     // The panel's thresholds: cells and bytes for Full and for Brim.
     std::uint32_t fullCells_ = 0, brimCells_ = 0;
     std::uint64_t fullBytes_ = 0, brimBytes_ = 0;

@@ -24,11 +24,16 @@ std::ostream& operator<<(std::ostream& out, const Count& count) {
     return out << count.cells << " cells, " << count.bytes << " bytes";
 }
 
+// An empty piece stands for a tag.
 Count countOf(const std::vector<std::string>& pieces, bool inLines = false) {
     PanelMeter meter(kCounting);
     meter.startPanel(1);
-    for (const std::string& piece : pieces)
-        meter.text(piece, inLines);
+    for (const std::string& piece : pieces) {
+        if (piece.empty())
+            meter.endWord();
+        else
+            meter.text(piece, inLines);
+    }
     meter.endWord();
     meter.text(" ", inLines);
     return {meter.cells(), meter.bytes()};
@@ -49,6 +54,7 @@ TEST(PanelMeter, CountsTheCompilersCellsAndBytes) {
          {"ab", std::string(1, '\0'), "cd"},
          false,
          {1, 3}},
+        {"a tag between pieces read as they come ends a word too", {"ab", "", "cd"}, false, {1, 3}},
         {"punctuation is a word of its own", {"a,b;c"}, false, {2, 9}},
         {"a symbol is one word to its period", {"&amp.&lbrk.x&amp."}, false, {2, 7}},
         {"a byte beyond ASCII is a letter", {"caf\x82 na\xa8ve"}, false, {1, 2}},
@@ -138,6 +144,48 @@ TEST(PanelMeter, TextHeldUntilItMattersCountsAsTextReadAtOnce) {
     EXPECT_EQ(pieces.cells(), 13U);
     EXPECT_EQ(whole.fill(), B);
     EXPECT_EQ(pieces.fill(), B);
+}
+
+// A panel of many cells: its text is held at first, and again after each read while
+// it could not reach the panel's share; the words are read as held, in their places.
+constexpr PanelLimits kHeld{.wordsPerCell = 2, .entryBytes = 252, .bytesPerCell = 100, .percentUsed = 50};
+
+TEST(PanelMeter, WhatComesWhileTextIsHeldCountsInItsPlace) {
+    // Cells of two words; the bytes are full past 50 in the last two cells.
+    PanelMeter meter(kHeld);
+    meter.startPanel(1);
+    meter.text("a b c d ", false); // cells [a b] [c d]
+    meter.addBytes(30);            // the second cell's
+    meter.text("e f ", false);     // [e f]: the last two cells hold 32 and 2 bytes
+    EXPECT_EQ(meter.fill(), R);
+    meter.addBytes(20);
+    EXPECT_EQ(meter.fill(), F) << "32 + 22 bytes; had the 30 gone to the first cell, 2 + 22";
+    meter.startPanel(1);
+    meter.text("a b ", false);
+    meter.addWord(7);
+    meter.text("a b ", false);
+    EXPECT_EQ(meter.cells(), 3U) << "[a b] [item a] [b]; had the item come first, [item a] [b a b]";
+}
+
+TEST(PanelMeter, APanelReadInPartsFillsAtTheWordThatPassesItsShare) {
+    // A title of one byte leaves 125 cells, full past 62: the 125th different word,
+    // which starts the 63rd cell, fills the panel, whether the words come one by one
+    // or in runs, and the text is held in between.
+    constexpr PanelLimits kWords{.wordsPerCell = 2, .entryBytes = 252, .bytesPerCell = 1000000, .percentUsed = 50};
+    for (const std::size_t run : {std::size_t{1}, std::size_t{7}, std::size_t{40}}) {
+        PanelMeter meter(kWords);
+        meter.startPanel(1);
+        std::size_t firstFull = 0;
+        std::string text;
+        for (std::size_t word = 1; word <= 200; ++word) {
+            text += "w" + std::to_string(word) + " ";
+            if (word % run != 0 && word != 200) continue;
+            meter.text(text, false);
+            text.clear();
+            if (firstFull == 0 && meter.fill() != R) firstFull = word;
+        }
+        EXPECT_EQ(firstFull, run == 1 ? 125U : (125 + run - 1) / run * run) << "runs of " << run;
+    }
 }
 
 } // namespace
