@@ -4,6 +4,7 @@
 #pragma once
 
 #include "characters/page_encoding.h"
+#include "conversion/markup_balance.h"
 #include "conversion/open_lists.h"
 #include "conversion/tag_attributes.h"
 #include "conversion/text_style_table.h"
@@ -92,6 +93,12 @@ struct ConversionState {
     // and a page's own heading is that page's panel. The anchors met before it stay
     // in the panels they were met in.
     void noteHeading(PanelRef panel, bool ofCurrentPage, int level) {
+        // The book's bytes so far are read first: a panel they continue in comes first.
+        markup.flush();
+        recordHeading(panel, ofCurrentPage, level);
+    }
+    // The same for a heading the book's bytes have just been read to.
+    void recordHeading(PanelRef panel, bool ofCurrentPage, int level) {
         ++counts.panelsWritten;
         lastPanel = panel;
         lastPanelLevel = level;
@@ -112,6 +119,7 @@ struct ConversionState {
     // The current page is read from now on: its text continues the last heading's
     // panel until it writes a heading of its own.
     void notePageOpened() {
+        markup.flush();
         processedFiles.setPanel(currentPage, lastPanel);
         pageLevel = lastPanelLevel;
         firstHeadingRank = 0;
@@ -137,6 +145,12 @@ struct ConversionState {
     // without it the tag table is the one of every earlier run.
     bool modern = false;
     OutputSink* output = nullptr;
+    // What the book has open, read from its bytes on their way to the output; a run
+    // balances its book (tests of single steps see their writes as they are). The
+    // panels the balance continues full ones in are recorded when it reads the bytes,
+    // so what depends on the panel the book stands in reads them first (flush).
+    MarkupBalance markup;
+    std::unique_ptr<BalanceSink> balancedBook;
     std::string outputName;
     bool outputFailed = false; // the write error has been reported; the run ends
 

@@ -43,6 +43,24 @@ bool startPageHeadingFirst(ConversionState& state, std::string_view text, bool m
     return true;
 }
 
+// The book's output behind the balance, which takes the panels that continue full ones
+// from the reference list, as entries of no page.
+class BookBalanceSink final : public BalanceSink {
+  public:
+    explicit BookBalanceSink(ConversionState& state) : BalanceSink(*state.output), state_(state) {}
+    std::string continuationPanel(int level) override {
+        ReferenceEntry& entry =
+            state_.referenceList.append(state_.referenceList.makeEntry("", PageName(), state_.currentFileName()));
+        entry.markHeadingWritten();
+        const PanelRef panel = PanelRef::forHeading(entry.number());
+        state_.recordHeading(panel, false, level);
+        return panel.headingAttribute();
+    }
+
+  private:
+    ConversionState& state_;
+};
+
 } // namespace
 
 std::string fileNameTitle(const ConversionState& state) {
@@ -74,9 +92,24 @@ void reportOutputFailure(ConversionState& state) {
 bool writeOutput(ConversionState& state, std::string_view bytes) {
     if (state.outputFailed || state.output == nullptr) return false;
     if (!bytes.empty()) state.lastByteWritten = bytes.back();
-    if (state.output->write(bytes)) return true;
+    if (state.markup.attached() ? state.markup.write(bytes) : state.output->write(bytes)) return true;
     reportOutputFailure(state);
     return false;
+}
+
+void balanceBook(ConversionState& state) {
+    state.balancedBook = std::make_unique<BookBalanceSink>(state);
+    state.markup.attach(state.balancedBook.get());
+}
+
+void endPageMarkup(ConversionState& state) {
+    if (!state.markup.attached() || state.outputFailed) return;
+    if (!state.markup.endPage()) reportOutputFailure(state);
+}
+
+void finishBookMarkup(ConversionState& state) {
+    if (!state.markup.attached() || state.outputFailed) return;
+    if (!state.markup.flush()) reportOutputFailure(state);
 }
 
 int writeIpf(ConversionState& state, std::string_view text, bool markup) {

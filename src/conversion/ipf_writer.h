@@ -79,6 +79,15 @@ void writePendingDocHeadingWithFileName(ConversionState& state);
 // ("ERROR: Cannot write output file ...") and ends the run.
 bool writeOutput(ConversionState& state, std::string_view bytes);
 
+// From now on the book's bytes are balanced (see MarkupBalance) on their way to the
+// output.
+void balanceBook(ConversionState& state);
+// The page ends: the highlights, fonts, lists, lines and links it left open in the book
+// are closed.
+void endPageMarkup(ConversionState& state);
+// The book is complete: every byte taken goes to the output.
+void finishBookMarkup(ConversionState& state);
+
 // Reports a failed write, flush or close of the output, once per run.
 void reportOutputFailure(ConversionState& state);
 

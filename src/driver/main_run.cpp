@@ -44,6 +44,7 @@ int finishRun(ConversionState& state, TemporaryFile& book) {
     if (!state.outputFailed) {
         runEndOfDocumentChecks(state);
         writeIpf(state, ":euserdoc.\n", false);
+        finishBookMarkup(state);
     } else {
         // The run ends at a failed write: a table still being collected is dropped.
         finishTable(state, TableEnd::Dropped);
@@ -205,6 +206,7 @@ int runConversion(std::span<const std::string> arguments, FileSystem& files, Con
     }
     if (makesMap) return makeContentsMap(state, names, *book);
     state.output = &book->sink();
+    balanceBook(state);
     state.outputName = names.outputName;
 
     beginBook(state);

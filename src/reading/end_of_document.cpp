@@ -22,7 +22,7 @@ using PageEndStep = void (*)(ConversionState& state);
 // last three find something open only in the modern reading (a start page that never
 // gave its title, a heading); the lists of a table's cell end before the table is
 // written and the lists around it after it; a PRE ends after the styles, whose fonts
-// end inside it.
+// end inside it; last, what the page still has open in the book is closed.
 constexpr PageEndStep kPageEndSteps[] = {
     writePendingDocHeadingWithFileName,
     closeHeadingAtPageEnd,
@@ -35,6 +35,7 @@ constexpr PageEndStep kPageEndSteps[] = {
     closePreformattedAtPageEnd,
     closeBlockQuotesAtPageEnd,
     endPageChromeAtPageEnd,
+    endPageMarkup,
 };
 
 } // namespace

@@ -217,8 +217,9 @@ bool translateNumericEntity(ConversionState& state) {
     }
     if (c == '&') return true;
     // The character that ends the reference is page text: through the IPF symbols, so
-    // that it cannot begin a control word; as before, it begins no tag.
-    if (c != ';' && c != kEndOfInput) {
+    // that it cannot begin a control word; as before, it begins no tag. A NUL is none
+    // (the IPF compiler takes it for the end of its input).
+    if (c != ';' && c != kEndOfInput && c != 0) {
         const char byte = static_cast<char>(c);
         writeEntityText(state, ipfTextOfBytes(std::string_view(&byte, 1), PageEncoding::PassThrough));
     }

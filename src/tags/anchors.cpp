@@ -73,8 +73,13 @@ void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     }
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
-    openPanelLink(state, panelNumber(state.referenceList.nextNumber(), false));
-    state.currentLinkEntry = &state.referenceList.append(std::move(entry));
+    // The entry takes its number before its link is written, which the panel a full
+    // one continues in may take the next number in; the book read to here first, the
+    // panels continued so far have theirs.
+    state.markup.flush();
+    ReferenceEntry& added = state.referenceList.append(std::move(entry));
+    openPanelLink(state, panelNumber(added.number(), false));
+    state.currentLinkEntry = &added;
 }
 
 // The page a file part names; none (reported) when a name is too long for its field.
@@ -108,14 +113,17 @@ void noteListPlace(ConversionState& state, ReferenceEntry& added, const PageName
 // the next number; a page headed with id= is linked with refid=.
 void linkToTarget(ConversionState& state, std::string_view anchor, const PageName& page, TargetKind kind,
                   std::optional<PageTarget> earlier) {
+    // The panels the book read so far continues in take their numbers first.
+    state.markup.flush();
     const int number = earlier ? earlier->number : state.referenceList.nextNumber();
     ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName());
     entry.setTargetKind(kind);
     const bool idHeading = earlier && earlier->idHeading;
-    openPanelLink(state, kind == TargetKind::FileTarget ? panelReference(state, page, number, idHeading)
-                                                        : panelNumber(number, idHeading));
+    // Appended before its link is written, as for an anchor of this page.
     ReferenceEntry& added = state.referenceList.append(std::move(entry), state.lineNumber);
     added.setNumber(number);
+    openPanelLink(state, kind == TargetKind::FileTarget ? panelReference(state, page, number, idHeading)
+                                                        : panelNumber(number, idHeading));
     state.currentLinkEntry = &added;
     noteListPlace(state, added, page);
 }
@@ -188,8 +196,10 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
     }
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
-    writeMarkup(state, anchorHeading(state, state.referenceList.nextNumber(), name));
+    // Appended before its heading is written, as for a link.
+    state.markup.flush();
     ReferenceEntry& added = state.referenceList.append(std::move(entry));
+    writeMarkup(state, anchorHeading(state, added.number(), name));
     added.markHeadingWritten();
     state.noteHeading(PanelRef::forHeading(added.number()), false, kAnchorHeadingLevel);
 }
@@ -243,7 +253,10 @@ int handleAnchorTag(ConversionState& state, std::string& tagText) {
 }
 
 void defineAnchorInPanel(ConversionState& state, std::string_view name) {
-    if (name.empty() || name.size() > kMaxReferenceName || !state.lastPanel.present()) return;
+    if (name.empty() || name.size() > kMaxReferenceName) return;
+    // The panel the anchor stands in may be one the book's bytes so far continue in.
+    state.markup.flush();
+    if (!state.lastPanel.present()) return;
     ReferenceEntry* found = state.referenceList.findAnchorInFile(name, state.currentPage);
     if (found == nullptr) {
         ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());

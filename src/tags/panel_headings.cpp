@@ -40,6 +40,8 @@ bool claimHeading(ConversionState& state) {
 ReferenceEntry& appendEntryForCurrentPage(ConversionState& state, std::string_view referencingFile) {
     ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, referencingFile);
     entry.setTargetKind(TargetKind::FileTarget);
+    // The panels the book read so far continues in take their numbers first.
+    state.markup.flush();
     return state.referenceList.append(std::move(entry));
 }
 
@@ -60,9 +62,11 @@ bool headingFromMap(ConversionState& state) {
     const std::optional<PanelName> panel = panelNameOfCurrentPage(state);
     if (!panel) return false;
     const int level = pageHeadingLevel(state, panel);
-    writeMarkup(state, ":h" + std::to_string(level) + " name=" + panel->name +
-                           " id=" + std::to_string(state.referenceList.nextNumber()) + ".");
+    // Appended before its heading is written, which a full panel may be continued
+    // during, taking the next number.
     ReferenceEntry& added = appendEntryForCurrentPage(state, state.currentFileName());
+    writeMarkup(state,
+                ":h" + std::to_string(level) + " name=" + panel->name + " id=" + std::to_string(added.number()) + ".");
     added.setIdHeading();
     added.markHandled();
     state.noteHeading(PanelRef::withId(added.number()), true, level);

@@ -5,4 +5,4 @@
 :hp2.bold still bold end:ehp2.
 :hp1.italic still italic end:ehp1.
 :hp2.left open
-:euserdoc.
+:ehp2.:euserdoc.

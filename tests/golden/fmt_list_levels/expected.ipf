@@ -4,8 +4,9 @@
 :h1 name=doc.doc
 :ul compact.
 :li.a:ol compact.
-:li.b:eul.
-:li.c:eol.
+:li.b:eol.
+:eul.
+c
 
 :ul compact.
 :li.m:li.n:eul.

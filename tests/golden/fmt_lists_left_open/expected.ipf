@@ -10,8 +10,8 @@
 head:ddhd.
 heading text:dt.
 term
-:eol.
-:eul.
 :dd.
 :edl.
+:eul.
+:eol.
 :euserdoc.

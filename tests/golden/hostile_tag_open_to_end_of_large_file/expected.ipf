@@ -2,4 +2,4 @@
 .*---------------------------------[ INDEX.HTM ]-----------------------------------
 :userdoc.
 :h1 name=doc.doc
-:hp2.before :euserdoc.
+:hp2.before :ehp2.:euserdoc.

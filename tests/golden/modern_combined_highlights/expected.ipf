@@ -18,7 +18,7 @@
 
 :row.
 :c.:hp2.:ehp2.:hp3.open:ehp3.:hp1.
-:c.still nested italic:ehp1.
+:ehp1.:c.still nested italic
 
 :c.:etable.
 

@@ -15,4 +15,4 @@ samp:font facename=default size=0x0. ins
 a b c:font facename=default size=0x0. d
 :hp2.left open :font facename=Courier size=13x8.
 code left open
-:font facename=default size=0x0.:euserdoc.
+:font facename=default size=0x0.:ehp2.:euserdoc.

@@ -130,5 +130,26 @@ TEST_F(IpfWriterTest, TextInATableCellGoesToTheCell) {
     EXPECT_EQ(state.lastLeadChar, '\n');
 }
 
+TEST_F(IpfWriterTest, AFullPanelContinuesInAPanelWithANumberOfItsOwn) {
+    // Cells of 2 different words; a panel titled "T" is full past 4 cells (the 9th word).
+    balanceBook(state);
+    state.markup.setPanelLimits(
+        {.wordsPerCell = 2, .entryBytes = 20, .bytesPerCell = 100000, .percentUsed = 50, .pieceBytes = 1});
+    writeOutput(state, ":h2 res=7.T\n");
+    writeOutput(state, "a b c d e f g h i j\n");
+    writeOutput(state, "k\n");
+    finishBookMarkup(state);
+    EXPECT_EQ(ipf.text(), ":h2 res=7.T\na b c d e f g h i j\n:h2 res=100.T (2)\nk\n");
+    ASSERT_EQ(state.referenceList.size(), 1U) << "the panel's number is an entry's";
+    state.referenceList.forEachEntry([](const ReferenceEntry& entry) {
+        EXPECT_EQ(entry.number(), 100);
+        EXPECT_TRUE(entry.pageName().empty()) << "of no page";
+        EXPECT_TRUE(entry.handled()) << "its heading is written";
+    });
+    EXPECT_EQ(state.lastPanel.attribute(), "res=100") << "the text after it is in it";
+    EXPECT_EQ(state.lastPanelLevel, 2);
+    EXPECT_EQ(state.counts.panelsWritten, 1U);
+}
+
 } // namespace
 } // namespace quillon

@@ -1,0 +1,16 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+
+:link reftype=hd res=100.b:elink.
+
+.br
+
+.*---------------------------------[ @RUNUPPER@/B.HTM ]-----------------------------------
+.* Panel heading made while reading:[@RUNUPPER@/B.HTM]
+.* Refenced from:[INDEX.HTM]
+.*------------------------------------------------
+:h1 res=100.:hp2.Bold title
+bold text plain
+:euserdoc.

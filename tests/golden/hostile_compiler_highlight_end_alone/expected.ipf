@@ -1,0 +1,8 @@
+
+.*---------------------------------[ INDEX.HTM ]-----------------------------------
+:userdoc.
+:h1 name=doc.doc
+A heading's end alone
+.br
+&comma. and after it
+:euserdoc.
