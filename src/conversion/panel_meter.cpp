@@ -138,7 +138,118 @@ std::size_t scanWord(const char* data, std::size_t at, std::size_t size, std::ui
     return end;
 }
 
+// What text can add to a panel, bounded without reading its words: a word begins at a
+// letter or digit after any other byte, at a punctuation character or an ampersand, and
+// at a run of blanks (a word in lines); a word costs its byte and the spacing byte
+// before it, a blank at most one more (outside lines, the blanks beyond one) and a line
+// end one (in lines).
+struct TextBound {
+    std::uint64_t words = 0;
+    std::uint64_t bytes = 0;
+};
+
+// The high bit of each of eight bytes that is `value`.
+std::uint64_t bytesEqual(std::uint64_t bytes, unsigned char value) {
+    const std::uint64_t differ = bytes ^ (kOnes * value);
+    return ~(((differ & ~kHigh) + ~kHigh) | differ) & kHigh;
+}
+
+// The high bit of each of eight bytes that is a blank: a space, or a tab, carriage
+// return, form feed or vertical tab (9 to 13 but the line feed).
+std::uint64_t blankBytes(std::uint64_t bytes) {
+    const std::uint64_t ascii = bytes & ~kHigh;
+    const std::uint64_t controls = (ascii + kOnes * (128 - 9)) & ~(ascii + kOnes * (127 - 13)) & ~bytes & kHigh;
+    return (bytesEqual(bytes, ' ') | controls) & ~bytesEqual(bytes, '\n');
+}
+
+// Marks of eight bytes moved one byte on, the first byte taking `before`: each byte then
+// holds the mark of the byte before it.
+std::uint64_t marksOfBytesBefore(std::uint64_t marks, bool before) {
+    if constexpr (std::endian::native == std::endian::big)
+        return marks >> 8 | (before ? std::uint64_t{0x80} << 56 : 0);
+    else
+        return marks << 8 | (before ? 0x80 : 0);
+}
+
+bool lastMarked(std::uint64_t marks) {
+    return (std::endian::native == std::endian::big ? marks & 0x80 : marks >> 63) != 0;
+}
+
+// How many of eight bytes have their high bit marked.
+std::uint64_t markedCount(std::uint64_t marks) {
+    return ((marks >> 7) * kOnes) >> 56;
+}
+
+void addBound(TextBound& bound, const char* data, std::size_t from, std::size_t to) {
+    const auto classAt = [&](std::size_t at) { return kByteClasses[static_cast<unsigned char>(data[at])]; };
+    // The held text starts after a byte that ends words.
+    bool afterWord = from > 0 && classAt(from - 1) == ByteClass::Word;
+    bool afterBlank = from > 0 && classAt(from - 1) == ByteClass::Blank;
+    std::size_t at = from;
+    for (; to - at >= 8; at += 8) {
+        const std::uint64_t bytes = eightBytes(data + at);
+        const std::uint64_t words = wordBytes(bytes);
+        const std::uint64_t blanks = blankBytes(bytes);
+        const std::uint64_t lineEnds = bytesEqual(bytes, '\n');
+        const std::uint64_t others = ~(words | blanks | lineEnds | bytesEqual(bytes, 0)) & kHigh;
+        const std::uint64_t starts = (words & ~marksOfBytesBefore(words, afterWord)) |
+                                     (blanks & ~marksOfBytesBefore(blanks, afterBlank)) | others;
+        const std::uint64_t begun = markedCount(starts);
+        bound.words += begun;
+        bound.bytes += 2 * begun + markedCount(blanks) + markedCount(lineEnds);
+        afterWord = lastMarked(words);
+        afterBlank = lastMarked(blanks);
+    }
+    for (; at < to; ++at) {
+        switch (classAt(at)) {
+        case ByteClass::Word:
+            if (!afterWord) {
+                ++bound.words;
+                bound.bytes += 2;
+            }
+            break;
+        case ByteClass::Blank:
+            if (!afterBlank) {
+                ++bound.words;
+                bound.bytes += 2;
+            }
+            ++bound.bytes;
+            break;
+        case ByteClass::LineEnd:
+            ++bound.bytes;
+            break;
+        case ByteClass::End:
+            break;
+        default:
+            ++bound.words;
+            bound.bytes += 2;
+            break;
+        }
+        afterWord = classAt(at) == ByteClass::Word;
+        afterBlank = classAt(at) == ByteClass::Blank;
+    }
+}
+
 } // namespace
+
+bool PanelMeter::boundMayPassLimit() {
+    // A full panel's text is read as it comes.
+    if (fill_ != PanelFill::Room) return true;
+    TextBound bound{boundWords_, boundBytes_};
+    addBound(bound, text_.data(), boundAt_, text_.size());
+    boundAt_ = text_.size();
+    boundWords_ = bound.words;
+    boundBytes_ = bound.bytes;
+    return bound.words + heldWords_ >= due_ || bound.bytes + heldBytes_ + cellBytes_ + earlierCellBytes_ > holdBytes_;
+}
+
+void PanelMeter::clearBound() {
+    boundAt_ = 0;
+    // The word and the run of blanks being read end in the text to come; its first
+    // letter may go on that word, and is counted as a new one.
+    boundWords_ = std::uint64_t{inWord_} + std::uint64_t{blanks_ > 0};
+    boundBytes_ = 0;
+}
 
 PanelMeter::PanelMeter(const PanelLimits& limits) : limits_(limits) {
     std::size_t slots = 8;
@@ -172,6 +283,7 @@ void PanelMeter::startPanel(std::size_t titleBytes) {
     held_.clear();
     heldWords_ = 0;
     heldBytes_ = 0;
+    clearBound();
     textStartsInLines_ = lastInLines_ = false;
     fill_ = PanelFill::Room;
     // The text is held while it could neither fill the cells, each word one byte, nor
@@ -212,6 +324,7 @@ void PanelMeter::readText() {
     held_.clear();
     heldWords_ = 0;
     heldBytes_ = 0;
+    clearBound();
     textStartsInLines_ = lastInLines_;
     if (fill_ != PanelFill::Room) return;
     // A word is a byte of text at least, and the word being read one more: this many

@@ -110,12 +110,18 @@ class PanelMeter {
         std::uint32_t value;
     };
 
-    // Whether what is held could take the panel past its share of the cells (a byte of
-    // text is a word at most) or the last two cells' bytes (two bytes at most).
-    bool mayPassLimit() const {
-        return text_.size() + heldWords_ >= due_ ||
-               2 * text_.size() + heldBytes_ + cellBytes_ + earlierCellBytes_ > holdBytes_;
+    // Whether what is held could take the panel past its share of the cells or the last
+    // two cells' bytes. A byte of text is a word at most and two bytes at most, which
+    // costs nothing to check; past that, the words and bytes the held text could make
+    // are bounded by its runs, more closely and still without reading its words.
+    bool mayPassLimit() {
+        if (text_.size() + heldWords_ < due_ &&
+            2 * text_.size() + heldBytes_ + cellBytes_ + earlierCellBytes_ <= holdBytes_)
+            return false;
+        return boundMayPassLimit();
     }
+    bool boundMayPassLimit();
+    void clearBound();
     void countBytes(std::uint64_t bytes) {
         cellBytes_ += bytes;
         if (cellBytes_ > cellRoom_) updateFill();
@@ -174,6 +180,10 @@ class PanelMeter {
     bool lastInLines_ = false;
     std::size_t due_ = 0;
     std::uint64_t holdBytes_ = 0;
+    // The most words and bytes the held text up to boundAt_ can make.
+    std::size_t boundAt_ = 0;
+    std::uint64_t boundWords_ = 0;
+    std::uint64_t boundBytes_ = 0;
     // The panel's thresholds: cells and bytes for Full and for Brim.
     std::uint32_t fullCells_ = 0, brimCells_ = 0;
     std::uint64_t fullBytes_ = 0, brimBytes_ = 0;

@@ -188,5 +188,50 @@ TEST(PanelMeter, APanelReadInPartsFillsAtTheWordThatPassesItsShare) {
     }
 }
 
+TEST(PanelMeter, HeldTextFillsThePanelWhereTextReadAsItComesDoes) {
+    // The meter holds text while a bound of what it could make stays below the panel's
+    // share; a meter made to read after every piece shows where the panel fills. Pieces
+    // of every kind of byte, in lines and not, with tags between, in runs long enough to
+    // be bounded eight bytes at a time and short enough to end a word between runs.
+    const std::vector<std::string> kinds = {
+        "word, ", "a\tb  c\n", "&amp.x ", "(p) ",    "caf\x82 ",           "   ", "\n\n", "ab",
+        "cd;",    "x1 y2 z3 ", "...",     "\v\f q ", "                 x",
+    };
+    for (const std::uint32_t bytesPerCell : {40U, 100000U}) {
+        for (const std::uint32_t entryBytes : {20U, 252U}) {
+            const PanelLimits limits{.wordsPerCell = 3,
+                                     .entryBytes = entryBytes,
+                                     .bytesPerCell = bytesPerCell,
+                                     .percentUsed = 50,
+                                     .pieceBytes = 1};
+            PanelMeter held(limits);
+            PanelMeter reading(limits);
+            held.startPanel(1);
+            reading.startPanel(1);
+            std::uint32_t choice = 1;
+            for (std::size_t piece = 0; piece < 5000; ++piece) {
+                choice = choice * 1103515245u + 12345u;
+                const std::string& text = kinds[(choice >> 16) % kinds.size()];
+                const bool inLines = piece / 50 % 2 == 1;
+                if ((choice >> 8) % 11 == 0) {
+                    held.endWord();
+                    reading.endWord();
+                }
+                held.text(text, inLines);
+                reading.text(text, inLines);
+                reading.cells();
+                ASSERT_EQ(held.fill(), reading.fill())
+                    << "piece " << piece << ", cells of " << bytesPerCell << " bytes, entry of " << entryBytes;
+                if (held.fill() != R) {
+                    held.startPanel(1);
+                    reading.startPanel(1);
+                }
+            }
+            EXPECT_EQ(held.cells(), reading.cells());
+            EXPECT_EQ(held.bytes(), reading.bytes());
+        }
+    }
+}
+
 } // namespace
 } // namespace quillon
