@@ -90,10 +90,24 @@ std::string namedHeading(const PanelName& panel, int level, int number) {
 } // namespace
 
 void writePanelComment(ConversionState& state, const ReferenceEntry& entry) {
-    writeIpf(state, "\n.*------------------------------------------------\n", false);
-    writeIpf(state, ".* Panel heading made while reading:[" + ipfCommentText(state.currentFileName()) + "]\n", false);
-    writeIpf(state, ".* Refenced from:[" + ipfCommentText(entry.referencingFile()) + "]\n", false);
-    writeIpf(state, ".*------------------------------------------------\n", false);
+    constexpr std::string_view kRule = ".*------------------------------------------------\n";
+    const std::string lines = ".* Panel heading made while reading:[" + ipfCommentText(state.currentFileName()) +
+                              "]\n.* Refenced from:[" + ipfCommentText(entry.referencingFile()) + "]\n" +
+                              std::string(kRule);
+    if (state.currentTable) {
+        writeIpf(state, "\n" + std::string(kRule), false);
+        writeIpf(state, lines, false);
+        return;
+    }
+    // Markup, not page text: a link open before it does not take the comment for its
+    // text, and the comment starts a line of its own even after a link's opening
+    // (markup that began with a line end and left its line open). At a line's start
+    // after such a write, the rule and its line end are left out, as the blank-line
+    // rule leaves out page text there.
+    const bool lineEndDropped =
+        state.lastByteWritten == '\n' && state.lastLeadChar == '\n' && !state.keepsLinesAsWritten();
+    if (!lineEndDropped) writeMarkup(state, "\n" + std::string(kRule));
+    writeMarkup(state, lines);
 }
 
 namespace {
