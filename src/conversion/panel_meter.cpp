@@ -284,6 +284,7 @@ void PanelMeter::startPanel(std::size_t titleBytes) {
     heldWords_ = 0;
     heldBytes_ = 0;
     clearBound();
+    readsThisPanel_ = 0;
     textStartsInLines_ = lastInLines_ = false;
     fill_ = PanelFill::Room;
     // The text is held while it could neither fill the cells, each word one byte, nor
@@ -302,6 +303,7 @@ void PanelMeter::noteLinesChange(bool inLines) {
 
 void PanelMeter::readText() {
     if (text_.empty()) return;
+    ++readsThisPanel_;
     bool inLines = textStartsInLines_;
     std::size_t from = 0;
     for (const Held& held : held_) {
@@ -348,12 +350,58 @@ void PanelMeter::endWordRead() {
 
 void PanelMeter::read(std::string_view bytes, bool inLines) {
     // The word being read is kept here while the bytes are read, and kept in the meter
-    // after, for the next ones.
+    // after, for the next ones; so are the current cell's counts, given back to the
+    // meter only when a cell ends or the panel's fill may change.
     bool inWord = inWord_;
     bool inSymbol = inSymbol_;
     bool afterToken = afterToken_;
     std::uint32_t hash = hash_;
     std::uint32_t blanks = blanks_;
+    std::uint64_t* const slots = slots_.data();
+    const std::size_t mask = mask_;
+    const std::uint32_t wordsPerCell = limits_.wordsPerCell;
+    std::uint32_t generation = generation_;
+    std::uint32_t distinct = distinct_;
+    std::uint64_t cellBytes = cellBytes_;
+    std::uint64_t cellRoom = cellRoom_;
+    const auto giveBack = [&] {
+        distinct_ = distinct;
+        cellBytes_ = cellBytes;
+    };
+    const auto takeAgain = [&] {
+        generation = generation_;
+        distinct = distinct_;
+        cellBytes = cellBytes_;
+        cellRoom = cellRoom_;
+    };
+    const auto countBytes = [&](std::uint64_t added) {
+        cellBytes += added;
+        if (cellBytes > cellRoom) [[unlikely]] {
+            giveBack();
+            updateFill();
+            takeAgain();
+        }
+    };
+    const auto countWord = [&](std::uint32_t wordHash) {
+        if (distinct == wordsPerCell) [[unlikely]] {
+            giveBack();
+            nextCell();
+            takeAgain();
+        }
+        const std::uint64_t entry = std::uint64_t{generation} << 32 | wordHash;
+        std::size_t slot = wordHash & mask;
+        for (;;) {
+            const std::uint64_t held = slots[slot];
+            if (held == entry) break;
+            if (held >> 32 != generation) {
+                slots[slot] = entry;
+                ++distinct;
+                break;
+            }
+            slot = (slot + 1) & mask;
+        }
+        countBytes(1);
+    };
     const auto endBlanks = [&] {
         // In lines a run of blanks is a word; elsewhere the compiler spaces words itself
         // and writes only what is more than one blank.
@@ -439,6 +487,7 @@ void PanelMeter::read(std::string_view bytes, bool inLines) {
     afterToken_ = afterToken;
     hash_ = hash;
     blanks_ = blanks;
+    giveBack();
 }
 
 void PanelMeter::nextCell() {

@@ -118,7 +118,9 @@ class PanelMeter {
         if (text_.size() + heldWords_ < due_ &&
             2 * text_.size() + heldBytes_ + cellBytes_ + earlierCellBytes_ <= holdBytes_)
             return false;
-        return boundMayPassLimit();
+        // A panel long enough to have been read twice is read as it comes: bounding
+        // its text would cost as much again as reading it.
+        return readsThisPanel_ >= kReadsBeforeReadingOn || boundMayPassLimit();
     }
     bool boundMayPassLimit();
     void clearBound();
@@ -180,6 +182,9 @@ class PanelMeter {
     bool lastInLines_ = false;
     std::size_t due_ = 0;
     std::uint64_t holdBytes_ = 0;
+    // The reads of held text since the panel started.
+    static constexpr std::uint32_t kReadsBeforeReadingOn = 2;
+    std::uint32_t readsThisPanel_ = 0;
     // The most words and bytes the held text up to boundAt_ can make.
     std::size_t boundAt_ = 0;
     std::uint64_t boundWords_ = 0;
