@@ -2,33 +2,69 @@
 #include "host/console.h"
 
 #include <cerrno>
-#include <cstdarg>
+#include <charconv>
 #include <cstdio>
 #include <unistd.h>
 
 namespace quillon {
 
-void Console::printf(const char* format, ...) {
-    char small[512];
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(small, sizeof small, format, args);
-    va_end(args);
-    if (length < 0) {
-        va_end(again);
-        return;
+void appendFormatted(std::string& out, std::string_view format, std::span<const ConsoleValue> values) {
+    std::size_t next = 0;
+    std::size_t at = 0;
+    while (at < format.size()) {
+        const std::size_t percent = format.find('%', at);
+        out.append(format.substr(at, percent == std::string_view::npos ? std::string_view::npos : percent - at));
+        if (percent == std::string_view::npos) return;
+        if (percent + 1 < format.size() && format[percent + 1] == '%') {
+            out += '%';
+            at = percent + 2;
+            continue;
+        }
+        // The conversion: flags, width and precision up to its letter.
+        std::size_t letter = percent + 1;
+        while (letter < format.size() &&
+               std::string_view("-+ #0123456789.").find(format[letter]) != std::string_view::npos)
+            ++letter;
+        if (letter == format.size() || next == values.size()) {
+            // No conversion, or no value for it: the rest as it stands.
+            out.append(format.substr(percent));
+            return;
+        }
+        const ConsoleValue& value = values[next++];
+        if (letter == percent + 1) {
+            // A plain %s or %d, most messages' conversions, copied or written here.
+            if (value.isNumber()) {
+                char digits[16];
+                const auto written = std::to_chars(digits, digits + sizeof digits, value.number());
+                out.append(digits, written.ptr);
+            } else {
+                out.append(value.text() == nullptr ? "(null)" : value.text());
+            }
+        } else {
+            // Flags, a width or a precision: printf's own reading of the one conversion.
+            const std::string conversion(format.substr(percent, letter + 1 - percent));
+            const int length = value.isNumber() ? std::snprintf(nullptr, 0, conversion.c_str(), value.number())
+                                                : std::snprintf(nullptr, 0, conversion.c_str(), value.text());
+            if (length > 0) {
+                const std::size_t start = out.size();
+                out.resize(start + static_cast<std::size_t>(length) + 1);
+                if (value.isNumber())
+                    std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, conversion.c_str(),
+                                  value.number());
+                else
+                    std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, conversion.c_str(),
+                                  value.text());
+                out.pop_back();
+            }
+        }
+        at = letter + 1;
     }
-    if (static_cast<std::size_t>(length) < sizeof small) {
-        print(std::string_view(small, static_cast<std::size_t>(length)));
-    } else {
-        std::string large(static_cast<std::size_t>(length) + 1, '\0');
-        std::vsnprintf(large.data(), large.size(), format, again);
-        large.pop_back();
-        print(large);
-    }
-    va_end(again);
+}
+
+void Console::printFormatted(std::string_view format, std::span<const ConsoleValue> values) {
+    std::string text;
+    appendFormatted(text, format, values);
+    print(text);
 }
 
 StdoutConsole::~StdoutConsole() {
@@ -37,6 +73,11 @@ StdoutConsole::~StdoutConsole() {
 
 void StdoutConsole::print(std::string_view text) {
     pending_.append(text);
+    if (pending_.size() >= kFlushSize) flush();
+}
+
+void StdoutConsole::printFormatted(std::string_view format, std::span<const ConsoleValue> values) {
+    appendFormatted(pending_, format, values);
     if (pending_.size() >= kFlushSize) flush();
 }
 

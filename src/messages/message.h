@@ -119,7 +119,8 @@ void report(Console& console, const Message<Values...>& message, std::type_ident
     if constexpr (sizeof...(Values) == 0) {
         console.print(message.text);
     } else {
-        console.printf(message.text, values...);
+        const ConsoleValue converted[] = {ConsoleValue(values)...};
+        console.printFormatted(message.text, converted);
     }
 }
 
@@ -129,9 +130,9 @@ std::string formatted(const Message<Values...>& message, std::type_identity_t<Va
     if constexpr (sizeof...(Values) == 0) {
         return message.text;
     } else {
-        const int size = std::snprintf(nullptr, 0, message.text, values...);
-        std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-        std::snprintf(text.data(), text.size() + 1, message.text, values...);
+        const ConsoleValue converted[] = {ConsoleValue(values)...};
+        std::string text;
+        appendFormatted(text, message.text, converted);
         return text;
     }
 }
