@@ -32,6 +32,26 @@ bool fileNamePartHasDot(std::string_view name) {
     return lastDotInFileNamePart(name) != std::string_view::npos;
 }
 
+namespace {
+
+// Whether a full path is folded already: no empty, "." or ".." component and no
+// separator at its end (but the root's).
+bool isFoldedFullPath(std::string_view path) {
+    if (path.empty() || path.front() != kSeparator) return false;
+    if (path.size() > 1 && path.back() == kSeparator) return false;
+    for (std::size_t at = 0; at + 1 < path.size(); at = path.find(kSeparator, at + 1)) {
+        if (at == std::string_view::npos) break;
+        const std::string_view next = path.substr(at + 1);
+        if (next.front() == kSeparator) return false;
+        if (next.front() != '.') continue;
+        if (next.size() == 1 || next[1] == kSeparator) return false;
+        if (next[1] == '.' && (next.size() == 2 || next[2] == kSeparator)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<std::string> lexicalFullPath(std::string_view name, std::string_view baseDirectory) {
     // Folds '.' and '..' components in one pass over the joined path, like
     // std::filesystem's lexically_normal, without building a path object.
@@ -42,6 +62,11 @@ std::optional<std::string> lexicalFullPath(std::string_view name, std::string_vi
         joined += kSeparator;
     }
     joined.append(name);
+    // Most names a run meets are folded already: they are their own full path.
+    if (isFoldedFullPath(joined)) {
+        if (joined.size() > kMaxFullPath) return std::nullopt;
+        return joined;
+    }
     const bool absolute = !joined.empty() && joined.front() == kSeparator;
     std::string folded;
     folded.reserve(joined.size());

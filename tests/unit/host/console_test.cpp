@@ -29,7 +29,8 @@ std::string reference(const char* format, const std::vector<ConsoleValue>& value
         arg(values[0], [&](auto first) { return std::snprintf(buffer, sizeof buffer, format, first); });
     } else {
         arg(values[0], [&](auto first) {
-            return arg(values[1], [&](auto second) { return std::snprintf(buffer, sizeof buffer, format, first, second); });
+            return arg(values[1],
+                       [&](auto second) { return std::snprintf(buffer, sizeof buffer, format, first, second); });
         });
     }
     return buffer;

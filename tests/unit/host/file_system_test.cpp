@@ -31,6 +31,14 @@ TEST(FullPath, FoldsLexicallyAgainstTheStartDirectory) {
         {".", "/home/ann/site"},
         {"../../../../..", "/"},
         {"/", "/"},
+        // Folded already, or nearly: dots that begin a name are no components.
+        {"/abs/p/q.htm", "/abs/p/q.htm"},
+        {"/abs/.hidden/..q.htm", "/abs/.hidden/..q.htm"},
+        {"/abs/p/.", "/abs/p"},
+        {"/abs/p/..", "/abs"},
+        {"/abs//q.htm", "/abs/q.htm"},
+        {"/abs/q/", "/abs/q"},
+        {"...", "/home/ann/site/..."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(files.fullPath(c.name), c.full) << "name: " << c.name;
