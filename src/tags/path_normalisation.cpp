@@ -16,9 +16,9 @@ namespace {
 // separator. A relative base name (the start page named relative to the start
 // directory) is made a full path first, so that ".." can climb above its directory.
 std::string baseDirectoryOf(ConversionState& state, const std::string& baseName) {
-    const std::string full = (!baseName.empty() && baseName.front() == kSeparator)
-                                 ? baseName
-                                 : state.host.fullPath(baseName).value_or(baseName);
+    // A full base name (a page's, as a run reads it) is cut where it stands.
+    if (!baseName.empty() && baseName.front() == kSeparator) return baseName.substr(0, baseName.rfind(kSeparator));
+    const std::string full = state.host.fullPath(baseName).value_or(baseName);
     const std::size_t slash = full.rfind(kSeparator);
     return slash == std::string::npos ? std::string() : full.substr(0, slash);
 }
@@ -92,7 +92,10 @@ std::optional<std::string> resolve(ConversionState& state, const std::string& ba
 
 std::optional<PageName> normalisePath(ConversionState& state, const std::string& baseName, const std::string& path) {
     if (path.empty()) return PageName();
-    const std::string hostPath = withHostSeparators(path);
+    // Backslashes are separators too; a path without one is taken as it is.
+    std::string converted;
+    if (path.find('\\') != std::string::npos) converted = withHostSeparators(path);
+    const std::string& hostPath = converted.empty() ? path : converted;
     const std::size_t slash = hostPath.rfind(kSeparator);
     const std::size_t namePartLength = slash == std::string::npos ? hostPath.size() : hostPath.size() - slash;
     if (hostPath.size() > kMaxPathBuffer || namePartLength > kMaxNamePart) return std::nullopt;
