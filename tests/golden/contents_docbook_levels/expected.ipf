@@ -53,8 +53,8 @@
 :h2 res=100.Preface
 :p.Read this first&per.
 
-.*---------------------------------[ @RUNUPPER@/PART1.HTML ]-----------------------------------
-.* Panel heading made while reading:[@RUNUPPER@/PART1.HTML]
+.*---------------------------------[ @RUNUPPER@/BOOK1.HTML ]-----------------------------------
+.* Panel heading made while reading:[@RUNUPPER@/BOOK1.HTML]
 .* Refenced from:[INDEX.HTML]
 .*------------------------------------------------
 :h2 res=103.Part I&per. Tutorial
@@ -136,7 +136,7 @@
 
 .*---------------------------------[ @RUNUPPER@/CH1-INSTALL.HTML ]-----------------------------------
 .* Panel heading made while reading:[@RUNUPPER@/CH1-INSTALL.HTML]
-.* Refenced from:[@RUNUPPER@/PART1.HTML]
+.* Refenced from:[@RUNUPPER@/BOOK1.HTML]
 .*------------------------------------------------
 :h4 res=113.1&per.1&per. Install
 :font facename=Helv size=18x18.
@@ -150,7 +150,7 @@
 
 .*---------------------------------[ @RUNUPPER@/CH1-RUN.HTML ]-----------------------------------
 .* Panel heading made while reading:[@RUNUPPER@/CH1-RUN.HTML]
-.* Refenced from:[@RUNUPPER@/PART1.HTML]
+.* Refenced from:[@RUNUPPER@/BOOK1.HTML]
 .*------------------------------------------------
 :h4 res=114.1&per.2&per. Run
 :p.Run it&per.
@@ -173,7 +173,7 @@
 
 .*---------------------------------[ @RUNUPPER@/CH2-QUERY.HTML ]-----------------------------------
 .* Panel heading made while reading:[@RUNUPPER@/CH2-QUERY.HTML]
-.* Refenced from:[@RUNUPPER@/PART1.HTML]
+.* Refenced from:[@RUNUPPER@/BOOK1.HTML]
 .*------------------------------------------------
 :h4 res=116.2&per.1&per. Query
 :p.Ask it&per.

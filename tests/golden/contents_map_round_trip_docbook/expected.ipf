@@ -53,11 +53,11 @@
 :h2 res=101 name=preface.Preface
 :p.Read this first&per.
 
-.*---------------------------------[ PART1.HTML ]-----------------------------------
-.* Panel heading made while reading:[PART1.HTML]
+.*---------------------------------[ BOOK1.HTML ]-----------------------------------
+.* Panel heading made while reading:[BOOK1.HTML]
 .* Refenced from:[INDEX.HTML]
 .*------------------------------------------------
-:h2 res=104 name=part1.Part I&per. Tutorial
+:h2 res=104 name=book1.Part I&per. Tutorial
 :p.See the 
 :link reftype=hd res=107.notes:elink.&per.
 
@@ -136,7 +136,7 @@
 
 .*---------------------------------[ @RUNUPPER@/CH1-INSTALL.HTML ]-----------------------------------
 .* Panel heading made while reading:[@RUNUPPER@/CH1-INSTALL.HTML]
-.* Refenced from:[PART1.HTML]
+.* Refenced from:[BOOK1.HTML]
 .*------------------------------------------------
 :h4 res=114.1&per.1&per. Install
 :font facename=Helv size=18x18.
@@ -150,7 +150,7 @@
 
 .*---------------------------------[ @RUNUPPER@/CH1-RUN.HTML ]-----------------------------------
 .* Panel heading made while reading:[@RUNUPPER@/CH1-RUN.HTML]
-.* Refenced from:[PART1.HTML]
+.* Refenced from:[BOOK1.HTML]
 .*------------------------------------------------
 :h4 res=115.1&per.2&per. Run
 :p.Run it&per.
@@ -173,7 +173,7 @@
 
 .*---------------------------------[ @RUNUPPER@/CH2-QUERY.HTML ]-----------------------------------
 .* Panel heading made while reading:[@RUNUPPER@/CH2-QUERY.HTML]
-.* Refenced from:[PART1.HTML]
+.* Refenced from:[BOOK1.HTML]
 .*------------------------------------------------
 :h4 res=117.2&per.1&per. Query
 :p.Ask it&per.
