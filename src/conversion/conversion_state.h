@@ -116,6 +116,21 @@ struct ConversionState {
     // Inside a modern PRE the text is kept as written: every line end stays and no
     // line is wrapped.
     bool keepsLinesAsWritten() const { return preformattedDepth > 0; }
+    // The number the reference list's next entry takes, and an entry appended to it:
+    // the book's bytes so far are read first, so that the panels they continue full
+    // ones in have taken their numbers.
+    int nextEntryNumber() {
+        markup.flush();
+        return referenceList.nextNumber();
+    }
+    ReferenceEntry& appendEntry(ReferenceEntry entry) {
+        markup.flush();
+        return referenceList.append(std::move(entry));
+    }
+    ReferenceEntry& appendEntry(ReferenceEntry entry, std::int32_t line) {
+        markup.flush();
+        return referenceList.append(std::move(entry), line);
+    }
     // The current page is read from now on: its text continues the last heading's
     // panel until it writes a heading of its own.
     void notePageOpened() {

@@ -23,6 +23,11 @@ bool allBlank(std::string_view text) {
     return true;
 }
 
+// Page text in a list's item: a link after it does not begin the item.
+void noteItemText(ConversionState& state, std::string_view text) {
+    if (state.itemAwaitsText && state.tagHandlerDepth == 0 && !allBlank(text)) state.itemAwaitsText = false;
+}
+
 // A title is one line: line ends and runs of blanks become one blank, and it starts
 // with its first word.
 void appendTitleText(std::string& title, std::string_view text) {
@@ -115,8 +120,7 @@ void finishBookMarkup(ConversionState& state) {
 int writeIpf(ConversionState& state, std::string_view text, bool markup) {
     // Page chrome is not written (its links are still followed).
     if (text.empty() || state.inPageChrome()) return 0;
-    // Page text in a list's item: a link after it does not begin the item.
-    if (state.itemAwaitsText && !markup && state.tagHandlerDepth == 0 && !allBlank(text)) state.itemAwaitsText = false;
+    if (!markup) noteItemText(state, text);
     if (state.docHeadingPending && !startPageHeadingFirst(state, text, markup)) return 0;
     // A section heading's page text is its title; its tags' own texts are dropped.
     if (state.openHeading.form == OpenHeading::Form::Section) {
@@ -148,8 +152,7 @@ bool writesPageTextStraight(const ConversionState& state) {
 
 void writeStraightPageText(ConversionState& state, const StraightPageText& text) {
     if (text.text_.empty()) return;
-    // Page text in a list's item: a link after it does not begin the item.
-    if (state.itemAwaitsText && state.tagHandlerDepth == 0 && !allBlank(text.text_)) state.itemAwaitsText = false;
+    noteItemText(state, text.text_);
     if (!writeOutput(state, text.text_)) return;
     state.lastLeadChar = text.lastLead_;
     state.textBytesWritten += text.text_.size();

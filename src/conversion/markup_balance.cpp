@@ -604,6 +604,23 @@ void MarkupBalance::endLink(Inline& open) {
     open.link = false;
 }
 
+void MarkupBalance::openHighlight(Inline& open) {
+    if (open.highlights.size() == kMostHighlights) {
+        ++open.unwrittenHighlights;
+        return drop();
+    }
+    open.highlights += tagText_[3];
+}
+
+void MarkupBalance::closeHighlight(Inline& open) {
+    if (open.unwrittenHighlights > 0) {
+        --open.unwrittenHighlights;
+        return drop();
+    }
+    if (open.highlights.empty()) return drop();
+    open.highlights.pop_back();
+}
+
 void MarkupBalance::closeInline(Inline& open) {
     endLink(open);
     for (auto level = open.highlights.rbegin(); level != open.highlights.rend(); ++level)
@@ -639,20 +656,9 @@ void MarkupBalance::handleTagInTable(const Row& row) {
         inTable_ = false;
         return closePanel(false);
     case Role::HighlightOpen:
-        if (cell_.highlights.size() == kMostHighlights) {
-            ++cell_.unwrittenHighlights;
-            return drop();
-        }
-        cell_.highlights += tagText_[3];
-        return;
+        return openHighlight(cell_);
     case Role::HighlightClose:
-        if (cell_.unwrittenHighlights > 0) {
-            --cell_.unwrittenHighlights;
-            return drop();
-        }
-        if (cell_.highlights.empty()) return drop();
-        cell_.highlights.pop_back();
-        return;
+        return closeHighlight(cell_);
     case Role::LinkOpen:
         endLink(cell_);
         cell_.link = true;
@@ -742,20 +748,9 @@ void MarkupBalance::handleTagInPanel(const Row& row) {
     const bool blockIgnored = inLines() && row.block != Block::Lines;
     switch (row.role) {
     case Role::HighlightOpen:
-        if (panel_.highlights.size() == kMostHighlights) {
-            ++panel_.unwrittenHighlights;
-            return drop();
-        }
-        panel_.highlights += tagText_[3];
-        return;
+        return openHighlight(panel_);
     case Role::HighlightClose:
-        if (panel_.unwrittenHighlights > 0) {
-            --panel_.unwrittenHighlights;
-            return drop();
-        }
-        if (panel_.highlights.empty()) return drop();
-        panel_.highlights.pop_back();
-        return;
+        return closeHighlight(panel_);
     case Role::LinkOpen:
         if (inArtLink_) return;
         endLink(panel_);

@@ -135,6 +135,10 @@ class MarkupBalance {
     bool splitWanted(bool lineStart) const;
     void split();
     void splitTable();
+    // A highlight opened or ended where `open` keeps them: past the most, or with none
+    // open, it is not written.
+    void openHighlight(Inline& open);
+    void closeHighlight(Inline& open);
     void endLink(Inline& open);
     void endArtLink();
     void closeInline(Inline& open);

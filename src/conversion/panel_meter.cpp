@@ -388,18 +388,7 @@ void PanelMeter::read(std::string_view bytes, bool inLines) {
             nextCell();
             takeAgain();
         }
-        const std::uint64_t entry = std::uint64_t{generation} << 32 | wordHash;
-        std::size_t slot = wordHash & mask;
-        for (;;) {
-            const std::uint64_t held = slots[slot];
-            if (held == entry) break;
-            if (held >> 32 != generation) {
-                slots[slot] = entry;
-                ++distinct;
-                break;
-            }
-            slot = (slot + 1) & mask;
-        }
+        if (joinsCell(slots, mask, generation, wordHash)) ++distinct;
         countBytes(1);
     };
     const auto endBlanks = [&] {

@@ -128,20 +128,23 @@ class PanelMeter {
         cellBytes_ += bytes;
         if (cellBytes_ > cellRoom_) updateFill();
     }
+    // Whether the word of `hash` is new to the cell of `generation`, which it then
+    // joins. A slot holds a cell's generation and a word's hash; another generation's
+    // is free.
+    static bool joinsCell(std::uint64_t* slots, std::size_t mask, std::uint32_t generation, std::uint32_t hash) {
+        const std::uint64_t entry = std::uint64_t{generation} << 32 | hash;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const std::uint64_t held = slots[slot];
+            if (held == entry) return false;
+            if (held >> 32 != generation) {
+                slots[slot] = entry;
+                return true;
+            }
+        }
+    }
     void countWord(std::uint32_t hash) {
         if (distinct_ == limits_.wordsPerCell) nextCell();
-        // A slot holds the cell's generation and a word's hash; another generation's
-        // is free.
-        const std::uint64_t entry = std::uint64_t{generation_} << 32 | hash;
-        std::size_t slot = hash & mask_;
-        while (slots_[slot] != entry) {
-            if (slots_[slot] >> 32 != generation_) {
-                slots_[slot] = entry;
-                ++distinct_;
-                break;
-            }
-            slot = (slot + 1) & mask_;
-        }
+        if (joinsCell(slots_.data(), mask_, generation_, hash)) ++distinct_;
         countBytes(1);
     }
     void endWordRead();

@@ -43,17 +43,15 @@ void appendFormatted(std::string& out, std::string_view format, std::span<const 
         } else {
             // Flags, a width or a precision: printf's own reading of the one conversion.
             const std::string conversion(format.substr(percent, letter + 1 - percent));
-            const int length = value.isNumber() ? std::snprintf(nullptr, 0, conversion.c_str(), value.number())
-                                                : std::snprintf(nullptr, 0, conversion.c_str(), value.text());
+            const auto print = [&](char* into, std::size_t room) {
+                return value.isNumber() ? std::snprintf(into, room, conversion.c_str(), value.number())
+                                        : std::snprintf(into, room, conversion.c_str(), value.text());
+            };
+            const int length = print(nullptr, 0);
             if (length > 0) {
                 const std::size_t start = out.size();
                 out.resize(start + static_cast<std::size_t>(length) + 1);
-                if (value.isNumber())
-                    std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, conversion.c_str(),
-                                  value.number());
-                else
-                    std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, conversion.c_str(),
-                                  value.text());
+                print(out.data() + start, static_cast<std::size_t>(length) + 1);
                 out.pop_back();
             }
         }

@@ -74,10 +74,8 @@ void linkToAnchor(ConversionState& state, const AttributeValue& href) {
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
     // The entry takes its number before its link is written, which the panel a full
-    // one continues in may take the next number in; the book read to here first, the
-    // panels continued so far have theirs.
-    state.markup.flush();
-    ReferenceEntry& added = state.referenceList.append(std::move(entry));
+    // one continues in may take the next number in.
+    ReferenceEntry& added = state.appendEntry(std::move(entry));
     openPanelLink(state, panelNumber(added.number(), false));
     state.currentLinkEntry = &added;
 }
@@ -113,14 +111,12 @@ void noteListPlace(ConversionState& state, ReferenceEntry& added, const PageName
 // the next number; a page headed with id= is linked with refid=.
 void linkToTarget(ConversionState& state, std::string_view anchor, const PageName& page, TargetKind kind,
                   std::optional<PageTarget> earlier) {
-    // The panels the book read so far continues in take their numbers first.
-    state.markup.flush();
-    const int number = earlier ? earlier->number : state.referenceList.nextNumber();
+    const int number = earlier ? earlier->number : state.nextEntryNumber();
     ReferenceEntry entry = state.referenceList.makeEntry(anchor, page, state.currentFileName());
     entry.setTargetKind(kind);
     const bool idHeading = earlier && earlier->idHeading;
     // Appended before its link is written, as for an anchor of this page.
-    ReferenceEntry& added = state.referenceList.append(std::move(entry), state.lineNumber);
+    ReferenceEntry& added = state.appendEntry(std::move(entry), state.lineNumber);
     added.setNumber(number);
     openPanelLink(state, kind == TargetKind::FileTarget ? panelReference(state, page, number, idHeading)
                                                         : panelNumber(number, idHeading));
@@ -197,8 +193,7 @@ void nameAnchor(ConversionState& state, const AttributeValue& attribute) {
     ReferenceEntry entry = state.referenceList.makeEntry(name, state.currentPage, state.currentFileName());
     entry.setTargetKind(TargetKind::AnchorTarget);
     // Appended before its heading is written, as for a link.
-    state.markup.flush();
-    ReferenceEntry& added = state.referenceList.append(std::move(entry));
+    ReferenceEntry& added = state.appendEntry(std::move(entry));
     writeMarkup(state, anchorHeading(state, added.number(), name));
     added.markHeadingWritten();
     state.noteHeading(PanelRef::forHeading(added.number()), false, kAnchorHeadingLevel);

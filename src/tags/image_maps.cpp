@@ -187,9 +187,7 @@ int handleArea(ConversionState& state, std::string& tagText) {
     const PageName page =
         parts.filePart.empty() && anchored ? state.currentPage : PageName(state.host, std::move(parts.filePart));
     const std::optional<PageTarget> earlier = state.referenceList.findFileTarget(page);
-    // The panels the book read so far continues in take their numbers first.
-    state.markup.flush();
-    const int number = earlier ? earlier->number : state.referenceList.nextNumber();
+    const int number = earlier ? earlier->number : state.nextEntryNumber();
     ReferenceEntry entry = state.referenceList.makeEntry(parts.anchorPart, page, state.currentFileName());
     if (!anchored) entry.setTargetKind(TargetKind::FileTarget);
 
@@ -198,7 +196,7 @@ int handleArea(ConversionState& state, std::string& tagText) {
     const std::string panel =
         anchored ? panelNumber(number, idHeading) : panelReference(state, page, number, idHeading);
     // Appended before its link is written, as for A.
-    ReferenceEntry& added = state.referenceList.append(std::move(entry), state.lineNumber);
+    ReferenceEntry& added = state.appendEntry(std::move(entry), state.lineNumber);
     added.setNumber(number);
     writeAreaLink(state, area, href, "\n:link reftype=hd " + panel, *box);
     state.notePanelLinksWritten(1);

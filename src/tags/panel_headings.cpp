@@ -40,9 +40,7 @@ bool claimHeading(ConversionState& state) {
 ReferenceEntry& appendEntryForCurrentPage(ConversionState& state, std::string_view referencingFile) {
     ReferenceEntry entry = state.referenceList.makeEntry("", state.currentPage, referencingFile);
     entry.setTargetKind(TargetKind::FileTarget);
-    // The panels the book read so far continues in take their numbers first.
-    state.markup.flush();
-    return state.referenceList.append(std::move(entry));
+    return state.appendEntry(std::move(entry));
 }
 
 // Writes a heading's title (the page's file name when it has none) and ends its

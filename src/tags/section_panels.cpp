@@ -74,10 +74,7 @@ void writeSection(ConversionState& state) {
 // text (those on the heading itself among them) and inside the heading belong to it.
 void openSection(ConversionState& state, int rank) {
     endOpenLink(state);
-    // The panel before it may be one the book's bytes so far continue in.
-    state.markup.flush();
-    ReferenceEntry& section =
-        state.referenceList.append(state.referenceList.makeEntry("", PageName(), state.currentFileName()));
+    ReferenceEntry& section = state.appendEntry(state.referenceList.makeEntry("", PageName(), state.currentFileName()));
     section.markHeadingWritten();
     OpenHeading& heading = state.openHeading;
     heading.form = OpenHeading::Form::Section;
